@@ -1,0 +1,38 @@
+# Zelora-Q: build, run and test. Each target first installs what is missing.
+SHELL := /bin/bash
+BUILD := build
+JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps build build-asan run run-ext test clean
+
+all: build
+
+# Build tools and test libraries, installed with apt-get when missing.
+deps:
+	@bash tools/install-deps.sh
+
+$(BUILD)/release/build.ninja:
+	cmake -S . -B $(BUILD)/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(BUILD)/asan/build.ninja:
+	cmake -S . -B $(BUILD)/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON
+
+build: deps $(BUILD)/release/build.ninja
+	cmake --build $(BUILD)/release -j $(JOBS)
+
+build-asan: deps $(BUILD)/asan/build.ninja
+	cmake --build $(BUILD)/asan -j $(JOBS)
+
+# The sample data in build/demo, then the program on it.
+run: build
+	@bash tools/demo.sh $(BUILD)/release/zelora-q std
+
+run-ext: build
+	@bash tools/demo.sh $(BUILD)/release/zelora-q-ext ext
+
+test: build build-asan
+	cd $(BUILD)/release && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,17 @@
+// State of the analysis prompt, dispatch and the univariate analyses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zq {
+
+/// State of the analysis subsystem.
+struct AnalysisState {
+  char current = 0;        ///< upper-case letter of the current analysis, 0 = none
+  char preselected = 0;    ///< lower-case letter to run after the next collection
+  std::string key_hint;    ///< "(Esc) (Ret) (<" + two display characters 16 + ") "
+  std::string help_hint = "Hilfe/Info: (F1) ";
+};
+
+}  // namespace zq

@@ -1,0 +1,110 @@
+// The text screen model: 80 columns by 25 or 50 rows of cells, each a code
+// page 437 byte with a colour attribute, plus cursor and window. Everything the
+// program shows is drawn here first; a terminal backend shows the cells.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zq {
+
+/// Cell attribute: bits 0-3 foreground (0-15), bits 4-6 background (0-7), bit 7 blink.
+using Attr = uint8_t;
+
+/// Colour numbers of the console.
+enum Colour : int {
+  kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
+  kLightGray = 7, kDarkGray = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
+  kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15
+};
+
+/// Light grey on black, the normal attribute.
+inline constexpr Attr kNormalAttr = 0x07;
+
+/// One screen cell.
+struct Cell {
+  uint8_t ch = ' ';        ///< code page 437 byte
+  Attr attr = kNormalAttr; ///< colour attribute
+  bool operator==(const Cell&) const = default;
+};
+
+/// Screen model with DOS console semantics.
+class Screen {
+ public:
+  /// Number of columns.
+  static constexpr int kCols = 80;
+
+  /// A cleared screen of 25 (or 50) rows, window = whole screen.
+  explicit Screen(int rows = 25);
+
+  /// Number of rows (25 or 50).
+  int rows() const { return rows_; }
+  /// Switches to text mode with 25 or 50 rows: clears, resets window and colours.
+  void SetMode(int rows);
+
+  /// Sets the window to columns x1..x2, rows y1..y2 (1-based, absolute); cursor to its top left.
+  void SetWindow(int x1, int y1, int x2, int y2);
+  /// Window = whole screen.
+  void ResetWindow();
+  /// Window bounds, absolute and 1-based.
+  int win_x1() const { return wx1_; }
+  int win_y1() const { return wy1_; }
+  int win_x2() const { return wx2_; }
+  int win_y2() const { return wy2_; }
+
+  /// Moves the cursor to column x, row y relative to the window (1-based); out-of-window is ignored.
+  void GotoXY(int x, int y);
+  /// Cursor column relative to the window (1-based).
+  int WhereX() const;
+  /// Cursor row relative to the window (1-based).
+  int WhereY() const;
+
+  /// Clears the window with the current attribute; cursor to its top left.
+  void ClrScr();
+  /// Clears from the cursor to the window's right edge; the cursor stays.
+  void ClrEol();
+
+  /// Sets the foreground colour (0-15) and the blink bit.
+  void TextColor(int fg, bool blink = false);
+  /// Sets the background colour (0-7).
+  void TextBackground(int bg);
+  /// The current attribute.
+  Attr attr() const { return attr_; }
+  /// Sets the current attribute.
+  void SetAttr(Attr a) { attr_ = a; }
+
+  /// Writes bytes like a DOS console: CR, LF, BS and BEL act, others are drawn;
+  /// wraps at the window's right edge, scrolls the window at its bottom.
+  void Write(std::string_view bytes);
+  /// Write, then CR LF.
+  void WriteLn(std::string_view bytes = {});
+
+  /// The cell at absolute row and column (both 1-based).
+  const Cell& At(int row, int col) const;
+  /// The bytes of absolute row (1-based), 80 characters.
+  std::string RowText(int row) const;
+  /// The row's text with trailing blanks removed.
+  std::string RowTrimmed(int row) const;
+  /// Absolute cursor column and row (1-based).
+  int cursor_col() const { return cx_; }
+  int cursor_row() const { return cy_; }
+
+  /// Number of BEL characters written since the last call; resets the count.
+  int TakeBells();
+
+ private:
+  Cell& CellAt(int row, int col);
+  void NewLine();
+  void ScrollUp();
+
+  int rows_;
+  std::vector<Cell> cells_;
+  int wx1_ = 1, wy1_ = 1, wx2_ = kCols, wy2_;
+  int cx_ = 1, cy_ = 1;
+  Attr attr_ = kNormalAttr;
+  int bells_ = 0;
+};
+
+}  // namespace zq

@@ -1,0 +1,56 @@
+// State of keys, prompts, line editor, history and the output channel.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/files.h"
+#include "core/limits.h"
+
+namespace zq {
+
+/// Key state written by GetKey.
+struct KeyState {
+  uint8_t last = 0;          ///< last key: the character, or the scan code of an extended key
+  int16_t last_code = 0;     ///< the character's code, or minus the scan code
+  uint8_t preset = 0;        ///< preset key (also drives the output routing)
+  int16_t preset_code = 0;   ///< preset key code
+};
+
+/// Input history shared by the pattern prompt and the action prompt.
+struct HistoryState {
+  std::array<std::string, HisMax + 1> entry;  ///< entries 1..HisMax: kind character + text
+  uint8_t newest = 0;        ///< number of the newest entry
+  uint8_t cursor = 0;        ///< history cursor
+  uint8_t kind = 0;          ///< current kind: 0 pattern lines, 255 statement lines
+  std::string kept;          ///< kept pattern text (last accepted line)
+  std::string work;          ///< shared work line loaded by HistoryStep
+};
+
+/// The output channel and its routing.
+struct OutputState {
+  std::string current = "CON";   ///< name the channel is bound to
+  std::string protocol_name;     ///< base name + "ZDP"
+  int8_t mode = 2;               ///< 2 protocol, 1 printer ready, 0 printer new, <0 rewrite protocol
+  std::unique_ptr<File> file;    ///< open file while bound to a file or the printer
+  std::array<char, 23> disp{};   ///< display characters by representation position (1-22)
+  bool file_chars = false;       ///< true while the file display characters are loaded
+};
+
+/// All console-subsystem state.
+struct ConsoleState {
+  KeyState key;
+  HistoryState hist;
+  OutputState out;
+  bool paging = false;           ///< paging flag: on while the main loop runs
+  int input_row = 0;             ///< row of the action line (for AskSpecification)
+  std::string search;            ///< shared search text for ListMatchingLines
+  /// Local time source for the protocol stamp; tests replace it.
+  std::function<std::tm()> clock;
+};
+
+}  // namespace zq

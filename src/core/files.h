@@ -1,0 +1,117 @@
+// Files of the program, named the DOS way: case-insensitive lookup, "\" or "/"
+// as separators, a drive prefix ignored, PRN as the printer file. A disk
+// implementation serves the program, an in-memory one the tests.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zq {
+
+/// DOS I/O result codes reported for failed operations.
+enum IoResult : int {
+  kIoOk = 0,
+  kIoFileNotFound = 2,
+  kIoPathNotFound = 3,
+  kIoTooManyFiles = 4,
+  kIoAccessDenied = 5,
+};
+
+/// How a file is opened.
+enum class OpenMode {
+  kRead,       ///< existing file, read only
+  kReadWrite,  ///< existing file, read and write, positioned at 0
+  kRewrite,    ///< created or emptied, write (and read)
+  kAppend,     ///< created if missing, writes go to the end
+};
+
+/// An open file: a byte stream with a position.
+class File {
+ public:
+  virtual ~File() = default;
+  /// Reads up to n bytes at the position; returns the count (0 at the end), -1 on error.
+  virtual long Read(void* buf, size_t n) = 0;
+  /// Writes n bytes at the position (at the end in append mode); false on error.
+  virtual bool Write(const void* buf, size_t n) = 0;
+  /// Moves the position to pos (0-based); false on error.
+  virtual bool Seek(int64_t pos) = 0;
+  /// Current size in bytes.
+  virtual int64_t Size() = 0;
+  /// Hands written bytes to the system; false on error.
+  virtual bool Flush() = 0;
+  /// Takes an exclusive advisory lock; false when another run holds one.
+  virtual bool Lock() = 0;
+  /// Writes a string.
+  bool Write(std::string_view s) { return Write(s.data(), s.size()); }
+};
+
+/// The file system as the program names it.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  /// Opens a file; on failure returns null and stores the DOS I/O code in *io.
+  virtual std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) = 0;
+  /// True when the name is an existing regular file.
+  virtual bool Exists(std::string_view name) = 0;
+  /// The current directory with a trailing separator.
+  virtual std::string CurrentDir() = 0;
+};
+
+/// The real file system (POSIX).
+class DiskFileSystem : public FileSystem {
+ public:
+  std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) override;
+  bool Exists(std::string_view name) override;
+  std::string CurrentDir() override;
+  /// The POSIX path that a DOS name stands for: separators mapped, drive
+  /// dropped, each component matched case-insensitively to an existing entry
+  /// (kept as given when none matches). PRN maps to $ZELORA_PRN or ZELORA-Q.PRN.
+  static std::string MapName(std::string_view name);
+};
+
+/// An in-memory file system for tests; names compare case-insensitively,
+/// with "\" and "/" alike and a drive prefix ignored.
+class MemoryFileSystem : public FileSystem {
+ public:
+  std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) override;
+  bool Exists(std::string_view name) override;
+  std::string CurrentDir() override { return "C:\\WORK\\"; }
+  /// Creates or replaces a file with the given bytes.
+  void Put(std::string_view name, std::string bytes);
+  /// The bytes of a file (empty if missing).
+  std::string Get(std::string_view name) const;
+  /// Makes a file fail to open with the given I/O code (0 clears).
+  void FailOpen(std::string_view name, int io);
+
+  struct Entry;  ///< shared state of one stored file
+
+ private:
+  static std::string Key(std::string_view name);
+  std::map<std::string, std::shared_ptr<Entry>> files_;
+  std::map<std::string, int> fail_;
+};
+
+/// Reads text lines from a file: a line ends at CR LF, CR or LF; a Ctrl-Z
+/// ends the text.
+class LineReader {
+ public:
+  /// Reads from an open file, from its current position.
+  explicit LineReader(File& file) : file_(file) {}
+  /// The next line without its end; false at the end of the text.
+  bool ReadLine(std::string* line);
+  /// True when no further line can be read.
+  bool Eof();
+
+ private:
+  int Peek();
+  int Get();
+  File& file_;
+  char buf_[4096];
+  long len_ = 0, pos_ = 0;
+  bool eof_ = false;
+};
+
+}  // namespace zq

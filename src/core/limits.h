@@ -1,0 +1,40 @@
+// Build limits of the two editions. ZELORA_EXTENDED selects the extended set.
+#pragma once
+
+namespace zq {
+
+#ifdef ZELORA_EXTENDED
+/// True in the extended edition (many cases, few variables).
+inline constexpr bool kExtended = true;
+/// Bytes read per block while the data file is indexed.
+inline constexpr int PufMax = 511;
+/// Maximum number of variables in the data description.
+inline constexpr int VarMax = 12;
+/// Maximum number of variables or column positions in one pattern.
+inline constexpr int VarMux = 12;
+/// Maximum length of a pattern string.
+inline constexpr int MusMux = 11;
+/// Number of pattern store entries, and the maximum number of cases.
+inline constexpr int MusMax = 3113;
+/// Number of input history entries.
+inline constexpr int HisMax = 60;
+/// Characters kept per history entry (kind character included).
+inline constexpr int HisLen = 24;
+/// Characters kept of the last accepted pattern line and of statement lines.
+inline constexpr int KeptLen = 48;
+#else
+inline constexpr bool kExtended = false;
+inline constexpr int PufMax = 1024;
+inline constexpr int VarMax = 128;
+inline constexpr int VarMux = 64;
+inline constexpr int MusMux = 64;
+inline constexpr int MusMax = 500;
+inline constexpr int HisMax = 60;
+inline constexpr int HisLen = 32;
+inline constexpr int KeptLen = 64;
+#endif
+
+/// Length of the current case line.
+inline constexpr int CaseLen = 254;
+
+}  // namespace zq

@@ -1,0 +1,21 @@
+// Line index of the data file, reading one case, values and the case map.
+#pragma once
+
+#include <string>
+
+namespace zq {
+
+struct Run;
+
+/// Indexes the open data file (r.data.file) from line 1 up to start line +
+/// line count - 1; sets EliMax, longest line and record length. Returns the
+/// number of lines indexed (0 after an overflow message).
+int IndexLines(Run& r, int start_line, int line_count);
+/// Makes case i (0-based) the current case line, statements applied.
+void ReadCase(Run& r, int i);
+/// The value of variable slot k in the current case line.
+std::string Value(const Run& r, int k);
+/// The overview of all case states; recounts AnzVgge.
+void ShowCaseMap(Run& r);
+
+}  // namespace zq

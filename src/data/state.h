@@ -1,0 +1,37 @@
+// Variable table, line index and current case of the data file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/limits.h"
+
+namespace zq {
+
+/// One slot of the variable table.
+struct Variable {
+  std::string name;      ///< up to 8 characters, case kept
+  int16_t start = 0;     ///< first column (1-based), base position included
+  uint8_t len = 0;       ///< number of columns
+  uint8_t number = 0;    ///< variable number (moves with the variable on re-sort)
+};
+
+/// State of the data subsystem.
+struct DataState {
+  std::array<Variable, VarMax + 1> var;  ///< slots 1..VarMax
+  int16_t AnzVar = 0;                    ///< described variables
+  std::unique_ptr<File> file;            ///< the data file, open for the run
+  std::vector<int32_t> index;            ///< line index, entries 0..EliMax
+  int EliMax = MusMax;                   ///< lines indexed
+  int longest = 0;                       ///< longest line without its end
+  int record_len = 0;                    ///< bytes read per case: longest + 2
+  int64_t file_size = 0;                 ///< size of the data file in bytes
+  int current = -1;                      ///< case number fetched last (0-based)
+  std::string line = std::string(CaseLen, ' ');  ///< current case line, 254 characters
+};
+
+}  // namespace zq

@@ -1,0 +1,64 @@
+// Compiled pattern, pattern store, selection state and pattern screen state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/limits.h"
+
+namespace zq {
+
+/// The seven pattern syntax characters, read from the settings file.
+struct SyntaxChars {
+  char DriVarSeparator = ':';
+  char GroupSeparator = '/';
+  char ListSeparator = ',';
+  char RangeMark = '-';
+  char RepeatOpen = '(';
+  char RepeatClose = ')';
+  char NumberMark = '$';
+};
+
+/// The compiled pattern (one instance).
+struct CompiledPattern {
+  uint8_t VarAkt = 0;                          ///< number of items, 0 = no pattern
+  std::array<int16_t, VarMux + 1> Items{};     ///< items 1..VarAkt
+  uint8_t DriVarCount = 0, FirstCount = 0, SecondCount = 0;
+  uint8_t DriVarWidth = 0, FirstStart = 0, FirstWidth = 0;
+  uint8_t SecondStart = 0, SecondWidth = 0, TotalWidth = 0;
+  std::array<int8_t, 3> RepeatCount{};         ///< third, first, second group
+  std::array<int8_t, 3> RepeatStep{};
+  int8_t TrfVgl = 0;                           ///< comparison kind, 0 = none
+  std::string EliStr;                          ///< comparison values
+  std::array<uint8_t, 3> target{};             ///< target item selectors (stepping)
+};
+
+/// One pattern store entry.
+struct StoreEntry {
+  std::string s;       ///< pattern string, at most MusMux characters
+  int16_t count = 0;   ///< count (negated case number in identification mode)
+};
+
+/// State of the pattern subsystem.
+struct PatternState {
+  SyntaxChars syn;
+  CompiledPattern cp;
+  std::string line;          ///< pattern line being compiled
+  std::string rest;          ///< text after the item list, left by the compiler
+  char terminator = 0;       ///< character that ended the item list
+  std::string bad_token;     ///< offending token of the last error
+  int8_t error = 0;          ///< last pattern error code
+  std::vector<StoreEntry> store = std::vector<StoreEntry>(MusMax + 2);  ///< entries 0..MusMax(+1)
+  int16_t AnzVgge = -1;
+  int16_t MusZae = 0, MusTop = MusMax, MusVon = 1, MusBis = 0;
+  int8_t EliSta = 0, EliSit = 0, EliMod = 0;
+  int16_t EliMem = 0;
+  int8_t DriVar = 1;
+  int16_t scroll = 0;        ///< variable overview scroll position
+  int8_t sort_order = 0;     ///< variable overview sort order
+  uint8_t page_lines = 0;    ///< page pause line counter
+};
+
+}  // namespace zq
