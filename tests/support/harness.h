@@ -12,13 +12,13 @@ namespace zq::test {
 
 /// Representation string 0 (screen), code page 437.
 inline const std::string kRepr0 =
-    "\xDA\xBF\xC0\xD9 \xB3\xB3\xC4\xC4 \xC5\xC5\xDB\xFE \xC4 \xB3\xBA \xAF\xAE       (BIL)     ";
+    "\xDA\xBF\xC0\xD9 \xB3\xB3\xC4\xC4 \xC5\xC5\xDB\xFE \xC4 \xB3\xBA \xAF\xAE        (BIL)     ";
 /// Representation string 1 (DOS files), code page 437.
 inline const std::string kRepr1 =
-    "\xDA\xBF\xC0\xD9 \xB3\xB3\xC4\xC4 \xC5\xC5\xDB\xFE \xC4 \xB3\xBA \xAF\xAE       (DOS)     ";
+    "\xDA\xBF\xC0\xD9 \xB3\xB3\xC4\xC4 \xC5\xC5\xDB\xFE \xC4 \xB3\xBA \xAF\xAE        (DOS)     ";
 /// Representation string -1 (Windows files).
 inline const std::string kReprM1 =
-    "++++ ||-- ++#* - |! \xBB\xAB       (WIN)     ";
+    "++++ ||-- ++#* - |! \xBB\xAB        (WIN)     ";
 
 /// One test run: terminal, files and run state.
 struct Harness {
