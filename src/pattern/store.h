@@ -1,0 +1,31 @@
+// The pattern store: case loop, sort, merge, missing values, the copy on top,
+// the case listing and the protocol header line.
+#pragma once
+
+#include <string>
+
+namespace zq {
+
+struct Run;
+
+/// The pattern string of the current case line for the compiled pattern.
+std::string PatternString(const Run& r);
+/// Walks the cases; collects (EliSit 0) or selects. start > 0: identification
+/// mode, returns the index of the last entry written.
+int CaseLoop(Run& r, int start);
+/// Selection sort of entries first..last by key position (negative: descending).
+void SortStore(Run& r, int first, int last, int key);
+/// Merges equal neighbours of entries 1..MusZae from position pos.
+void MergeStore(Run& r, int pos);
+/// Removes the entries with a missing value in any item.
+void RemoveMissing(Run& r);
+/// Keeps a copy of the merged store at the top for third-variable stepping.
+void KeepCopyOnTop(Run& r);
+/// Restores the store from the copy at the top.
+void RestoreFromTop(Run& r);
+/// Analysis A: lists and counts the cases matching the pattern's comparison.
+void CaseListing(Run& r);
+/// Writes " ===> Protokollieren: <" + pattern line + "> " to the channel.
+void WritePatternHeader(Run& r);
+
+}  // namespace zq
