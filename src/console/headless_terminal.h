@@ -12,7 +12,10 @@ namespace zq {
 /// Turns a key script into key bytes. Plain characters stand for themselves
 /// (UTF-8 is turned into code page 437); braces name keys: {Enter} {Esc} {Tab}
 /// {BS} {F1}..{F10} {S-F1} {C-F1} {A-F1} {Up} {Down} {Left} {Right} {Home}
-/// {End} {PgUp} {PgDn} {Ins} {Del} {C-PgUp} {C-PgDn} {{} (a brace).
+/// {End} {PgUp} {PgDn} {Ins} {Del} {C-PgUp} {C-PgDn} {{} (a brace), also
+/// {Space} {C-Left} {C-Right} {C-Home} {C-End} and {#n}, the raw byte n.
+/// An unknown name or a character outside code page 437 throws
+/// std::invalid_argument.
 std::string ParseKeyScript(std::string_view script);
 
 /// Scripted keyboard; the end of the script is the end of input.

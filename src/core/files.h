@@ -104,6 +104,8 @@ class LineReader {
   bool ReadLine(std::string* line);
   /// True when no further line can be read.
   bool Eof();
+  /// True when a read of the file failed (the text then ends there).
+  bool failed() const { return failed_; }
 
  private:
   int Peek();
@@ -112,6 +114,7 @@ class LineReader {
   char buf_[4096];
   long len_ = 0, pos_ = 0;
   bool eof_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace zq
