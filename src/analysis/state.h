@@ -12,6 +12,8 @@ struct AnalysisState {
   char preselected = 0;    ///< lower-case letter to run after the next collection
   std::string key_hint;    ///< "(Esc) (Ret) (<" + two display characters 16 + ") "
   std::string help_hint = "Hilfe/Info: (F1) ";
+  int8_t chart_mode = -2;  ///< frequencies: 0 table, k > 0 k cases per symbol, -k k percent per symbol
+  std::string heading;     ///< heading line of the last frequency table (repeated after a page pause)
 };
 
 }  // namespace zq
