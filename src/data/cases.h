@@ -15,6 +15,12 @@ int IndexLines(Run& r, int start_line, int line_count);
 void ReadCase(Run& r, int i);
 /// The value of variable slot k in the current case line.
 std::string Value(const Run& r, int k);
+/// The len columns of the current case line from column start on; columns
+/// outside the line are blanks.
+std::string Columns(const Run& r, int start, int len);
+/// True when the current case line passes the column filter of the call
+/// (always true without a filter).
+bool PassesFilter(const Run& r);
 /// The overview of all case states; recounts AnzVgge.
 void ShowCaseMap(Run& r);
 

@@ -18,5 +18,7 @@ struct Reference {
 void ReadDescription(Run& r, const std::string& name);
 /// Turns one pattern word into a variable slot or a column number.
 Reference ResolveReference(Run& r, std::string_view text);
+/// Adds n errors to the error indicator, held at 127 so that it never wraps.
+void AddError(Run& r, int n);
 
 }  // namespace zq

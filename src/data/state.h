@@ -32,6 +32,8 @@ struct DataState {
   int64_t file_size = 0;                 ///< size of the data file in bytes
   int current = -1;                      ///< case number fetched last (0-based)
   std::string line = std::string(CaseLen, ' ');  ///< current case line, 254 characters
+  std::vector<char> record;              ///< read buffer of one case record
+  bool io_error = false;                 ///< a seek or read of the data file failed
 };
 
 }  // namespace zq

@@ -1,0 +1,205 @@
+// The line index of the data file, fetching one case by seek and read,
+// values of variables and column positions, and the case map.
+#include "data/cases.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "console/screen.h"
+#include "console/strutil.h"
+#include "core/limits.h"
+#include "core/run.h"
+
+namespace zq {
+
+namespace {
+
+constexpr char kCR = '\r';
+constexpr char kLF = '\n';
+constexpr char kCtrlZ = '\x1A';
+
+/// Reports a failed seek or read of the data file.
+void ReadError(Run& r) {
+  r.data.io_error = true;
+  r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Eingabedatei ");
+}
+
+}  // namespace
+
+int IndexLines(Run& r, int start_line, int line_count) {
+  DataState& d = r.data;
+  d.index.clear();
+  d.longest = 0;
+  d.record_len = 2;
+  d.EliMax = 0;
+  if (!d.file || !d.file->Seek(0)) {
+    if (d.file) ReadError(r);
+    return 0;
+  }
+  d.file_size = d.file->Size();
+  const long last_wanted = static_cast<long>(start_line) + line_count - 1;
+  std::vector<char> block(PufMax);
+  int64_t pos = 0;         // 1-based position of the byte looked at
+  int64_t line_start = 1;  // position of the first byte of the current line
+  bool after_cr = false;   // the byte before was a carriage return
+  bool stop = false;       // the last wanted line has been counted
+  int lines = 0;
+  char last_byte = 0;      // the last byte of the file
+
+  // Counts the line that ends before position end; false on overflow.
+  auto end_line = [&](int64_t end) {
+    d.index.push_back(static_cast<int32_t>(line_start));
+    ++lines;
+    d.longest = std::max<int>(d.longest, static_cast<int>(end - line_start));
+    if (lines > MusMax) {
+      r.con.WriteLn(" +++ mehr als " + IntStr(MusMax) + " Vorgaenge +++ ");
+      d.index.clear();
+      d.longest = 0;
+      return false;
+    }
+    if (lines >= last_wanted) stop = true;
+    return true;
+  };
+
+  bool done = false;
+  while (!done) {
+    long got = d.file->Read(block.data(), block.size());
+    if (got < 0) {
+      ReadError(r);
+      d.index.clear();
+      d.longest = 0;
+      return 0;
+    }
+    if (got == 0) break;
+    for (long j = 0; j < got; ++j) {
+      ++pos;
+      char b = block[j];
+      last_byte = b;
+      if (after_cr) {
+        after_cr = false;
+        if (b == kLF) {
+          // The line feed of a CR LF pair belongs to the line end.
+          line_start = pos + 1;
+          if (stop) {
+            done = true;
+            break;
+          }
+          continue;
+        }
+        if (stop) {
+          done = true;
+          break;
+        }
+      }
+      if (b == kCR || b == kLF) {
+        if (!end_line(pos)) return 0;
+        line_start = pos + 1;
+        after_cr = b == kCR;
+        if (stop && !after_cr) {
+          done = true;
+          break;
+        }
+      }
+    }
+  }
+  if (!done && !stop && pos >= line_start) {
+    // A last line without a line end, unless it is only the closing Ctrl-Z.
+    int64_t end = pos + 1;
+    if (last_byte == kCtrlZ) --end;
+    if (end > line_start) {
+      if (!end_line(end)) return 0;
+      line_start = end;
+    }
+  }
+  d.index.push_back(static_cast<int32_t>(line_start));
+  d.EliMax = lines;
+  d.record_len = d.longest + 2;
+  return lines;
+}
+
+void ReadCase(Run& r, int i) {
+  DataState& d = r.data;
+  d.current = i;
+  d.line.assign(CaseLen, ' ');
+  int64_t pos = 0;
+  if (i >= 0 && static_cast<size_t>(i) < d.index.size()) pos = std::llabs(int64_t{d.index[i]});
+  if (pos == 0 || !d.file) return;
+  // The case line holds at most CaseLen characters; reading one more shows
+  // where the line ends.
+  size_t want = d.record_len > 0 ? std::min(d.record_len, CaseLen + 1) : CaseLen + 1;
+  d.record.resize(want);
+  if (!d.file->Seek(pos - 1)) {
+    ReadError(r);
+    return;
+  }
+  long got = d.file->Read(d.record.data(), want);
+  if (got < 0) {
+    ReadError(r);
+    return;
+  }
+  // A Ctrl-Z as the last byte of the file closes the text; it is no data.
+  if (got > 0 && static_cast<size_t>(got) < want && d.record[got - 1] == kCtrlZ) --got;
+  long n = 0;
+  while (n < got && d.record[n] != kCR && d.record[n] != kLF) ++n;
+  d.line.replace(0, std::min<long>(n, CaseLen), d.record.data(), std::min<long>(n, CaseLen));
+  if (r.st.TrfLge > 0) {
+    // Switched-on statements are applied here, so every reader sees them.
+  }
+}
+
+std::string Columns(const Run& r, int start, int len) {
+  std::string v(std::max(len, 0), ' ');
+  for (int c = 0; c < len; ++c) {
+    int col = start + c;
+    if (col >= 1 && col <= static_cast<int>(r.data.line.size())) v[c] = r.data.line[col - 1];
+  }
+  return v;
+}
+
+std::string Value(const Run& r, int k) {
+  if (k < 1 || k > VarMax) return {};
+  const Variable& v = r.data.var[k];
+  return Columns(r, v.start, v.len);
+}
+
+bool PassesFilter(const Run& r) {
+  if (r.core.filter_col == 0) return true;
+  const std::string& want = r.core.filter_value;
+  return Columns(r, r.core.filter_col, static_cast<int>(want.size())) == want;
+}
+
+void ShowCaseMap(Run& r) {
+  const int n = r.data.EliMax;
+  Screen& s = r.con.screen();
+  int row = 24 - n / 50 - (n % 50 != 0 ? 1 : 0);
+  if (row >= 1) s.GotoXY(1, row);
+  int16_t avail = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (i % 50 == 1) {
+      r.con.WriteLn();
+      s.ClrEol();
+    }
+    if (i % 25 == 1) r.con.Write(IntStr(i, 4) + ": ");
+    int32_t e = static_cast<size_t>(i - 1) < r.data.index.size() ? r.data.index[i - 1] : 0;
+    if (e == 0) {
+      r.con.Write(".");
+    } else if (e < 0) {
+      r.con.Write("-");
+    } else {
+      r.con.Write("*");
+      ++avail;
+    }
+    if (i % 5 == 0) r.con.Write(" ");
+    if (i % 10 == 0) r.con.Write(" ");
+  }
+  r.pat.AnzVgge = avail;
+  r.con.WriteLn();
+  r.con.Write(IntStr(n) + " Eingabezeilen: ");
+  if (avail == 0) s.TextColor(kWhite, true);
+  r.con.Write(IntStr(avail) + " Vorgaenge verfuegbar ");
+  s.TextColor(kLightGray);
+}
+
+}  // namespace zq

@@ -1,0 +1,413 @@
+// The data description file: header, variable lines in the current and the
+// old format, base position, "+" lines and variable groups; the variable
+// table it fills and the resolution of pattern words against it.
+#include "data/description.h"
+
+#include <string>
+
+#include "console/keys.h"
+#include "console/output.h"
+#include "console/screen.h"
+#include "console/strutil.h"
+#include "core/limits.h"
+#include "core/run.h"
+#include "core/startup.h"
+
+namespace zq {
+
+namespace {
+
+constexpr int kEsc = 27;
+/// Longest line of a description file.
+constexpr size_t kLineMax = 255;
+/// Appended to a name part so that a missing name yields an invalid one.
+constexpr const char* kNoName = " -?- ";
+
+/// The first blank-delimited word of a text (empty if it has none).
+std::string FirstWord(std::string_view s) {
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find(' ', b);
+  return std::string(s.substr(b, e == std::string_view::npos ? e : e - b));
+}
+
+/// The name of a name part: " -?- " appended, trimmed, first word.
+std::string NameOf(std::string_view part) {
+  return FirstWord(TrimmedCopy(std::string(part) + kNoName));
+}
+
+/// A number of a position, blanks around it tolerated. Returns the
+/// conversion error (0 = converted).
+int Number(std::string_view text, long* out) {
+  return ValInt(TrimmedCopy(text), out);
+}
+
+/// The parser of one description file.
+struct Parser {
+  Run& r;
+  int16_t base = 0;        ///< base position of "@" lines
+  uint8_t running = 0;     ///< running position of "+" lines
+  int line_no = 1;         ///< number of the line being read
+  bool old_format = false; ///< header did not begin with "* 0"
+  int line_err = 0;        ///< errors of the current line
+  bool aborted = false;    ///< Esc at the trace pause
+
+  Variable& Slot(int k) { return r.data.var[k]; }
+
+  /// Writes the trace echo: number in 3 columns, "=", the line.
+  void Echo(int n, const std::string& line) { r.con.WriteLn(IntStr(n, 3) + "=" + line); }
+
+  /// Trace echo and pause of a variable line (every twentieth variable).
+  void TraceVariable(const std::string& line) {
+    if (r.core.trace <= 0) return;
+    if (r.data.AnzVar % 20 == 0) {
+      TracePause(r);
+      if (r.core.err > 0 && r.cs.key.last_code == kEsc) {
+        aborted = true;
+        return;
+      }
+    }
+    Echo(r.data.AnzVar, line);
+  }
+
+  /// Converts a number, counting a failure as its conversion error with "Keine Zahl: ".
+  long NumberOrError(std::string_view text) {
+    long v = 0;
+    int e = Number(text, &v);
+    if (e != 0) {
+      line_err += e;
+      r.con.WriteLn("Keine Zahl: ");
+    }
+    return v;
+  }
+
+  /// Fills slot k from a position text: from-to, start,length or start.
+  void ParsePosition(int k, std::string_view pos) {
+    size_t d = pos.find('-'), c = pos.find(',');
+    long start = 0, len = 1;
+    if (d != std::string_view::npos && c != std::string_view::npos) {
+      ++line_err;
+      r.con.Write("entweder <SpVon - SpBis> oder <Spalte, Laenge> ?? ");
+    } else if (d != std::string_view::npos || c != std::string_view::npos) {
+      size_t sep = d != std::string_view::npos ? d : c;
+      start = NumberOrError(pos.substr(0, sep));
+      long second = NumberOrError(pos.substr(sep + 1, 9));
+      len = d != std::string_view::npos ? second - start + 1 : second;
+    } else {
+      start = NumberOrError(pos);
+    }
+    Slot(k).start = static_cast<int16_t>(start + base);
+    Slot(k).len = static_cast<uint8_t>(len);
+  }
+
+  /// Names slot k; checks the first letter and earlier names.
+  void StoreName(int k, const std::string& name) {
+    Variable& v = Slot(k);
+    v.name = name.substr(0, 8);
+    std::string up = UpperCase(v.name);
+    if (up.empty() || up[0] < 'A' || up[0] > 'Z') {
+      ++line_err;
+      r.con.WriteLn("VarName unzul: ");
+    } else {
+      for (int j = 1; j < k; ++j) {
+        if (UpperCase(Slot(j).name) == up) {
+          ++line_err;
+          r.con.WriteLn("VarName doppelt: ");
+        }
+      }
+    }
+    v.number = static_cast<uint8_t>(k);
+  }
+
+  /// "@=" line: the base position for later variable lines.
+  void BasePosition(const std::string& line) {
+    std::string text = line.size() > 2 ? line.substr(2) : std::string();
+    size_t blank = text.find(' ', 1);
+    if (blank != std::string::npos) text.resize(blank);
+    long v = 0;
+    int e = ValInt(text, &v);
+    line_err += e;
+    bool form = line.size() > 2 && line[1] == '=' &&
+                (line[2] == '+' || line[2] == '-' || line[2] == '0' || line[2] == ' ');
+    if (form && e == 0) {
+      base = static_cast<int16_t>(v);
+      running = static_cast<uint8_t>(v);
+    } else {
+      r.con.WriteLn(" +++ Basis-Pos keine Zahl: ");
+      ++line_err;
+    }
+  }
+
+  /// "+" line: the variable right after the previous "+" variable.
+  void FollowingVariable(const std::string& line) {
+    int k = r.data.AnzVar;
+    size_t blank = line.find(' ');
+    if (blank == std::string::npos) {
+      ++line_err;
+      r.con.Write("Trennung fehlt ");
+      blank = line.size();
+    }
+    long len = 1;
+    if (blank != 1) len = NumberOrError(std::string_view(line).substr(1, blank - 1));
+    ++running;
+    Slot(k).start = running;
+    Slot(k).len = static_cast<uint8_t>(len);
+    StoreName(k, NameOf(blank < line.size() ? line.substr(blank + 1) : std::string()));
+  }
+
+  /// "&" line: a group of equally wide variables named prefix + number.
+  void VariableGroup(const std::string& line) {
+    std::string rest = TrimLeft(std::string_view(line).substr(1));
+    size_t blank = rest.find(' ');
+    std::string pos = rest.substr(0, blank);
+    std::string prefix = blank == std::string::npos ? std::string() : FirstWord(rest.substr(blank));
+    long width = 1;
+    bool width_ok = true;
+    size_t comma = pos.find(',');
+    if (comma != std::string::npos) {
+      long w = 0;
+      int e = Number(std::string_view(pos).substr(comma + 1), &w);
+      if (e != 0 || w <= 0) {
+        // A width of zero or below makes no element.
+        line_err += e != 0 ? e : 1;
+        r.con.WriteLn("Keine Zahl: ");
+        width_ok = false;
+      }
+      width = w;
+      pos.resize(comma);
+    }
+    int k = r.data.AnzVar;
+    ParsePosition(k, pos);
+    int16_t gstart = Slot(k).start;
+    int glen = Slot(k).len;
+    --r.data.AnzVar;
+    if (!width_ok) return;
+    int count = static_cast<int>(glen / width);
+    if (count >= 100) {
+      ++line_err;
+      r.con.Write(IntStr(count) + " > 99 ");
+      return;
+    }
+    for (int e = 1; e <= count; ++e) {
+      if (r.data.AnzVar >= VarMax) {
+        ++line_err;
+        r.con.Write("mehr als " + IntStr(VarMax) + " Variable ");
+        return;
+      }
+      int s = ++r.data.AnzVar;
+      Slot(s).start = static_cast<int16_t>(gstart + (e - 1) * width);
+      Slot(s).len = static_cast<uint8_t>(width);
+      std::string num = IntStr(e);
+      if (count >= 10 && e < 10) num = "0" + num;
+      StoreName(s, prefix + num);
+    }
+  }
+
+  /// Variable line of the current format: position ":" name.
+  void CurrentVariable(const std::string& line) {
+    TraceVariable(line);
+    if (aborted) return;
+    int k = r.data.AnzVar;
+    size_t colon = line.find(':');
+    std::string pos = line.substr(0, colon);
+    std::string name = colon == std::string::npos ? std::string() : line.substr(colon + 1);
+    ParsePosition(k, pos);
+    StoreName(k, NameOf(name));
+  }
+
+  /// Variable line of the old format: name in columns 1-15, position from 16.
+  void OldVariable(const std::string& line) {
+    TraceVariable(line);
+    if (aborted) return;
+    int k = r.data.AnzVar;
+    Variable& v = Slot(k);
+    size_t blank = line.find(' ');
+    v.name = blank == std::string::npos ? std::string() : line.substr(0, std::min<size_t>(blank, 8));
+    std::string up = UpperCase(v.name);
+    for (int j = 1; j < k; ++j) {
+      if (UpperCase(Slot(j).name) == up) {
+        ++line_err;
+        r.con.Write("Variable " + up + " doppelt ");
+      }
+    }
+    std::string pos = line.size() > 15 ? TrimLeft(std::string_view(line).substr(15)) : std::string();
+    pos = pos.substr(0, pos.find('*'));
+    pos = pos.substr(0, pos.find(' '));
+    size_t d = pos.find('-'), c = pos.find(',');
+    long start = 0, len = 1;
+    if (d != std::string::npos && c != std::string::npos) {
+      ++line_err;
+      r.con.Write("entweder <SpalteVon - SpalteBis> oder <Spalte, Laenge> ");
+    } else if (d != std::string::npos || c != std::string::npos) {
+      size_t sep = d != std::string::npos ? d : c;
+      long second = 0;
+      line_err += Number(std::string_view(pos).substr(0, sep), &start);
+      line_err += Number(std::string_view(pos).substr(sep + 1, 9), &second);
+      len = d != std::string::npos ? second - start + 1 : second;
+    } else {
+      int e = Number(pos, &start);
+      if (e != 0) {
+        line_err += e;
+        r.con.WriteLn("Positionsangabe falsch: <" + pos + "> ");
+      }
+    }
+    v.start = static_cast<int16_t>(start + base);
+    v.len = static_cast<uint8_t>(len);
+    v.number = static_cast<uint8_t>(k);
+  }
+
+  /// One line after the header; false when reading stops.
+  bool Line(std::string line) {
+    if (line.size() > kLineMax) line.resize(kLineMax);
+    ++line_no;
+    line_err = 0;
+    if (r.core.trace > 0) Echo(line_no, line);
+    // A line of blanks only counts as empty.
+    if (line.find_first_not_of(' ') == std::string::npos || line[0] == '*') return true;
+    if (line[0] == '#') return false;
+    if (line[0] == '@') {
+      BasePosition(line);
+    } else if (r.data.AnzVar >= VarMax) {
+      ++line_err;
+      r.con.Write("mehr als " + IntStr(VarMax) + " Variable ");
+    } else {
+      ++r.data.AnzVar;
+      if (line[0] == '+') FollowingVariable(line);
+      else if (line[0] == '&') VariableGroup(line);
+      else if (!old_format) CurrentVariable(line);
+      else OldVariable(line);
+      if (aborted) return false;
+    }
+    AddError(r, line_err);
+    if (line_err > 0) {
+      r.con.WriteLn(" +++ " + IntStr(line_no, 3) + "=" + line);
+      r.con.Write("Ret / Esc ");
+      GetKey(r);
+      r.con.Write("\r");
+      r.con.screen().ClrEol();
+      if (r.cs.key.last_code == kEsc) return false;
+    }
+    return true;
+  }
+
+  /// Parses the whole file.
+  void Parse(File& f) {
+    LineReader in(f);
+    std::string line;
+    in.ReadLine(&line);
+    if (line.rfind("* 0", 0) != 0) {
+      old_format = true;
+      r.con.Write("===> Datenbeschreibung auf neues Format umstellen !!! <=== ");
+      WaitKeyWithMark(r);
+      r.con.WriteLn();
+    }
+    while (in.ReadLine(&line))
+      if (!Line(line)) break;
+  }
+};
+
+}  // namespace
+
+void AddError(Run& r, int n) {
+  int e = r.core.err + n;
+  r.core.err = static_cast<int8_t>(e > 127 ? 127 : e);
+}
+
+void ReadDescription(Run& r, const std::string& name) {
+  r.data.AnzVar = 0;
+  r.con.Write("Beschreibung: " + name);
+  int io = 0;
+  std::unique_ptr<File> f = name.empty() ? nullptr : r.fs.Open(name, OpenMode::kRead, &io);
+  if (!f) {
+    if (r.core.trace != 0) r.con.WriteLn(" nicht vorhanden --- ");
+  } else {
+    if (r.core.trace != 0) r.con.Write(" lesen ");
+    int8_t before = r.core.err;
+    Parser p{r};
+    p.Parse(*f);
+    f.reset();
+    if (p.aborted) {
+      // Esc at the trace pause: the start-up ends.
+      r.data.AnzVar = 0;
+      return;
+    }
+    if (r.core.err > before) {
+      r.data.AnzVar = 0;
+      r.con.WriteLn();
+      r.con.WriteLn(" +++ Datenbeschreibung fehlerhaft");
+      r.con.Write("Ret / Esc ");
+      GetKey(r);
+      r.con.Write("\r");
+      if (r.cs.key.last_code != kEsc) r.core.err = 0;
+    } else {
+      r.con.WriteLn(IntStr(r.data.AnzVar, 4) + " Variable ");
+    }
+  }
+  if (r.core.err == 0 && r.data.AnzVar == 0) {
+    r.con.WriteLn(" +++ nicht vorhanden");
+    r.con.screen().TextColor(kWhite, true);
+    r.con.screen().TextBackground(kBlack);
+    r.con.WriteLn("Benutzen Sie Spaltenpositionen statt Variablennamen !");
+    r.con.screen().TextColor(kLightGray);
+    r.con.Write("Ret / Esc ");
+    GetKey(r);
+    if (r.cs.key.last_code == kEsc) r.core.err = 1;
+  }
+}
+
+Reference ResolveReference(Run& r, std::string_view text) {
+  Reference res;
+  std::string w(text.substr(0, 12));
+  size_t b = w.find_first_not_of(' ');
+  if (b == std::string::npos) {
+    w = w.empty() ? std::string() : std::string(" ");
+  } else {
+    w = w.substr(b, w.find_last_not_of(' ') - b + 1);
+  }
+  if (w.empty()) {
+    res.err = 1;
+    return res;
+  }
+  const char mark = r.pat.syn.NumberMark;
+  if (w[0] >= '0' && w[0] <= '9') {
+    long col = 0;
+    res.err = ValInt(w, &col);
+    res.ref = res.err == 0 ? static_cast<int>(-col) : 0;
+    return res;
+  }
+  if (w[0] == mark) {
+    long n = 0;
+    res.err = ValInt(std::string_view(w).substr(1), &n);
+    if (res.err != 0) return res;
+    for (int k = 1; k <= r.data.AnzVar; ++k) {
+      if (r.data.var[k].number == n && n > 0) {
+        res.ref = k;
+        return res;
+      }
+    }
+    res.err = 1;
+    return res;
+  }
+  std::string word = UpperCase(w.substr(0, w.find(mark)));
+  int found = 0, ambiguous = 0;
+  for (int k = 1; k <= r.data.AnzVar; ++k) {
+    std::string name = UpperCase(r.data.var[k].name);
+    if (name == word) {
+      found = k;
+      break;
+    }
+    if (name.rfind(word, 0) == 0) {
+      if (found == 0) {
+        found = k;
+      } else {
+        ++ambiguous;
+        r.con.WriteLn(r.data.var[k].name + " ? " + r.data.var[found].name + " ? ");
+      }
+    }
+  }
+  if (found > 0 && ambiguous == 0) res.ref = found;
+  else res.err = 1;
+  return res;
+}
+
+}  // namespace zq
