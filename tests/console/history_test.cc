@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "console/keys.h"
+#include "support/harness.h"
+
+namespace zq {
+namespace {
+
+using test::Harness;
+
+void Add(zq::Run& r, const std::string& text, bool statement = false) {
+  r.cs.hist.kept = text;
+  AddToHistory(r, statement);
+}
+
+TEST(History, EntriesCarryTheirKindAndSkipConsecutiveDuplicates) {
+  Harness h;
+  zq::Run& r = h.run;
+  Add(r, "ALTER");
+  Add(r, "ALTER");
+  EXPECT_EQ(r.cs.hist.newest, 1);
+  Add(r, "SEX");
+  Add(r, "ALTER");  // not consecutive: stored again
+  EXPECT_EQ(r.cs.hist.newest, 3);
+  EXPECT_EQ(r.cs.hist.entry[1], std::string(1, '\0') + "ALTER");
+  EXPECT_EQ(r.cs.hist.cursor, 4);
+  EXPECT_EQ(r.cs.hist.kept, "ALTER");  // the kept text itself stays as typed
+}
+
+TEST(History, NothingIsStoredWithAnErrorOrAnEmptyText) {
+  Harness h;
+  Add(h.run, "");
+  h.run.core.err = 3;
+  Add(h.run, "ALTER");
+  EXPECT_EQ(h.run.cs.hist.newest, 0);
+}
+
+TEST(History, LongLinesAreCutAndStillCountAsDuplicates) {
+  Harness h;
+  std::string line(40, 'A');
+  Add(h.run, line);
+  Add(h.run, line);
+  EXPECT_EQ(h.run.cs.hist.newest, 1);
+  EXPECT_EQ(h.run.cs.hist.entry[1].size(), static_cast<size_t>(HisLen));
+  HistoryStep(h.run, -1);
+  EXPECT_EQ(h.run.cs.hist.work, std::string(HisLen - 1, 'A'));
+}
+
+TEST(History, WrapsAfterHisMaxEntries) {
+  Harness h;
+  for (int i = 1; i <= HisMax + 1; ++i) Add(h.run, "P" + std::to_string(i));
+  EXPECT_EQ(h.run.cs.hist.newest, 1);
+  EXPECT_EQ(h.run.cs.hist.entry[1].substr(1), "P61");
+  EXPECT_EQ(h.run.cs.hist.entry[2].substr(1), "P2");
+  HistoryStep(h.run, -1);
+  EXPECT_EQ(h.run.cs.hist.work, "P61");
+  HistoryStep(h.run, -1);
+  EXPECT_EQ(h.run.cs.hist.work, "P60");
+  HistoryStep(h.run, 1);
+  HistoryStep(h.run, 1);
+  EXPECT_EQ(h.run.cs.hist.work, "P2");
+}
+
+TEST(History, StepsOnlyThroughEntriesOfTheCurrentKind) {
+  Harness h;
+  zq::Run& r = h.run;
+  r.cs.out.protocol_name = "P.ZDP";
+  Add(r, "ALTER");
+  Add(r, "LISTE 1", true);
+  Add(r, "SEX");
+  Add(r, "EIN 2", true);
+  HistoryStep(r, -1);
+  EXPECT_EQ(r.cs.hist.work, "SEX");
+  HistoryStep(r, -1);
+  EXPECT_EQ(r.cs.hist.work, "ALTER");
+  HistoryStep(r, -1);  // wraps round to the newest pattern
+  EXPECT_EQ(r.cs.hist.work, "SEX");
+  r.cs.hist.kind = 255;
+  HistoryStep(r, 0);
+  EXPECT_EQ(r.cs.hist.work, "EIN 2");
+  HistoryStep(r, 1);
+  EXPECT_EQ(r.cs.hist.work, "LISTE 1");
+}
+
+TEST(History, EmptyHistoryLoadsAnEmptyText) {
+  Harness h;
+  for (auto& e : h.run.cs.hist.entry) e = " ";
+  h.run.cs.hist.work = "alt";
+  HistoryStep(h.run, -1);
+  EXPECT_EQ(h.run.cs.hist.work, "");
+}
+
+TEST(History, StatementLinesAreLoggedToTheProtocol) {
+  Harness h;
+  zq::Run& r = h.run;
+  r.cs.out.protocol_name = "DATEN.ZDP";
+  h.fs.Put("DATEN.ZDP", "alt\r\n");
+  r.cs.key.preset = 'x';
+  r.con.Write("LISTE 1");
+  Add(r, "LISTE 1", true);
+  EXPECT_EQ(h.fs.Get("DATEN.ZDP"), "alt\r\n\\LISTE 1\r\n");  // no "<$>" behind a log line
+  EXPECT_EQ(r.cs.out.current, "CON");
+  EXPECT_FALSE(r.cs.out.file);
+  EXPECT_EQ(r.cs.key.preset, 'x');
+  // The screen line that showed " ---> *.ZDP" is cleared again.
+  EXPECT_EQ(h.Row(1), "");
+  EXPECT_EQ(r.cs.hist.entry[1], std::string(1, '\xFF') + "LISTE 1");
+  // Pattern lines are not logged.
+  Add(r, "ALTER");
+  EXPECT_EQ(h.fs.Get("DATEN.ZDP"), "alt\r\n\\LISTE 1\r\n");
+}
+
+}  // namespace
+}  // namespace zq

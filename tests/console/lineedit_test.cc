@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "console/keys.h"
+#include "support/harness.h"
+
+namespace zq {
+namespace {
+
+using test::Harness;
+
+/// Edits after the prompt "Muster: " with the given start key and text.
+struct Edit {
+  explicit Edit(std::string_view keys, uint8_t start = 255, std::string given = {})
+      : h(keys), key(start), text(std::move(given)) {
+    h.run.con.Write("Muster: ");
+  }
+  void Run() { LineEdit(h.run, key, text); }
+  Harness h;
+  uint8_t key;
+  std::string text;
+};
+
+TEST(LineEdit, EditingKeysTable) {
+  struct Case {
+    const char* keys;
+    const char* text;  // accepted text
+    const char* row;   // screen row 1 afterwards
+  } cases[] = {
+      {"abc{Enter}", "abc", "Muster: abc"},
+      // Return with the cursor inside keeps only what stands before it.
+      {"abcdef{Left}{Left}{Enter}", "abcd", "Muster: abcd"},
+      {"abcdef{Home}{Right}{Enter}", "a", "Muster: a"},
+      // Insert only: a character typed inside the text goes before the cursor.
+      {"ac{Left}b{End}{Enter}", "abc", "Muster: abc"},
+      {"abcd{Home}{Right}{Del}{End}{Enter}", "acd", "Muster: acd"},
+      {"ab{Del}{Enter}", "ab", "Muster: ab"},  // Del behind the text: nothing
+      {"abc{Home}{Ins}x{End}{Enter}", "x abc", "Muster: x abc"},
+      {"abc{Ins}{Enter}", "abc", "Muster: abc"},  // Ins behind the text: nothing
+      {"abc{Left}{BS}{End}{Enter}", "ac", "Muster: ac"},
+      {"ab{Home}{BS}{End}{Enter}", "ab", "Muster: ab"},
+      {"{Tab}a{Tab}b{Enter}", "ab", "Muster: ab"},  // other control keys ignored
+      {"a{Right}{Right}{Left}{Left}{Left}b{End}{Enter}", "ba", "Muster: ba"},
+      // Esc on a non-empty line empties it and keeps editing.
+      {"abc{Esc}xy{Enter}", "xy", "Muster: xy"},
+  };
+  for (const Case& c : cases) {
+    Edit e(c.keys);
+    e.Run();
+    EXPECT_EQ(e.key, 13) << c.keys;
+    EXPECT_EQ(e.text, c.text) << c.keys;
+    EXPECT_EQ(e.h.Row(1), c.row) << c.keys;
+    EXPECT_EQ(e.h.term.pending(), 0u) << c.keys;
+  }
+}
+
+TEST(LineEdit, ScreenCursorFollowsTheCursorIndex) {
+  Edit e("abcd{Left}{Left}x");
+  EXPECT_THROW(e.Run(), InputEnded);
+  EXPECT_EQ(e.h.Row(1), "Muster: abxcd");
+  EXPECT_EQ(e.h.run.con.screen().cursor_col(), 12);  // on the 'c'
+}
+
+TEST(LineEdit, EscLeavesOnEmptyLineOrAtPositionOne) {
+  struct Case {
+    const char* keys;
+    size_t left;  // keys left unread
+  } cases[] = {
+      {"{Esc}", 0},
+      {"abc{Esc}{Esc}", 0},
+      {"abc{Home}{Esc}x", 1},
+  };
+  for (const Case& c : cases) {
+    Edit e(c.keys);
+    e.Run();
+    EXPECT_EQ(e.key, 27) << c.keys;
+    EXPECT_EQ(e.text, "") << c.keys;
+    EXPECT_EQ(e.h.Row(1), "Muster:") << c.keys;
+    EXPECT_EQ(e.h.term.pending(), c.left) << c.keys;
+  }
+}
+
+TEST(LineEdit, FirstEscClearsTheLineOnTheScreen) {
+  Edit e("abc{Esc}");
+  EXPECT_THROW(e.Run(), InputEnded);
+  EXPECT_EQ(e.h.Row(1), "Muster:");
+}
+
+TEST(LineEdit, ReturnOnEmptyLine) {
+  Edit e("{Enter}");
+  e.Run();
+  EXPECT_EQ(e.key, 13);
+  EXPECT_EQ(e.text, "");
+}
+
+TEST(LineEdit, F1GivesQuestionMarkWithEmptyText) {
+  Edit e("abc{F1}");
+  e.Run();
+  EXPECT_EQ(e.key, '?');
+  EXPECT_EQ(e.text, "");
+}
+
+TEST(LineEdit, PageKeysLeaveOnlyWithMoreThan30Variables) {
+  Edit e30("{PgUp}{PgDn}x{Enter}");
+  e30.h.run.data.AnzVar = 30;
+  e30.Run();
+  EXPECT_EQ(e30.key, 13);
+  EXPECT_EQ(e30.text, "x");
+
+  Edit up("ab{PgUp}");
+  up.h.run.data.AnzVar = 31;
+  up.Run();
+  EXPECT_EQ(up.key, 0);
+
+  Edit down("{PgDn}");
+  down.h.run.data.AnzVar = 31;
+  down.Run();
+  EXPECT_EQ(down.key, 255);
+}
+
+TEST(LineEdit, GivenTextIsShownAndEdited) {
+  Edit e("BC{Enter}", 'A', "A");
+  e.Run();
+  EXPECT_EQ(e.text, "ABC");
+  EXPECT_EQ(e.h.Row(1), "Muster: ABC");
+}
+
+TEST(LineEdit, StartKeyZeroLoadsTheHistoryAndClearsTheLine) {
+  Edit e("{Enter}", 0);
+  zq::Run& r = e.h.run;
+  r.cs.hist.kept = "ALTER";
+  AddToHistory(r, false);
+  r.cs.hist.kept = "ALTER / SEX";
+  AddToHistory(r, false);
+  r.con.Write("rest");
+  r.con.screen().GotoXY(9, 1);
+  e.Run();
+  // Step 0 right after an addition wraps forwards to the oldest entry.
+  EXPECT_EQ(e.text, "ALTER");
+  EXPECT_EQ(e.h.Row(1), "Muster: ALTER");
+}
+
+TEST(LineEdit, UpAndDownBrowseTheHistory) {
+  Edit e("x{Up}{Up}{Up}{Down}{Enter}");
+  zq::Run& r = e.h.run;
+  for (const char* p : {"EINS", "ZWEI LANG", "DREI"}) {
+    r.cs.hist.kept = p;
+    AddToHistory(r, false);
+  }
+  e.Run();
+  // Up: DREI, ZWEI LANG, EINS; Down: ZWEI LANG.
+  EXPECT_EQ(e.text, "ZWEI LANG");
+  EXPECT_EQ(e.h.Row(1), "Muster: ZWEI LANG");
+}
+
+TEST(LineEdit, TextStopsAtTheRightEdge) {
+  Harness h("abcdefghijklmno{Enter}");
+  h.run.con.screen().GotoXY(70, 5);
+  uint8_t key = 255;
+  std::string text;
+  LineEdit(h.run, key, text);
+  EXPECT_EQ(text, "abcdefghij");
+  EXPECT_EQ(h.Row(5), std::string(69, ' ') + "abcdefghij");
+  EXPECT_EQ(h.run.con.screen().TakeBells(), 5);
+  EXPECT_EQ(h.Row(6), "");
+}
+
+}  // namespace
+}  // namespace zq

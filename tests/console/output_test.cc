@@ -1,0 +1,240 @@
+#include "console/output.h"
+
+#include <gtest/gtest.h>
+
+#include "console/keys.h"
+#include "support/harness.h"
+
+namespace zq {
+namespace {
+
+using test::Harness;
+
+/// A run with a data file name, banner and protocol file name.
+struct Proto : Harness {
+  explicit Proto(std::string_view keys = {}) : Harness(keys) {
+    run.core.banner = "Zelora-Q 1.0";
+    run.core.input_name = "DATEN.DAT";
+    run.core.zsy_name = "C:\\WORK\\ZELORA-Q.ZSY";
+    run.cs.out.protocol_name = "DATEN.ZDP";
+  }
+  /// One analysis started and ended with the given key.
+  void Analysis(char key, std::string_view result) {
+    run.cs.key.preset = static_cast<uint8_t>(key);
+    SetOutput(run);
+    OutLn(run, result);
+    run.cs.key.preset = ' ';
+    SetOutput(run);
+  }
+  std::string Header() const {
+    return "Zelora-Q 1.0\r\nProtokoll fuer Datei DATEN.DAT" + std::string(26, ' ') +
+           " [ 1. 2.2003,09:05] \r\n";
+  }
+};
+
+TEST(Output, LowerCaseKeyKeepsTheResultOnTheScreen) {
+  Proto o;
+  o.Analysis('h', "Ergebnis");
+  EXPECT_EQ(o.Screen(), "Ergebnis\n");
+  EXPECT_FALSE(o.fs.Exists("DATEN.ZDP"));
+}
+
+TEST(Output, UpperCaseKeyAppendsTheResultToTheProtocol) {
+  Proto o;
+  o.fs.Put("DATEN.ZDP", "alt\r\n");
+  o.run.cs.key.preset = 'H';
+  SetOutput(o.run);
+  EXPECT_EQ(o.run.cs.out.current, "DATEN.ZDP");
+  EXPECT_EQ(Disp(o.run, 13), '#');  // file representation -1 while bound to the file
+  Out(o.run, "Ergebnis ");
+  OutLn(o.run, std::string(1, Disp(o.run, 13)));
+  o.run.cs.key.preset = ' ';
+  SetOutput(o.run);
+  EXPECT_EQ(o.Screen(), " ---> *.ZDP\n");
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "alt\r\nErgebnis #\r\n<$>\r\n");
+  EXPECT_EQ(o.run.cs.out.current, "CON");
+  EXPECT_FALSE(o.run.cs.out.file);  // flushed and closed on the way back
+  EXPECT_EQ(Disp(o.run, 13), '\xDB');
+  // Back on the console a second return does nothing.
+  SetOutput(o.run);
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "alt\r\nErgebnis #\r\n<$>\r\n");
+}
+
+TEST(Output, OnlyAtToZSelectTheFile) {
+  for (char key : {'@', 'A', 'Z', '[', '`', 'a', ' '}) {
+    Proto o;
+    o.Analysis(key, "x");
+    bool to_file = key >= '@' && key <= 'Z';
+    EXPECT_EQ(o.fs.Get("DATEN.ZDP"), to_file ? "x\r\n<$>\r\n" : "") << key;
+  }
+}
+
+TEST(Output, RebindingWhileOnTheFileKeepsOneEndMark) {
+  Proto o;
+  o.run.cs.key.preset = 'D';
+  SetOutput(o.run);
+  OutLn(o.run, "eins");
+  o.run.cs.key.preset = 'A';
+  SetOutput(o.run);
+  OutLn(o.run, "zwei");
+  o.run.cs.key.preset = ' ';
+  SetOutput(o.run);
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "eins\r\nzwei\r\n<$>\r\n");
+}
+
+TEST(Output, NegativeModeWritesTheProtocolAnew) {
+  Proto o;
+  o.fs.Put("DATEN.ZDP", "altes Protokoll\r\n");
+  o.run.cs.out.mode = -2;
+  o.Analysis('H', "Ergebnis");
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), o.Header());
+  EXPECT_EQ(o.Screen(), " ---> *.ZDPDATEN.ZDP NEU\nErgebnis\n");
+  EXPECT_EQ(o.run.cs.out.mode, 2);
+  EXPECT_EQ(o.run.cs.out.current, "CON");
+  o.Analysis('H', "neu");
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), o.Header() + "neu\r\n<$>\r\n");
+}
+
+TEST(Output, PrinterGetsItsInitSequenceOnceThenTheShortOne) {
+  Proto o;
+  o.fs.Put("ZELORA-Q.ZSY",
+           "\xF5 Zelora-Q\r\n"
+           "## 027040xyz\r\n"
+           "#I Init\r\n"
+           "#iXweiter\r\n"
+           "#s schmal\r\n"
+           "##\r\n"
+           "#i nicht im ersten Block\r\n");
+  o.run.cs.out.mode = 0;
+  o.Analysis('K', "Tabelle");
+  EXPECT_EQ(o.Screen(), " ---> Drucker\n");
+  EXPECT_EQ(o.run.cs.out.mode, 1);
+  o.Analysis('K', "Tabelle");
+  EXPECT_EQ(o.fs.Get("PRN"),
+            "\x1b(InitTabelle\r\n<$>\r\n"
+            "\x1b(weiterTabelle\r\n<$>\r\n");
+}
+
+TEST(Output, PrinterWithoutControlBlockGetsNoSequence) {
+  Proto o;
+  o.fs.Put("ZELORA-Q.ZSY", "\xF5 Zelora-Q\r\n&&-1\r\n");
+  o.run.cs.out.mode = 0;
+  o.Analysis('K', "Tabelle");
+  EXPECT_EQ(o.fs.Get("PRN"), "Tabelle\r\n<$>\r\n");
+}
+
+TEST(Output, SequencePrefixStopsAtTheFirstBadGroupAndHoldsTwelve) {
+  Proto o;
+  o.fs.Put("ZELORA-Q.ZSY", "## 065 66x67068\r\n#I!tx\r\n");
+  o.run.cs.out.current = "PRN";
+  ASSERT_EQ(OpenChannel(o.run, 1), 1);
+  SendPrinterSequence(o.run, 'I');
+  CloseChannel(o.run);
+  EXPECT_EQ(o.fs.Get("PRN"), "ABtx");  // " 66" converts, "x67" ends the prefix
+
+  Proto p;
+  p.fs.Put("ZELORA-Q.ZSY", "## 065065065065065065065065065065065065065065\r\n#Ix!\r\n");
+  p.run.cs.out.current = "PRN";
+  ASSERT_EQ(OpenChannel(p.run, 1), 1);
+  SendPrinterSequence(p.run, 'I');
+  CloseChannel(p.run);
+  EXPECT_EQ(p.fs.Get("PRN"), std::string(12, 'A') + "!");
+}
+
+TEST(Output, ProtocolThatCannotBeOpenedLeavesTheResultOnTheScreen) {
+  Proto o("{Enter}");
+  o.fs.FailOpen("DATEN.ZDP", 5);
+  o.run.cs.key.preset = 'H';
+  SetOutput(o.run);
+  EXPECT_EQ(o.run.cs.key.preset, 0);
+  EXPECT_EQ(o.run.cs.out.current, "CON");
+  EXPECT_EQ(o.term.pending(), 0u);
+  OutLn(o.run, "Ergebnis");
+  o.run.cs.key.preset = ' ';
+  SetOutput(o.run);
+  EXPECT_EQ(o.Screen(), " ---> *.ZDP+++ Mehrfachzugriff (#5) \xAF\nErgebnis\n");
+  EXPECT_FALSE(o.fs.Exists("DATEN.ZDP"));
+}
+
+TEST(Output, OpenChannelFlags) {
+  Proto o("x");
+  o.fs.Put("DATEN.ZDP", "alt\r\n");
+  o.run.cs.out.current = "DATEN.ZDP";
+  EXPECT_EQ(OpenChannel(o.run, 0), 0);
+  EXPECT_EQ(Disp(o.run, 13), '\xDB');  // a creation keeps the screen characters
+  OutLn(o.run, "neu");
+  CloseChannel(o.run);
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "neu\r\n");
+  o.run.cs.out.current = "DATEN.ZDP";
+  EXPECT_EQ(OpenChannel(o.run, 1), 1);
+  EXPECT_EQ(Disp(o.run, 13), '#');
+  OutLn(o.run, "dazu");
+  CloseChannel(o.run);
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "neu\r\ndazu\r\n");
+  EXPECT_EQ(o.run.cs.out.current, "CON");
+  EXPECT_EQ(Disp(o.run, 13), '\xDB');
+
+  o.fs.FailOpen("DATEN.ZDP", 4);
+  o.run.cs.out.current = "DATEN.ZDP";
+  EXPECT_EQ(OpenChannel(o.run, 1), 255);
+  EXPECT_EQ(o.Row(1), "+++ Mehrfachzugriff (#4) \xAF");
+}
+
+TEST(Output, ProtocolHeaderLines) {
+  Proto o;
+  o.run.cs.out.current = "DATEN.ZDP";
+  ASSERT_EQ(OpenChannel(o.run, 0), 0);
+  WriteProtocolHeader(o.run);
+  CloseChannel(o.run);
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), o.Header());
+}
+
+TEST(Output, DateTimeStampFormats) {
+  struct Case {
+    int day, month, year, hour, minute;
+    const char* stamp;
+  } cases[] = {
+      {1, 2, 2003, 9, 5, " 1. 2.2003,09:05"},
+      {9, 3, 2002, 0, 7, " 9. 3.2002,00:07"},
+      {31, 12, 1999, 23, 59, "31.12.1999,23:59"},
+  };
+  for (const Case& c : cases) {
+    std::tm t{};
+    t.tm_mday = c.day;
+    t.tm_mon = c.month - 1;
+    t.tm_year = c.year - 1900;
+    t.tm_hour = c.hour;
+    t.tm_min = c.minute;
+    EXPECT_EQ(DateTimeStamp(t), c.stamp);
+  }
+  Proto o;
+  EXPECT_EQ(DateTimeStamp(o.run), " 1. 2.2003,09:05");
+  o.run.cs.clock = nullptr;
+  EXPECT_EQ(DateTimeStamp(o.run).size(), 16u);  // local time
+}
+
+TEST(Output, DisplayCharactersFollowKodArt) {
+  Proto o;
+  o.run.core.KodArt = 1;
+  SetDisplayChars(o.run, true);
+  EXPECT_EQ(Disp(o.run, 1), '\xDA');
+  o.run.core.KodArt = -1;
+  SetDisplayChars(o.run, true);
+  EXPECT_EQ(Disp(o.run, 1), '+');
+  EXPECT_EQ(Disp(o.run, 21), '\xBB');
+  SetDisplayChars(o.run, false);
+  EXPECT_EQ(Disp(o.run, 21), '\xAF');
+  EXPECT_EQ(Disp(o.run, 23), ' ');
+}
+
+TEST(Output, ConsoleOutputGoesToTheScreen) {
+  Proto o;
+  Out(o.run, "a");
+  OutLn(o.run, "b");
+  OutLn(o.run);
+  Out(o.run, "c");
+  EXPECT_EQ(o.Screen(), "ab\n\nc\n");
+}
+
+}  // namespace
+}  // namespace zq
