@@ -20,11 +20,22 @@ struct Operator {
 /// Leaves the text after the item list in r.pat.rest and its terminator in
 /// r.pat.terminator.
 void CompilePattern(Run& r);
+/// The text in which the pattern line's comparison is searched: terminator
+/// and rest of the line, empty when no text follows the terminator.
+std::string ComparisonText(const Run& r);
+/// Recomputes the group widths and positions from the item lengths.
+void ComputeGroupWidths(Run& r);
+/// The variable-table slot of item k (1-based) of the compiled pattern.
+int ItemSlot(const Run& r, int k);
 /// Finds the leftmost comparison operator in the text.
 Operator FindOperator(std::string_view text);
 /// Checks the comparison values for the kind code; sets EliStr and TrfVgl or
 /// an error code 3, 4, 6 or 11 in r.core.err.
 void CheckComparisonValues(Run& r, int code, std::string_view values);
+/// True when the text p fulfils the comparison of kind code against the
+/// values v, with width the length of one alternative (element width for a
+/// negative kind: the element-wise form, any element equal for -1, none for -2).
+bool MatchValues(std::string_view p, std::string_view v, int code, int width);
 /// True when the pattern string p fulfils the comparison of kind code.
 bool Match(const Run& r, std::string_view p, int code);
 /// Shows the pattern error message of the code and pauses.

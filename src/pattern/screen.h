@@ -18,5 +18,8 @@ void ShowVariables(Run& r, bool interactive);
 /// Called before each row of screen output; 13 when no pause was needed,
 /// else the key that ended the pause (negative code for extended keys).
 int PagePause(Run& r, std::string_view heading);
+/// Re-sorts the described variables by the overview's sort order (1 name,
+/// -1 start column, 0 variable number).
+void SortVariables(Run& r);
 
 }  // namespace zq

@@ -1,8 +1,10 @@
-// The pattern store: case loop, sort, merge, missing values, the copy on top,
-// the case listing and the protocol header line.
+// The pattern store: case loop, sort, merge, missing values and the copy on
+// top for third-variable stepping.
 #pragma once
 
 #include <string>
+
+#include "pattern/listing.h"
 
 namespace zq {
 
@@ -21,11 +23,7 @@ void MergeStore(Run& r, int pos);
 void RemoveMissing(Run& r);
 /// Keeps a copy of the merged store at the top for third-variable stepping.
 void KeepCopyOnTop(Run& r);
-/// Restores the store from the copy at the top.
+/// Restores the store from the copy at the top (nothing without a copy).
 void RestoreFromTop(Run& r);
-/// Analysis A: lists and counts the cases matching the pattern's comparison.
-void CaseListing(Run& r);
-/// Writes " ===> Protokollieren: <" + pattern line + "> " to the channel.
-void WritePatternHeader(Run& r);
 
 }  // namespace zq

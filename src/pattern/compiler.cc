@@ -1,0 +1,377 @@
+// Pattern compiler: tokens, item lists with repetition prefixes, the three
+// groups, the comparison operator and values, matching and error messages.
+#include "pattern/compiler.h"
+
+#include <algorithm>
+
+#include "console/keys.h"
+#include "console/output.h"
+#include "console/strutil.h"
+#include "core/run.h"
+#include "data/description.h"
+
+namespace zq {
+
+namespace {
+
+// Field length of a variable-table slot.
+int SlotLen(const Run& r, int slot) {
+  if (slot < 1 || slot > VarMax) return 0;
+  return r.data.var[slot].len;
+}
+
+bool IsTokenChar(char c) {
+  if (c >= 'a' && c <= 'z') return true;
+  if (c >= 'A' && c <= 'Z') return true;
+  return c >= '0' && c <= '9';
+}
+
+// The unparsed text of one compilation and the token reader over it.
+struct Parser {
+  Run& r;
+  std::string text;      // unparsed text
+  char term = 0;         // terminator of the last token, 0 = none
+  bool ended = false;    // the list ends after the last token (no terminator)
+
+  // Reads one token from the start of the unparsed text.
+  std::string Token() {
+    size_t b = text.find_first_not_of(' ');
+    text = b == std::string::npos ? std::string() : text.substr(b, 99);
+    size_t i = 0;
+    if (!text.empty() && text[0] == r.pat.syn.NumberMark) i = 1;
+    while (i < text.size() && IsTokenChar(text[i])) ++i;
+    std::string tok = text.substr(0, i);
+    term = 0;
+    ended = false;
+    if (i >= text.size()) {
+      text.clear();
+      ended = true;
+      return tok;
+    }
+    term = text[i];
+    text.erase(0, i + 1);
+    if (term == ' ') {
+      size_t n = text.find_first_not_of(' ');
+      if (n == std::string::npos) {
+        text.clear();
+        term = 0;
+        ended = true;
+      } else {
+        term = text[n];
+        text.erase(0, n + 1);
+      }
+    }
+    return tok;
+  }
+};
+
+// Result of one item list.
+struct ListResult {
+  int8_t count = 0, step = 0;  // repetition prefix
+};
+
+// Fails the compilation with the code and the offending text.
+void Fail(Run& r, Parser& p, int code, std::string_view token) {
+  r.core.err = static_cast<int8_t>(code);
+  r.pat.bad_token = std::string(token);
+  p.text.clear();
+}
+
+// Resolves a token; returns false (reference unusable) on failure.
+bool Resolve(Run& r, std::string_view tok, int* ref) {
+  if (tok.empty()) return false;
+  Reference res = ResolveReference(r, tok);
+  *ref = res.ref;
+  return res.err == 0;
+}
+
+// Reads a number of a repetition prefix.
+bool PrefixNumber(std::string_view s, int8_t* out) {
+  long v = 0;
+  if (ValInt(s, &v) != 0) return false;
+  *out = static_cast<int8_t>(v);
+  return true;
+}
+
+// Reads one item list into the compiled pattern; false on error.
+bool ReadList(Run& r, Parser& p, ListResult* res) {
+  const SyntaxChars& syn = r.pat.syn;
+  CompiledPattern& cp = r.pat.cp;
+  *res = ListResult{};
+  if (!p.text.empty() && p.text[0] == syn.RepeatOpen) {
+    p.text.erase(0, 1);
+    size_t close = p.text.find(syn.RepeatClose);
+    std::string prefix;
+    if (close == std::string::npos) {
+      prefix = p.text;
+      p.text.clear();
+    } else {
+      prefix = p.text.substr(0, close);
+      p.text.erase(0, close + 1);
+    }
+    size_t sep = prefix.find(syn.ListSeparator);
+    std::string count = prefix, step;
+    if (sep != std::string::npos) {
+      count = prefix.substr(0, sep);
+      step = prefix.substr(sep + 1, 9);
+      if (!PrefixNumber(step, &res->step)) {
+        Fail(r, p, 100, step);
+        return false;
+      }
+    }
+    if (!PrefixNumber(count, &res->count)) {
+      Fail(r, p, 100, count);
+      return false;
+    }
+  }
+  for (;;) {
+    std::string first = p.Token();
+    std::string last = first;
+    std::string shown = first;
+    bool range = p.term == syn.RangeMark && !p.ended;
+    if (range) {
+      last = p.Token();
+      shown = first + syn.RangeMark + last;
+    }
+    int a = 0, b = 0;
+    bool ok_a = Resolve(r, first, &a);
+    bool ok_b = ok_a;
+    if (range) ok_b = Resolve(r, last, &b);
+    else b = a;
+    if (!ok_a) return Fail(r, p, 101, first), false;
+    if (!ok_b) return Fail(r, p, 101, last), false;
+    if (a <= 0 && b <= 0) {
+      int s = -a, e = -b;
+      if (e > 254 || s > e) return Fail(r, p, 102, shown), false;
+      if (s < 1) return Fail(r, p, 103, shown), false;
+      if (cp.VarAkt >= VarMux || r.data.AnzVar + cp.VarAkt >= VarMax)
+        return Fail(r, p, -127, shown), false;
+      ++cp.VarAkt;
+      cp.Items[cp.VarAkt] = static_cast<int16_t>(-cp.VarAkt);
+      Variable& v = r.data.var[r.data.AnzVar + cp.VarAkt];
+      v.name.clear();
+      v.number = 0;
+      v.start = static_cast<int16_t>(s);
+      v.len = static_cast<uint8_t>(e - s + 1);
+    } else if (a >= 1 && b >= 1 && a <= b && b <= r.data.AnzVar) {
+      for (int v = a; v <= b; ++v) {
+        if (cp.VarAkt >= VarMux) return Fail(r, p, -128, shown), false;
+        ++cp.VarAkt;
+        cp.Items[cp.VarAkt] = static_cast<int16_t>(v);
+      }
+    } else {
+      return Fail(r, p, 103, shown), false;
+    }
+    if (p.ended || p.term != syn.ListSeparator) return true;
+  }
+}
+
+void ResetPattern(CompiledPattern& cp) { cp = CompiledPattern{}; }
+
+int Sum(const Run& r, int from, int to) {
+  int w = 0;
+  for (int k = from; k <= to; ++k) w += SlotLen(r, ItemSlot(r, k));
+  return w;
+}
+
+}  // namespace
+
+int ItemSlot(const Run& r, int k) {
+  int v = r.pat.cp.Items[k];
+  return v > 0 ? v : r.data.AnzVar - v;
+}
+
+void ComputeGroupWidths(Run& r) {
+  CompiledPattern& cp = r.pat.cp;
+  int d = cp.DriVarCount, f = cp.FirstCount, s = cp.SecondCount;
+  int dw = Sum(r, 1, d);
+  int fw = Sum(r, d + 1, d + f);
+  int sw = Sum(r, d + f + 1, d + f + s);
+  cp.DriVarWidth = static_cast<uint8_t>(dw);
+  cp.FirstStart = static_cast<uint8_t>(dw + 1);
+  cp.FirstWidth = static_cast<uint8_t>(fw);
+  cp.SecondStart = static_cast<uint8_t>(dw + fw + 1);
+  cp.SecondWidth = static_cast<uint8_t>(sw);
+  cp.TotalWidth = static_cast<uint8_t>(dw + fw + sw);
+}
+
+void CompilePattern(Run& r) {
+  CompiledPattern& cp = r.pat.cp;
+  ResetPattern(cp);
+  r.core.err = 0;
+  r.pat.error = 0;
+  r.pat.bad_token.clear();
+  r.pat.rest.clear();
+  r.pat.terminator = 0;
+  Parser p{r, r.pat.line};
+  bool second_next = false;
+  int first_count = 0;
+  for (;;) {
+    ListResult lr;
+    if (!ReadList(r, p, &lr)) break;
+    int n = cp.VarAkt;
+    if (!p.ended && p.term == r.pat.syn.DriVarSeparator) {
+      cp.DriVarCount = static_cast<uint8_t>(n);
+      cp.RepeatCount[0] = lr.count;
+      cp.RepeatStep[0] = lr.step;
+      continue;
+    }
+    if (!p.ended && p.term == r.pat.syn.GroupSeparator) {
+      first_count = n - cp.DriVarCount;
+      cp.RepeatCount[1] = lr.count;
+      cp.RepeatStep[1] = lr.step;
+      second_next = true;
+      continue;
+    }
+    if (second_next) {
+      // A third-variable separator behind the group separator moves the
+      // boundary; the first group then gets what is left of its items.
+      first_count = std::clamp(first_count, 0, n - cp.DriVarCount);
+      cp.FirstCount = static_cast<uint8_t>(first_count);
+      cp.SecondCount = static_cast<uint8_t>(n - first_count - cp.DriVarCount);
+      cp.RepeatCount[2] = lr.count;
+      cp.RepeatStep[2] = lr.step;
+    } else {
+      cp.FirstCount = static_cast<uint8_t>(n - cp.DriVarCount);
+      cp.RepeatCount[1] = lr.count;
+      cp.RepeatStep[1] = lr.step;
+    }
+    ComputeGroupWidths(r);
+    r.pat.terminator = p.ended ? 0 : p.term;
+    r.pat.rest = p.text;
+    // The text behind the list is what a misplaced operator refers to.
+    r.pat.bad_token = ComparisonText(r);
+    return;
+  }
+  std::string bad = r.pat.bad_token;
+  ResetPattern(cp);
+  r.pat.error = r.core.err;
+  r.pat.bad_token = bad;
+}
+
+std::string ComparisonText(const Run& r) {
+  if (r.pat.rest.empty()) return {};
+  return std::string(1, r.pat.terminator) + r.pat.rest;
+}
+
+Operator FindOperator(std::string_view text) {
+  static constexpr struct { std::string_view op; int code; } kOps[] = {
+      {"<>", 2}, {"<=", 5}, {">=", 6}, {"=", 1}, {"#", 2}, {"<", 3}, {">", 4}};
+  Operator best;
+  for (const auto& o : kOps) {
+    size_t at = text.find(o.op);
+    if (at == std::string_view::npos) continue;
+    int pos = static_cast<int>(at) + 1;
+    if (best.code == 0 || pos < best.pos)
+      best = Operator{o.code, pos, static_cast<int>(o.op.size())};
+  }
+  return best;
+}
+
+void CheckComparisonValues(Run& r, int code, std::string_view values) {
+  CompiledPattern& cp = r.pat.cp;
+  std::string v(values.substr(0, 64));
+  int len = static_cast<int>(v.size());
+  int tw = cp.TotalWidth;
+  int err = 0;
+  int kind = code;
+  if (len == 0) {
+    err = 3;
+  } else if (code >= 3 && code <= 6) {
+    if (len != tw) err = 4;
+  } else if (len >= tw) {
+    if (tw == 0 || len % tw != 0) err = 6;
+  } else {
+    for (int k = 1; k <= cp.VarAkt && err == 0; ++k) {
+      if (cp.Items[k] > 0) err = 11;
+      else if (SlotLen(r, ItemSlot(r, k)) % len != 0) err = 6;
+    }
+    kind = -code;
+  }
+  r.core.err = static_cast<int8_t>(err);
+  r.pat.error = r.core.err;
+  if (err != 0) {
+    r.pat.bad_token = v;
+    return;
+  }
+  cp.EliStr = v;
+  cp.TrfVgl = static_cast<int8_t>(kind);
+}
+
+bool MatchValues(std::string_view p, std::string_view v, int code, int width) {
+  switch (code) {
+    case 1:
+    case 2: {
+      bool hit = false;
+      if (width > 0)
+        for (size_t at = 0; at + width <= v.size() && !hit; at += width)
+          hit = v.substr(at, width) == p;
+      return code == 1 ? hit : !hit;
+    }
+    case 3: return p < v;
+    case 4: return p > v;
+    case 5: return p <= v;
+    case 6: return p >= v;
+    case -1:
+    case -2: {
+      // Element-wise: the pattern string cut into elements of the values' length.
+      bool hit = false;
+      size_t q = v.size();
+      if (q > 0)
+        for (size_t at = 0; at + q <= p.size() && !hit; at += q) hit = p.substr(at, q) == v;
+      return code == -1 ? hit : !hit;
+    }
+    default: return false;
+  }
+}
+
+bool Match(const Run& r, std::string_view p, int code) {
+  return MatchValues(p, r.pat.cp.EliStr, code, r.pat.cp.TotalWidth);
+}
+
+void ShowPatternError(Run& r, int code) {
+  static constexpr std::string_view kMark = " +++ ";
+  static constexpr std::string_view kCmp = "Vergleichs-";
+  std::string_view text;
+  switch (code) {
+    case 1: text = " ?-?"; break;
+    case 2: text = "Operator"; break;
+    case 3: text = "Werte"; break;
+    case 4: text = "Muster und -Werte unterschiedlich lang"; break;
+    case 6: text = "Werte nicht wiederholbar"; break;
+    case 11: text = "Mischen Var und SpaPos unzul"; break;
+    case 100: text = "keine Zahl"; break;
+    case 101: text = "Variable unbekannt"; break;
+    case 102: text = "Spaltenpositionsangaben unklar"; break;
+    case 103: text = "Variablen-Namen/Nummern unklar"; break;
+    case -128: text = "zuviele Variablen (VarMax)"; break;
+    case -127: text = "zuviele Spaltenpos (VarMux)"; break;
+    default: break;
+  }
+  std::string msg;
+  r.con.WriteLn();
+  msg += kMark;
+  msg += "Musterfehler ";
+  msg += std::to_string(code);
+  if (code >= 1 && code <= 10) {
+    r.con.Write(msg + std::string(kMark) + std::string(kCmp) + "Logik fehlerhaft: ");
+    r.con.WriteLn();
+    msg.clear();
+  }
+  if (code == 2 || code == 3 || code == 4 || code == 6)
+    msg += std::string(kMark) + std::string(kCmp) + std::string(text);
+  else if (code == 1)
+    msg += std::string(text) + std::string(kMark);
+  else
+    msg += std::string(kMark) + std::string(text);
+  if (code != 0) {
+    msg += ": ";
+    msg += Disp(r, 21);
+    msg += r.pat.bad_token.empty() ? std::string("???") : r.pat.bad_token;
+    msg += Disp(r, 22);
+  }
+  r.con.Write(msg);
+  PagePrompt(r);
+}
+
+}  // namespace zq

@@ -1,0 +1,260 @@
+// The pattern store: building pattern strings, the case loop in its
+// collecting, selecting and identification modes, the selection sort, the
+// merge with sentinels, missing-value removal and the copy on top.
+#include "pattern/store.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/output.h"
+#include "console/strutil.h"
+#include "core/run.h"
+#include "data/cases.h"
+#include "pattern/compiler.h"
+#include "pattern/screen.h"
+
+namespace zq {
+
+namespace {
+
+// Appends len columns of the case line from column start; columns outside
+// the line are blanks.
+void AppendColumns(const std::string& line, int start, int len, std::string* out) {
+  int n = static_cast<int>(line.size());
+  for (int c = start; c < start + len; ++c)
+    out->push_back(c >= 1 && c <= n ? line[c - 1] : ' ');
+}
+
+// Stores a pattern string with count 1 behind entry *n, or reports the
+// overflow with its code.
+void Put(Run& r, const std::string& s, int* n, int code) {
+  ++*n;
+  if (*n < MusMax) {
+    StoreEntry& e = r.pat.store[*n];
+    e.s.assign(s, 0, MusMux);
+    e.count = 1;
+    return;
+  }
+  *n = MusMax - 1;
+  r.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(code));
+  r.con.WriteLn();
+}
+
+// Stores the patterns of the current case: the pattern string, or with
+// repetition prefixes one string per repetition.
+void CollectCase(Run& r, int* n) {
+  const CompiledPattern& cp = r.pat.cp;
+  std::string full = PatternString(r);
+  if (cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] < 1) {
+    Put(r, full, n, 2);
+    return;
+  }
+  const int counts[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
+  const int starts[3] = {1, cp.FirstStart, cp.SecondStart};
+  const int widths[3] = {cp.DriVarWidth, cp.FirstWidth, cp.SecondWidth};
+  int rank = 0;
+  for (int g = 0; g < 3; ++g) {
+    if (counts[g] == 0) continue;
+    ++rank;
+    int c = cp.RepeatCount[g];
+    if (c <= 0) continue;
+    int slot = ItemSlot(r, rank);
+    const Variable& v = r.data.var[slot];
+    int step = cp.RepeatStep[g] != 0 ? cp.RepeatStep[g] : v.len;
+    int at = std::min<int>(starts[g] - 1, static_cast<int>(full.size()));
+    for (int k = 0; k < c; ++k) {
+      std::string s = full.substr(0, at);
+      AppendColumns(r.data.line, v.start + k * step, v.len, &s);
+      if (at + widths[g] < static_cast<int>(full.size())) s += full.substr(at + widths[g]);
+      Put(r, s, n, 1);
+    }
+  }
+}
+
+bool EmptyCase(const std::string& line) {
+  return line.find_first_not_of(' ') == std::string::npos;
+}
+
+// Key comparison of the sort: the strings rotated to begin at 0-based
+// position q (at most their length), compared on character codes.
+int CompareRotated(const std::string& a, const std::string& b, int q) {
+  const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
+  const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
+  int la = static_cast<int>(a.size()), lb = static_cast<int>(b.size());
+  int qa = std::min(q, la), qb = std::min(q, lb);
+  if (qa == 0 && qb == 0) {
+    int c = std::memcmp(pa, pb, static_cast<size_t>(std::min(la, lb)));
+    return c != 0 ? c : la - lb;
+  }
+  int n = std::min(la, lb);
+  for (int j = 0; j < n; ++j) {
+    unsigned char ca = j < la - qa ? pa[qa + j] : pa[j - (la - qa)];
+    unsigned char cb = j < lb - qb ? pb[qb + j] : pb[j - (lb - qb)];
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return la - lb;
+}
+
+void PlaceSentinels(Run& r) {
+  r.pat.store[0].s.assign(MusMux, '\0');
+  r.pat.store[0].count = 0;
+  r.pat.store[r.pat.MusZae + 1].s.assign(1, '\xFF');
+  r.pat.store[r.pat.MusZae + 1].count = 0;
+}
+
+}  // namespace
+
+std::string PatternString(const Run& r) {
+  const CompiledPattern& cp = r.pat.cp;
+  std::string s;
+  s.reserve(cp.TotalWidth);
+  for (int k = 1; k <= cp.VarAkt; ++k) {
+    const Variable& v = r.data.var[ItemSlot(r, k)];
+    AppendColumns(r.data.line, v.start, v.len, &s);
+  }
+  return s;
+}
+
+int CaseLoop(Run& r, int start) {
+  PatternState& ps = r.pat;
+  if (r.core.trace > 0) {
+    r.con.WriteLn();
+    r.con.Write("(EliSit=" + IntStr(ps.EliSit) + ",EliMod=" + IntStr(ps.EliMod) +
+                ",EliMem=" + IntStr(ps.EliMem) + ",EliSta=" + IntStr(ps.EliSta) + ") ");
+    r.con.WriteLn();
+  }
+  if (start == 0 && ps.EliSit == 0) ps.top_end = 0;  // a new collection drops the copy
+  int n = start > 0 ? start : ps.AnzVgge;
+  int read = 0;
+  int first = std::max(0, r.core.start_line - 1);
+  int last = std::min<int>(r.data.EliMax, static_cast<int>(r.data.index.size())) - 1;
+  for (int i = first; i <= last; ++i) {
+    int32_t& slot = r.data.index[i];
+    if (slot == 0) continue;
+    if (ps.EliSit == 0) {
+      if (slot < 0 && ps.EliSta != 0) continue;
+      ReadCase(r, i);
+      ++read;
+      CollectCase(r, &n);
+      if (start > 0 && n >= 1 && ps.store[n].count > 0)
+        ps.store[n].count = static_cast<int16_t>(-(i - r.core.start_line + 2));
+    } else {
+      ReadCase(r, i);
+      ++read;
+      if (EmptyCase(r.data.line)) continue;
+      std::string p = PatternString(r);
+      bool hit = Match(r, p, ps.EliSit);
+      int32_t mag = slot < 0 ? -slot : slot;
+      if (hit && ps.EliMod == 1) slot = mag;
+      else if (hit && ps.EliMod == -1) slot = -mag;
+      else if (!hit && ps.EliMod == 0) slot = -mag;
+      if (slot > 0) Put(r, p, &n, 3);
+    }
+    if (start == 0) ps.AnzVgge = static_cast<int16_t>(n);
+  }
+  if (start == 0) {
+    ps.AnzVgge = static_cast<int16_t>(n);
+    r.con.Write(IntStr(read) + " Vgge gelesen, " + IntStr(ps.AnzVgge) + " verfuegbar: ");
+    ShowCurrentPattern(r);
+    ps.MusZae = ps.AnzVgge;
+  }
+  return n;
+}
+
+void SortStore(Run& r, int first, int last, int key) {
+  if (key == 0 || first >= last) return;
+  std::vector<StoreEntry>& st = r.pat.store;
+  int p = key < 0 ? -key : key;
+  int len = static_cast<int>(st[first].s.size());
+  if (len < p) p = len;
+  int q = std::max(0, p - 1);
+  for (int i = first; i < last; ++i) {
+    int m = i;
+    for (int j = i + 1; j <= last; ++j)
+      if (CompareRotated(st[j].s, st[m].s, q) < 0) m = j;
+    if (m != i) std::swap(st[i], st[m]);
+  }
+  if (key < 0)
+    for (int a = first, b = last; a < b; ++a, --b) std::swap(st[a], st[b]);
+}
+
+void MergeStore(Run& r, int pos) {
+  std::vector<StoreEntry>& st = r.pat.store;
+  int z = r.pat.MusZae;
+  st[0].s.assign(MusMux, '\0');
+  st[0].count = 0;
+  st[z + 1].s.assign(MusMux, '\xFF');
+  st[z + 1].count = 0;
+  size_t from = pos > 1 ? static_cast<size_t>(pos - 1) : 0;
+  int out = 0;
+  for (int j = 1; j <= z + 1; ++j) {
+    std::string_view cur(st[j].s), prev(st[j - 1].s);
+    cur = from < cur.size() ? cur.substr(from) : std::string_view();
+    prev = from < prev.size() ? prev.substr(from) : std::string_view();
+    if (cur != prev) {
+      ++out;
+      if (out != j) {
+        st[out].s = st[j].s;
+        st[out].count = st[j].count;
+      }
+    } else {
+      st[out].count = static_cast<int16_t>(st[out].count + st[j].count);
+    }
+  }
+  r.pat.MusZae = static_cast<int16_t>(out - 1);
+}
+
+void RemoveMissing(Run& r) {
+  PatternState& ps = r.pat;
+  const CompiledPattern& cp = ps.cp;
+  char miss = r.st.missing;
+  int kept = 0;
+  long sum = 0;
+  for (int j = 1; j <= ps.MusZae; ++j) {
+    const std::string& s = ps.store[j].s;
+    bool missing = false;
+    size_t at = 0;
+    for (int k = 1; k <= cp.VarAkt && !missing && at < s.size(); ++k) {
+      size_t len = r.data.var[ItemSlot(r, k)].len;
+      size_t n = std::min(len, s.size() - at);
+      missing = n > 0 && s.find_first_not_of(miss, at) >= at + n;
+      at += len;
+    }
+    if (missing) continue;
+    ++kept;
+    if (kept != j) std::swap(ps.store[kept], ps.store[j]);
+    sum += ps.store[kept].count;
+  }
+  ps.MusZae = static_cast<int16_t>(kept);
+  ps.AnzVgge = static_cast<int16_t>(sum);
+  PlaceSentinels(r);
+}
+
+void KeepCopyOnTop(Run& r) {
+  PatternState& ps = r.pat;
+  int z = ps.MusZae;
+  int end = MusMax;
+  // The copy must lie above the working entries and their end mark; a store
+  // with too many distinct patterns gets room above MusMax instead.
+  if (MusMax - z <= z + 1) {
+    end = 2 * z + 2;
+    if (static_cast<int>(ps.store.size()) < end + 2) ps.store.resize(end + 2);
+  }
+  int top = end - z;
+  for (int j = z; j >= 1; --j) ps.store[top + j] = ps.store[j];
+  ps.store[top].s.assign(1, '\xFF');
+  ps.store[top].count = 0;
+  ps.MusTop = static_cast<int16_t>(top);
+  ps.top_end = end;
+}
+
+void RestoreFromTop(Run& r) {
+  PatternState& ps = r.pat;
+  if (ps.top_end == 0) return;
+  int z = ps.top_end - ps.MusTop;
+  for (int j = 1; j <= z; ++j) ps.store[j] = ps.store[ps.MusTop + j];
+  ps.MusZae = static_cast<int16_t>(z);
+  PlaceSentinels(r);
+}
+
+}  // namespace zq
