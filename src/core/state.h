@@ -38,6 +38,11 @@ struct CoreState {
   std::string list_name;       ///< list file name
   int list_count = 0;          ///< number of background lists in the list file
   int list_next = 1;           ///< next free list number
+  int64_t list_offset = 0;     ///< offset of the first background list record
+  int list_record_size = 0;    ///< size of one background list record
+  int pause_unit = 1;          ///< pause unit of the scatter diagram's waits
+  std::string call_line;       ///< default call: line 1 of ZELORA-Q.ZSX without "&&..."
+  bool description_named = false; ///< a description file was given in the call
 };
 
 }  // namespace zq

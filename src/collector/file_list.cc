@@ -1,0 +1,80 @@
+// Scanning and sorting the files to collect.
+#include "collector/file_list.h"
+
+#include <algorithm>
+
+namespace fk {
+namespace {
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string Field(std::string_view text, size_t width) {
+  std::string field(text.substr(0, width));
+  field.resize(width, ' ');
+  return field;
+}
+
+/// Key comparison as on a system of upper-case names, then byte by byte.
+int CompareKeys(std::string_view a, std::string_view b) {
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    char x = Upper(a[i]), y = Upper(b[i]);
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b);
+}
+
+}  // namespace
+
+std::string EntryKey(std::string_view name) {
+  size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return Field(name, 8) + Field({}, 3);
+  return Field(name.substr(0, dot), 8) + Field(name.substr(dot + 1), 3);
+}
+
+bool IsProgramFile(std::string_view name) {
+  size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  std::string ext(name.substr(dot + 1));
+  for (char& c : ext) c = Upper(c);
+  return ext == "EXE" || ext == "COM" || ext == "OBJ";
+}
+
+void ScanDirectory(FileSystem& fs, const InputPath& path, const std::optional<FileInfo>& output,
+                   FileList* list) {
+  list->entries.clear();
+  list->found = 0;
+  std::string dir = HostPath(path.directory);
+  std::vector<std::string> names;
+  int err = 0;
+  if (!fs.List(dir, &names, &err)) return;  // shown as "not found or empty"
+  for (const std::string& name : names) {
+    if (name == "." || name == "..") continue;
+    if (!MatchPattern(path.pattern, name) || IsProgramFile(name)) continue;
+    // Directories, devices and dangling links cannot be copied.
+    std::optional<FileInfo> info = fs.Stat(dir + name);
+    if (!info || !info->regular) continue;
+    // The output file is never collected into itself.
+    if (output && info->SameFile(*output)) continue;
+    ++list->found;
+    if (list->found <= kMaxFiles) list->entries.push_back(FileEntry{EntryKey(name), name});
+  }
+}
+
+void SortFileList(FileList* list) {
+  std::sort(list->entries.begin(), list->entries.end(),
+            [](const FileEntry& a, const FileEntry& b) {
+              int by_key = CompareKeys(a.key, b.key);
+              return by_key != 0 ? by_key < 0 : a.name < b.name;
+            });
+}
+
+std::string DisplayName(const InputPath& path, const FileEntry& entry) {
+  return path.drive + path.directory + entry.key.substr(0, 8) + "." + entry.key.substr(8, 3);
+}
+
+std::string OpenPath(const InputPath& path, const FileEntry& entry) {
+  return HostPath(path.directory) + entry.name;
+}
+
+}  // namespace fk

@@ -1,0 +1,73 @@
+// The files Fallkorb touches, behind a small interface: directory listing,
+// file identity, reading the parts and writing the collected file. The POSIX
+// implementation serves the program; tests may put their own in its place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fk {
+
+/// Kind, identity and size of a file.
+struct FileInfo {
+  bool regular = false;  ///< a regular file, one that can be copied
+  uint64_t device = 0;   ///< device holding the file
+  uint64_t inode = 0;    ///< inode on that device
+  int64_t size = 0;      ///< size in bytes
+
+  /// True when both describe the same file, whatever its names.
+  bool SameFile(const FileInfo& other) const {
+    return device == other.device && inode == other.inode;
+  }
+};
+
+/// A file opened for reading.
+class InFile {
+ public:
+  virtual ~InFile() = default;
+  /// Reads up to n bytes; returns the count, 0 at the end, -1 on error with the code in *err.
+  virtual long Read(char* buf, size_t n, int* err) = 0;
+  /// Kind, identity and size of the open file.
+  virtual FileInfo Info() = 0;
+};
+
+/// The output file, opened for reading and writing; writes go to its end.
+class OutFile {
+ public:
+  virtual ~OutFile() = default;
+  /// Writes n bytes at the end; returns the count written, short on error with the code in *err.
+  virtual size_t Write(const char* buf, size_t n, int* err) = 0;
+  /// Kind, identity and current size of the open file.
+  virtual FileInfo Info() = 0;
+  /// Closes the file; false with the code in *err when the system reports an error.
+  virtual bool Close(int* err) = 0;
+};
+
+/// The file system as Fallkorb uses it; paths are host paths.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  /// Lists the entry names of a directory ("" = the current one); false with the code in *err.
+  virtual bool List(const std::string& dir, std::vector<std::string>* names, int* err) = 0;
+  /// Kind, identity and size of a path, following links; empty when it does not exist.
+  virtual std::optional<FileInfo> Stat(const std::string& path) = 0;
+  /// Opens a file for reading; null with the code in *err on failure.
+  virtual std::unique_ptr<InFile> OpenRead(const std::string& path, int* err) = 0;
+  /// Opens the output file for reading and writing, creating it, emptied when `empty`.
+  virtual std::unique_ptr<OutFile> OpenOutput(const std::string& path, bool empty, int* err) = 0;
+};
+
+/// The real file system through the POSIX calls.
+class PosixFileSystem : public FileSystem {
+ public:
+  bool List(const std::string& dir, std::vector<std::string>* names, int* err) override;
+  std::optional<FileInfo> Stat(const std::string& path) override;
+  std::unique_ptr<InFile> OpenRead(const std::string& path, int* err) override;
+  std::unique_ptr<OutFile> OpenOutput(const std::string& path, bool empty, int* err) override;
+};
+
+}  // namespace fk

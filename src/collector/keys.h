@@ -1,0 +1,64 @@
+// Single keys for the J/N questions: raw from a terminal, one byte per key
+// from any other input, or from a script in tests.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <termios.h>
+
+namespace fk {
+
+/// Value of Next() once the input has ended.
+inline constexpr int kEndOfInput = -1;
+
+/// Where the keys come from.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  /// The next key as a byte 0..255, or kEndOfInput; after the end it stays at the end.
+  virtual int Next() = 0;
+};
+
+/// Keys from a fixed script, one byte per key.
+class ScriptKeys : public KeySource {
+ public:
+  /// Keys in the order they are typed.
+  explicit ScriptKeys(std::string keys) : keys_(std::move(keys)) {}
+  int Next() override;
+
+ private:
+  std::string keys_;
+  size_t pos_ = 0;
+};
+
+/// Keys from a descriptor that is not a terminal: one byte per key.
+class ByteKeys : public KeySource {
+ public:
+  /// Reads from the descriptor fd.
+  explicit ByteKeys(int fd) : fd_(fd) {}
+  int Next() override;
+
+ private:
+  int fd_;
+  bool ended_ = false;
+};
+
+/// Keys from a terminal, read raw and without echo while one key is awaited;
+/// the terminal's own settings are back in place whenever no key is awaited,
+/// and also when a signal ends the program during the wait. An escape
+/// sequence counts as one key; Ctrl-C and Ctrl-D end the input.
+class TerminalKeys : public KeySource {
+ public:
+  /// Reads from the terminal descriptor fd.
+  explicit TerminalKeys(int fd) : fd_(fd) {}
+  int Next() override;
+
+ private:
+  int fd_;
+  bool ended_ = false;
+};
+
+/// The key source for standard input: TerminalKeys on a terminal, ByteKeys otherwise.
+std::unique_ptr<KeySource> StdinKeys();
+
+}  // namespace fk

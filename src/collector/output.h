@@ -1,0 +1,34 @@
+// The tool's console output: plain lines, with a note of whether the current
+// line has been started so that closing texts begin on a line of their own.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace fk {
+
+/// Line-oriented writer over a stream.
+class Out {
+ public:
+  /// Writes to the stream s.
+  explicit Out(std::ostream& s) : s_(s) {}
+  /// Writes text to the current line.
+  Out& Text(std::string_view text);
+  /// Ends the current line.
+  Out& Line();
+  /// Ends the current line if text has been written to it.
+  Out& Fresh();
+  /// Hands everything written so far to the system (before waiting for a key).
+  void Flush() { s_.flush(); }
+
+ private:
+  std::ostream& s_;
+  bool mid_line_ = false;
+};
+
+/// A number right-aligned in at least `width` columns.
+std::string RightAligned(int64_t value, int width);
+
+}  // namespace fk

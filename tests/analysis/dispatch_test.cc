@@ -1,0 +1,154 @@
+// The analysis-type prompt and the dispatch with its output routing.
+#include "analysis/dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/fixture.h"
+#include "support/harness.h"
+
+namespace zq {
+namespace {
+
+using test::Harness;
+
+const std::string kFullHint = "(Esc) (Ret) (<\xC4\xC4) ";
+
+TEST(AnalysisPromptTest, ShortHintUntilAnAnalysisWasChosen) {
+  Harness h("h");
+  AnalysisPrompt(h.run, "MHVZ");
+  EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZ): h");
+  EXPECT_EQ(h.run.ana.current, 'H');
+  EXPECT_EQ(h.run.cs.key.last, 'h');
+
+  h.term.AddKeys("{Esc}");
+  AnalysisPrompt(h.run, "MHVZ");
+  EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) " + kFullHint + " Analyseart(MHVZ): (H)");
+  EXPECT_EQ(h.run.cs.key.last, 27);
+  EXPECT_EQ(h.run.ana.current, 'H');
+}
+
+TEST(AnalysisPromptTest, KeyHintBuiltFromTheDisplayCharacter) {
+  Harness h;
+  EXPECT_EQ(KeyHint(h.run), kFullHint);
+  h.run.ana.key_hint = "(Esc) (Ret) (<==) ";
+  EXPECT_EQ(KeyHint(h.run), "(Esc) (Ret) (<==) ");
+}
+
+TEST(AnalysisPromptTest, LettersNotOfferedAreIgnored) {
+  // With only a first group X is not offered: the prompt comes again.
+  Harness h("x1{Enter}");
+  AnalysisPrompt(h.run, "MHVZ");
+  EXPECT_EQ(h.run.ana.current, 0);
+  EXPECT_EQ(h.run.cs.key.last, 13);
+  EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZ):");
+  EXPECT_EQ(h.term.pending(), 0u);
+}
+
+TEST(AnalysisPromptTest, TestModuleLetterIsAcceptedUnshown) {
+  Harness h("@");
+  AnalysisPrompt(h.run, "MHVZ");
+  EXPECT_EQ(h.run.ana.current, '@');
+  EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZ): @");
+}
+
+TEST(AnalysisPromptTest, EndKeys) {
+  struct Case {
+    const char* keys;
+    int last;
+  };
+  const Case cases[] = {{"{Esc}", 27}, {"{Enter}", 13}, {"{BS}", 8}, {"K", 'K'}, {"y", 'y'}};
+  for (const Case& c : cases) {
+    Harness h(c.keys);
+    AnalysisPrompt(h.run, "AMHVZIXRSKY");
+    EXPECT_EQ(h.run.cs.key.last, c.last) << c.keys;
+    EXPECT_EQ(h.term.pending(), 0u) << c.keys;
+  }
+}
+
+TEST(AnalysisPromptTest, HelpAndOtherExtendedKeysShowThePromptAgain) {
+  Harness h("{F1}{PgDn}{Up}{Enter}");
+  h.run.ana.current = 'M';
+  AnalysisPrompt(h.run, "AMHVZ");
+  EXPECT_EQ(h.run.cs.key.last, 13);
+  EXPECT_EQ(h.run.ana.current, 'M');
+  EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) " + kFullHint + " Analyseart(AMHVZ): (M)");
+  EXPECT_EQ(h.Row(2), "");
+}
+
+TEST(DispatchTest, NothingChosenRunsNothing) {
+  // Backspace before any analysis: the main loop reruns with key 254.
+  Harness h;
+  test::SetStore(h.run, 1, 0, {{"1", 2}});
+  h.run.cs.key.preset = 254;
+  Dispatch(h.run);
+  EXPECT_EQ(h.Screen(), "");
+  EXPECT_EQ(h.run.cs.key.preset, 254);
+  EXPECT_EQ(h.run.cs.key.last, 254);
+}
+
+TEST(DispatchTest, LowerCaseLetterKeepsTheOutputOnTheScreen) {
+  Harness h;
+  h.run.cs.out.protocol_name = "DATA.ZDP";
+  test::SetStore(h.run, 1, 0, {{"1", 1}, {"2", 1}});
+  h.run.ana.current = 'H';
+  h.run.ana.chart_mode = 0;
+  h.run.cs.key.preset = 'h';
+  Dispatch(h.run);
+  EXPECT_FALSE(h.fs.Exists("DATA.ZDP"));
+  EXPECT_EQ(h.Row(2), "V");
+  EXPECT_EQ(h.Row(4).substr(0, 18), "  1:   1  50.0  1 ");
+  EXPECT_EQ(h.run.cs.key.preset, 'h');
+  EXPECT_EQ(h.run.cs.key.last_code, 'h');
+}
+
+TEST(DispatchTest, UpperCaseLetterSendsTheResultToTheProtocol) {
+  Harness h;
+  h.run.cs.out.protocol_name = "DATA.ZDP";
+  h.fs.Put("DATA.ZDP", "old\r\n");
+  test::SetStore(h.run, 1, 0, {{"1", 1}, {"2", 3}});
+  h.run.ana.current = 'H';
+  h.run.ana.chart_mode = -25;
+  h.run.cs.key.preset = 'H';
+  Dispatch(h.run);
+  EXPECT_EQ(h.Row(1), " ---> *.ZDP");
+  // File display characters while bound to the file: bar '|', symbol '#'.
+  EXPECT_EQ(h.fs.Get("DATA.ZDP"),
+            std::string("old\r\n") +
+            "\r\n"
+            "V\r\n"
+            "     Anz    %   inc  dec  inc%  dec% MW Vz=0.188 M3=-0.094 M4=0.082\r\n"
+            "  1:   1  25.0    1    4  25.0 100.0  1|#\r\n"
+            "  2:   3  75.0    4    3 100.0  75.0  2|###\r\n" +
+            "Su:    4 100.0" + std::string(24, ' ') + "7 AriMi= 1.75 (StPFeh= 0.2) \r\n" +
+            "<$>\r\n");
+  EXPECT_EQ(h.run.cs.out.current, "CON");
+  EXPECT_EQ(h.run.cs.key.preset, 'H');
+  EXPECT_EQ(Disp(h.run, 18), '\xB3');
+}
+
+TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
+  for (char letter : std::string("MVZIXRKSY@")) {
+    Harness h;
+    h.run.cs.out.protocol_name = "DATA.ZDP";
+    test::SetStore(h.run, 1, 1, {{"12", 1}});
+    h.run.ana.current = letter;
+    h.run.cs.key.preset = static_cast<uint8_t>(letter);
+    Dispatch(h.run);
+    EXPECT_EQ(h.Screen(), "") << letter;
+    EXPECT_FALSE(h.fs.Exists("DATA.ZDP")) << letter;
+    EXPECT_EQ(h.run.cs.key.preset, static_cast<uint8_t>(letter));
+  }
+}
+
+TEST(DispatchTest, DefaultsOfTheStartUp) {
+  Harness h;
+  h.run.ana.chart_mode = 5;
+  h.run.ana.current = 'H';
+  SetAnalysisDefaults(h.run);
+  EXPECT_EQ(h.run.ana.chart_mode, -2);
+  EXPECT_EQ(h.run.ana.current, 0);
+  EXPECT_EQ(h.run.ana.key_hint, kFullHint);
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,280 @@
+#include "data/cases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/strutil.h"
+#include "support/harness.h"
+
+namespace zq {
+namespace {
+
+using test::Harness;
+
+/// Counts the reads and seeks of the file it wraps.
+class CountingFile : public File {
+ public:
+  explicit CountingFile(std::unique_ptr<File> f) : f_(std::move(f)) {}
+  long Read(void* buf, size_t n) override {
+    ++reads;
+    bytes += n;
+    return f_->Read(buf, n);
+  }
+  bool Write(const void* buf, size_t n) override { return f_->Write(buf, n); }
+  bool Seek(int64_t pos) override {
+    ++seeks;
+    return f_->Seek(pos);
+  }
+  int64_t Size() override { return f_->Size(); }
+  bool Flush() override { return f_->Flush(); }
+  bool Lock() override { return f_->Lock(); }
+  int reads = 0, seeks = 0;
+  size_t bytes = 0;
+
+ private:
+  std::unique_ptr<File> f_;
+};
+
+/// Opens D.DAT holding the bytes as the run's data file.
+void Open(Harness& h, const std::string& bytes) {
+  h.fs.Put("D.DAT", bytes);
+  int io = 0;
+  h.run.data.file = h.fs.Open("D.DAT", OpenMode::kRead, &io);
+  ASSERT_TRUE(h.run.data.file);
+}
+
+/// The case line i without its trailing blanks.
+std::string Case(Harness& h, int i) {
+  ReadCase(h.run, i);
+  EXPECT_EQ(h.run.data.line.size(), static_cast<size_t>(CaseLen));
+  return TrimmedCopy(h.run.data.line);
+}
+
+TEST(IndexLines, LineEnds) {
+  struct Fixture {
+    const char* what;
+    std::string bytes;
+    std::vector<int32_t> index;
+    std::vector<std::string> cases;
+  };
+  const Fixture fixtures[] = {
+      {"CR LF", "ab\r\ncde\r\nf\r\n", {1, 5, 10, 13}, {"ab", "cde", "f"}},
+      {"LF only", "ab\ncde\nf\n", {1, 4, 8, 10}, {"ab", "cde", "f"}},
+      {"CR only", "ab\rcde\r", {1, 4, 8}, {"ab", "cde"}},
+      {"no final line end", "ab\r\ncd", {1, 5, 7}, {"ab", "cd"}},
+      {"final Ctrl-Z", "ab\r\ncd\r\n\x1A", {1, 5, 9}, {"ab", "cd"}},
+      {"Ctrl-Z after the last line", "ab\r\ncd\x1A", {1, 5, 7}, {"ab", "cd"}},
+      {"empty lines", "\r\n\r\nx\r\n", {1, 3, 5, 8}, {"", "", "x"}},
+      {"LF then CR", "a\n\rb\r\n", {1, 3, 4, 7}, {"a", "", "b"}},
+      {"empty file", "", {1}, {}},
+      {"only Ctrl-Z", "\x1A", {1}, {}},
+  };
+  for (const Fixture& f : fixtures) {
+    SCOPED_TRACE(f.what);
+    Harness h;
+    Open(h, f.bytes);
+    EXPECT_EQ(IndexLines(h.run, 1, 65000), static_cast<int>(f.cases.size()));
+    EXPECT_EQ(h.run.data.EliMax, static_cast<int>(f.cases.size()));
+    EXPECT_EQ(h.run.data.index, f.index);
+    for (size_t i = 0; i < f.cases.size(); ++i) EXPECT_EQ(Case(h, static_cast<int>(i)), f.cases[i]);
+  }
+}
+
+TEST(IndexLines, LongestLineAndRecordLength) {
+  Harness h;
+  Open(h, "abc\r\nabcdefg\r\nab");
+  IndexLines(h.run, 1, 65000);
+  EXPECT_EQ(h.run.data.longest, 7);
+  EXPECT_EQ(h.run.data.record_len, 9);
+}
+
+TEST(IndexLines, LinesAcrossScanBlocks) {
+  // A line longer than a scan block, and a CR LF pair split by a block end.
+  std::string first(PufMax + 500, 'x');
+  std::string second(PufMax - 1 - 2, 'y');  // ends the second block after its CR
+  std::string bytes = first + "\r\n" + second.substr(0, PufMax - 3 - 500 + PufMax) + "\r\n";
+  Harness h;
+  std::string a(PufMax + 300, 'a');
+  std::string b(2 * PufMax - static_cast<int>(a.size()) - 2 - 1, 'b');  // CR at byte 2*PufMax
+  Open(h, a + "\r\n" + b + "\r\n" + "c\r\n");
+  ASSERT_EQ(IndexLines(h.run, 1, 65000), 3);
+  const int32_t second_start = static_cast<int32_t>(a.size()) + 3;
+  const int32_t third_start = second_start + static_cast<int32_t>(b.size()) + 2;
+  EXPECT_EQ(third_start - 2, 2 * PufMax);  // the CR closes the second block
+  EXPECT_EQ(h.run.data.index, (std::vector<int32_t>{1, second_start, third_start, third_start + 3}));
+  EXPECT_EQ(h.run.data.longest, static_cast<int>(a.size()));
+  EXPECT_EQ(Case(h, 0), a.substr(0, CaseLen));
+  EXPECT_EQ(Case(h, 1), b.substr(0, CaseLen));
+  EXPECT_EQ(Case(h, 2), "c");
+}
+
+TEST(ReadCase, LongLinesAreCutToTheCaseLine) {
+  Harness h;
+  std::string longline;
+  for (int i = 0; i < 300; ++i) longline += static_cast<char>('A' + i % 26);
+  Open(h, "kurz\r\n" + longline + "\r\nzz\r\n");
+  IndexLines(h.run, 1, 65000);
+  EXPECT_EQ(h.run.data.longest, 300);
+  EXPECT_EQ(Case(h, 1), longline.substr(0, CaseLen));
+  // A short case after a long one holds nothing of the next line.
+  EXPECT_EQ(h.run.data.line, "kurz" + std::string(CaseLen - 4, ' ')) ;
+  ReadCase(h.run, 0);
+  EXPECT_EQ(h.run.data.line, "kurz" + std::string(CaseLen - 4, ' '));
+  EXPECT_EQ(Case(h, 2), "zz");
+}
+
+TEST(ReadCase, OneSeekAndOneReadPerCase) {
+  Harness h;
+  std::string bytes;
+  for (int i = 0; i < 50; ++i) bytes += "Fall " + std::to_string(i) + std::string(100, '.') + "\r\n";
+  Open(h, bytes);
+  IndexLines(h.run, 1, 65000);
+  auto* counting = new CountingFile(std::move(h.run.data.file));
+  h.run.data.file.reset(counting);
+  ReadCase(h.run, 42);
+  EXPECT_EQ(counting->seeks, 1);
+  EXPECT_EQ(counting->reads, 1);
+  EXPECT_LE(counting->bytes, static_cast<size_t>(h.run.data.record_len));
+  EXPECT_EQ(h.run.data.current, 42);
+  EXPECT_EQ(h.run.data.line.substr(0, 8), "Fall 42.");
+}
+
+TEST(ReadCase, StateSignDoesNotChangeTheText) {
+  Harness h;
+  Open(h, "eins\r\nzwei\r\ndrei\r\n");
+  IndexLines(h.run, 1, 65000);
+  h.run.data.index[1] = -h.run.data.index[1];
+  EXPECT_EQ(Case(h, 1), "zwei");
+  h.run.data.index[2] = 0;  // excluded: no position, an empty line
+  EXPECT_EQ(Case(h, 2), "");
+}
+
+TEST(IndexLines, StartLineAndCountStopTheScan) {
+  std::string bytes;
+  for (int i = 1; i <= 10; ++i) bytes += "Zeile" + std::to_string(i) + "\r\n";
+  Harness h;
+  Open(h, bytes);
+  EXPECT_EQ(IndexLines(h.run, 3, 2), 4);
+  EXPECT_EQ(h.run.data.EliMax, 4);
+  // Entry 4 is the position after the fourth line, where line 5 begins.
+  EXPECT_EQ(h.run.data.index, (std::vector<int32_t>{1, 9, 17, 25, 33}));
+  EXPECT_EQ(Case(h, 3), "Zeile4");
+  // The same on LF-only ends, where the stop comes at the LF itself.
+  Harness u;
+  std::string lf;
+  for (int i = 1; i <= 10; ++i) lf += "Zeile" + std::to_string(i) + "\n";
+  Open(u, lf);
+  EXPECT_EQ(IndexLines(u.run, 3, 2), 4);
+  EXPECT_EQ(u.run.data.index.back(), 29);
+}
+
+TEST(IndexLines, MoreLinesThanCasesAllowed) {
+  std::string bytes;
+  for (int i = 0; i < MusMax + 5; ++i) bytes += "1\r\n";
+  {
+    Harness h;
+    Open(h, bytes);
+    EXPECT_EQ(IndexLines(h.run, 1, 65000), 0);
+    EXPECT_EQ(h.Row(1), " +++ mehr als " + std::to_string(MusMax) + " Vorgaenge +++");
+    EXPECT_EQ(h.run.data.EliMax, 0);
+  }
+  {
+    // The beginning of a longer file, up to the last case the store can hold.
+    Harness h;
+    Open(h, bytes);
+    EXPECT_EQ(IndexLines(h.run, 1, MusMax), MusMax);
+    EXPECT_EQ(h.run.data.index.size(), static_cast<size_t>(MusMax + 1));
+    EXPECT_EQ(h.Screen(), "");
+  }
+  {
+    Harness h;
+    Open(h, bytes);
+    EXPECT_EQ(IndexLines(h.run, 2, MusMax), 0);
+    EXPECT_EQ(h.Row(1), " +++ mehr als " + std::to_string(MusMax) + " Vorgaenge +++");
+  }
+  {
+    // Exactly as many lines as allowed, the last without a line end.
+    Harness h;
+    Open(h, bytes.substr(0, 3 * MusMax - 2));
+    EXPECT_EQ(IndexLines(h.run, 1, 65000), MusMax);
+  }
+}
+
+TEST(Value, SlotsAndColumnPositions) {
+  Harness h;
+  Open(h, "12345\r\n" + std::string(250, ' ') + "WXYZ+\r\n");
+  IndexLines(h.run, 1, 65000);
+  auto slot = [&](int k, int start, int len) {
+    h.run.data.var[k].start = static_cast<int16_t>(start);
+    h.run.data.var[k].len = static_cast<uint8_t>(len);
+  };
+  slot(1, 2, 3);
+  slot(2, 4, 5);   // runs past the end of the short line
+  slot(3, 200, 2); // beyond the end of the short line
+  slot(4, 253, 4); // beyond the case line
+  slot(5, 0, 2);   // column 0 does not exist
+  ReadCase(h.run, 0);
+  EXPECT_EQ(Value(h.run, 1), "234");
+  EXPECT_EQ(Value(h.run, 2), "45   ");
+  EXPECT_EQ(Value(h.run, 3), "  ");
+  EXPECT_EQ(Value(h.run, 5), " 1");
+  ReadCase(h.run, 1);
+  EXPECT_EQ(Value(h.run, 4), "YZ  ");
+}
+
+TEST(Value, ColumnFilter) {
+  Harness h;
+  Open(h, "xxABy\r\nxxAC\r\n");
+  IndexLines(h.run, 1, 65000);
+  ReadCase(h.run, 0);
+  EXPECT_TRUE(PassesFilter(h.run));  // no filter
+  h.run.core.filter_col = 3;
+  h.run.core.filter_value = "AB";
+  EXPECT_TRUE(PassesFilter(h.run));
+  ReadCase(h.run, 1);
+  EXPECT_FALSE(PassesFilter(h.run));
+  h.run.core.filter_value = "AC ";  // blanks past the line end match
+  EXPECT_TRUE(PassesFilter(h.run));
+}
+
+TEST(ShowCaseMap, TwelveAvailableCases) {
+  Harness h;
+  h.run.data.EliMax = 12;
+  for (int i = 0; i < 12; ++i) h.run.data.index.push_back(1 + 5 * i);
+  h.run.data.index.push_back(61);
+  ShowCaseMap(h.run);
+  EXPECT_EQ(h.Row(24), "   1: ***** *****  **");
+  EXPECT_EQ(h.Row(25), "12 Eingabezeilen: 12 Vorgaenge verfuegbar");
+  EXPECT_EQ(h.run.pat.AnzVgge, 12);
+  EXPECT_EQ(h.run.con.screen().At(25, 20).attr, kNormalAttr);
+}
+
+TEST(ShowCaseMap, StatesOverSeveralLines) {
+  Harness h;
+  h.run.data.EliMax = 60;
+  for (int i = 0; i < 60; ++i) h.run.data.index.push_back(i < 3 ? 0 : (i % 2 ? -(1 + i) : 1 + i));
+  h.run.data.index.push_back(100);
+  ShowCaseMap(h.run);
+  EXPECT_EQ(h.Row(22), "");
+  EXPECT_EQ(h.Row(23), "   1: ...-* -*-*-  *-*-* -*-*-  *-*-* -  26: *-*-* -*-*-  *-*-* -*-*-  *-*-* -*-*-");
+  EXPECT_EQ(h.Row(24), "  51: *-*-* -*-*-");
+  EXPECT_EQ(h.Row(25), "60 Eingabezeilen: 28 Vorgaenge verfuegbar");
+  EXPECT_EQ(h.run.pat.AnzVgge, 28);
+}
+
+TEST(ShowCaseMap, NoAvailableCaseBlinks) {
+  Harness h;
+  h.run.data.EliMax = 3;
+  h.run.data.index = {0, -5, 0, 9};
+  ShowCaseMap(h.run);
+  EXPECT_EQ(h.Row(24), "   1: .-.");
+  EXPECT_EQ(h.Row(25), "3 Eingabezeilen: 0 Vorgaenge verfuegbar");
+  EXPECT_EQ(h.run.con.screen().At(25, 18).attr, 0x8F);
+  EXPECT_EQ(h.run.con.screen().attr(), kNormalAttr);
+  EXPECT_EQ(h.run.pat.AnzVgge, 0);
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,315 @@
+#include "data/description.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/strutil.h"
+#include "support/harness.h"
+
+namespace zq {
+namespace {
+
+using test::Harness;
+
+/// A description file of the current format from the given lines.
+std::string Current(const std::vector<std::string>& lines) {
+  std::string f = "* 0 Beschreibung\r\n";
+  for (const std::string& l : lines) f += l + "\r\n";
+  return f;
+}
+
+/// Reads X.ZDB holding the given bytes.
+void Read(Harness& h, const std::string& bytes) {
+  h.fs.Put("X.ZDB", bytes);
+  ReadDescription(h.run, "X.ZDB");
+}
+
+struct Slot {
+  std::string name;
+  int start, len;
+};
+
+/// The described variables of the run.
+std::vector<Slot> Slots(const Harness& h) {
+  std::vector<Slot> v;
+  for (int k = 1; k <= h.run.data.AnzVar; ++k) {
+    const Variable& s = h.run.data.var[k];
+    EXPECT_EQ(s.number, k);
+    v.push_back({s.name, s.start, s.len});
+  }
+  return v;
+}
+
+bool operator==(const Slot& a, const Slot& b) {
+  return a.name == b.name && a.start == b.start && a.len == b.len;
+}
+void PrintTo(const Slot& s, std::ostream* os) {
+  *os << s.name << "@" << s.start << "/" << s.len;
+}
+
+TEST(Description, AcceptedFilesBuildTheTable) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<Slot> want;
+  };
+  const Case cases[] = {
+      {{"12-14:ALTER"}, {{"ALTER", 12, 3}}},
+      {{"12,3:ALTER"}, {{"ALTER", 12, 3}}},
+      {{"12:ALTER"}, {{"ALTER", 12, 1}}},
+      {{" 12 - 14 : Alter  Jahre"}, {{"Alter", 12, 3}}},
+      {{"1:LangerName9"}, {{"LangerNa", 1, 1}}},
+      {{"* Kommentar", "", "   ", "3:A", "# Ende", "kaputt"}, {{"A", 3, 1}}},
+      {{"@=+10", "12-14:ALTER", "@=0", "5:B"}, {{"ALTER", 22, 3}, {"B", 5, 1}}},
+      {{"@=-2", "5:A", "@= 3", "5:B"}, {{"A", 3, 1}, {"B", 8, 1}}},
+      {{"+ A", "+3 B"}, {{"A", 1, 1}, {"B", 2, 3}}},
+      {{"@=+5", "+2 B", "+ C", "20:D", "+ E"},
+       {{"B", 6, 2}, {"C", 7, 1}, {"D", 25, 1}, {"E", 8, 1}}},
+      {{"&1-20,2 F"},
+       {{"F01", 1, 2}, {"F02", 3, 2}, {"F03", 5, 2}, {"F04", 7, 2}, {"F05", 9, 2},
+        {"F06", 11, 2}, {"F07", 13, 2}, {"F08", 15, 2}, {"F09", 17, 2}, {"F10", 19, 2}}},
+      {{"&1-9 G Gruppe"},
+       {{"G1", 1, 1}, {"G2", 2, 1}, {"G3", 3, 1}, {"G4", 4, 1}, {"G5", 5, 1},
+        {"G6", 6, 1}, {"G7", 7, 1}, {"G8", 8, 1}, {"G9", 9, 1}}},
+      // A remainder of the group length is ignored; the base position applies.
+      {{"@=+10", "&1-7,3 K", "1:Z"}, {{"K1", 11, 3}, {"K2", 14, 3}, {"Z", 11, 1}}},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    Read(h, Current(c.lines));
+    SCOPED_TRACE(c.lines[0]);
+    EXPECT_EQ(h.run.core.err, 0);
+    EXPECT_EQ(Slots(h), c.want);
+    EXPECT_EQ(h.Row(1), "Beschreibung: X.ZDB" + IntStr(c.want.size(), 4) + " Variable");
+  }
+}
+
+TEST(Description, GroupLengthPassesThroughEightBits) {
+  Harness h;
+  Read(h, Current({"&1-300 H"}));  // 300 columns: 44 modulo 256
+  ASSERT_EQ(h.run.core.err, 0);
+  ASSERT_EQ(h.run.data.AnzVar, 44);
+  EXPECT_EQ(h.run.data.var[1].name, "H01");
+  EXPECT_EQ(h.run.data.var[44].name, "H44");
+  EXPECT_EQ(h.run.data.var[44].start, 44);
+}
+
+// Each faulty line is shown with its number and waits for a key; the whole
+// description is then dropped.
+TEST(Description, FaultyLinesAreShownAndRejectTheDescription) {
+  struct Case {
+    std::string line;
+    std::string message;  // what precedes the " +++ " echo
+  };
+  const Case cases[] = {
+      {"12-14,3:ALTER", "entweder <SpVon - SpBis> oder <Spalte, Laenge> ?? "},
+      {"1x-14:ALTER", "Keine Zahl: "},
+      {"12,y:ALTER", "Keine Zahl: "},
+      {":ALTER", "Keine Zahl: "},
+      {"12:", "VarName unzul: "},
+      {"12:9ALTER", "VarName unzul: "},
+      {"@=10", " +++ Basis-Pos keine Zahl: "},
+      {"@=+1x", " +++ Basis-Pos keine Zahl: "},
+      {"@+10", " +++ Basis-Pos keine Zahl: "},
+      {"+C", "Trennung fehlt "},
+      {"+x C", "Keine Zahl: "},
+      {"&1-200 H", "200 > 99 "},
+      {"&1-20,0 Z", "Keine Zahl: "},
+      {"&1-20,x Z", "Keine Zahl: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Harness h("{Enter}{Enter}{Enter}");
+    Read(h, Current({"1:OK", c.line}));
+    EXPECT_EQ(h.run.data.AnzVar, 0);
+    EXPECT_EQ(h.run.core.err, 0);  // Return: the run goes on with column positions
+    std::string screen = h.Screen();
+    EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" +++   3=" + c.line + "\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("\n +++ Datenbeschreibung fehlerhaft\n +++ nicht vorhanden\n"
+                          "Benutzen Sie Spaltenpositionen statt Variablennamen !\nRet / Esc\n"),
+              std::string::npos)
+        << screen;
+    EXPECT_EQ(h.term.pending(), 0u);
+  }
+}
+
+TEST(Description, RejectedScreenRowByRow) {
+  Harness h("{Enter}{Enter}{Enter}");
+  Read(h, Current({"12:ALTER", "13:alter"}));
+  EXPECT_EQ(h.Screen(),
+            "Beschreibung: X.ZDBVarName doppelt:\n"
+            " +++   3=13:alter\n"
+            "\n"
+            " +++ Datenbeschreibung fehlerhaft\n"
+            " +++ nicht vorhanden\n"
+            "Benutzen Sie Spaltenpositionen statt Variablennamen !\n"
+            "Ret / Esc\n");
+  // The advice blinks in bright white; the prompt after it is light grey again.
+  EXPECT_EQ(h.run.con.screen().At(6, 1).attr, 0x8F);
+  EXPECT_EQ(h.run.con.screen().At(7, 1).attr, kNormalAttr);
+}
+
+TEST(Description, EscAtTheLinePromptStopsReading) {
+  Harness h("{Esc}{Enter}{Enter}");
+  Read(h, Current({":A", ":B"}));
+  EXPECT_EQ(h.Screen().find("  3=:B"), std::string::npos);
+  EXPECT_EQ(h.run.core.err, 0);
+  EXPECT_EQ(h.term.pending(), 0u);
+}
+
+TEST(Description, EscAtTheFinalPromptEndsTheStartUp) {
+  Harness h("{Enter}{Esc}");
+  Read(h, Current({":A"}));
+  EXPECT_GT(h.run.core.err, 0);
+  EXPECT_EQ(h.run.data.AnzVar, 0);
+  EXPECT_EQ(h.Screen().find("nicht vorhanden"), std::string::npos);
+}
+
+TEST(Description, ManyErrorsNeverWrapTheIndicator) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i) lines.push_back("1234567x:A" + std::to_string(i));
+  std::string keys;
+  for (int i = 0; i < 40; ++i) keys += "{Enter}";
+  Harness h(keys + "{Esc}");
+  Read(h, Current(lines));
+  EXPECT_GT(h.run.core.err, 0);
+}
+
+TEST(Description, MissingFile) {
+  {
+    Harness h("{Enter}");
+    ReadDescription(h.run, "X.ZDB");
+    EXPECT_EQ(h.Screen(),
+              "Beschreibung: X.ZDB +++ nicht vorhanden\n"
+              "Benutzen Sie Spaltenpositionen statt Variablennamen !\n"
+              "Ret / Esc\n");
+    EXPECT_EQ(h.run.core.err, 0);
+  }
+  {
+    Harness h("{Esc}");
+    h.run.core.trace = -1;
+    ReadDescription(h.run, "X.ZDB");
+    EXPECT_EQ(h.Row(1), "Beschreibung: X.ZDB nicht vorhanden ---");
+    EXPECT_EQ(h.Row(2), " +++ nicht vorhanden");
+    EXPECT_EQ(h.run.core.err, 1);
+  }
+}
+
+TEST(Description, OldFormat) {
+  Harness h("x");
+  Read(h, "ALTER-Beschreibung\r\n"
+          "ALTER          12-14  * Jahre\r\n"
+          "Geschlecht     5\r\n"
+          "@=+10\r\n"
+          "SCHULE         3,2*Abschluss\r\n"
+          "1TE            7\r\n");
+  EXPECT_EQ(h.Row(1),
+            "Beschreibung: X.ZDB===> Datenbeschreibung auf neues Format umstellen !!! <=== \xAF");
+  EXPECT_EQ(h.Row(2), "   4 Variable");
+  EXPECT_EQ(Slots(h), (std::vector<Slot>{{"ALTER", 12, 3}, {"Geschlec", 5, 1},
+                                         {"SCHULE", 13, 2}, {"1TE", 17, 1}}));
+}
+
+TEST(Description, OldFormatErrors) {
+  struct Case {
+    std::string line, message;
+  };
+  const Case cases[] = {
+      {"B              1-2,3", "entweder <SpalteVon - SpalteBis> oder <Spalte, Laenge> "},
+      {"B              abc", "Positionsangabe falsch: <abc> "},
+      {"B              x-3", ""},
+      {"a              4", "Variable A doppelt "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Harness h("x{Enter}{Enter}{Enter}");
+    Read(h, "alt\r\nA              1\r\n" + c.line + "\r\n");
+    EXPECT_EQ(h.run.data.AnzVar, 0);
+    std::string screen = h.Screen();
+    EXPECT_NE(screen.find(c.message + " +++   3=" + c.line), std::string::npos) << screen;
+  }
+}
+
+TEST(Description, TraceEchoesEveryLineAndEveryVariable) {
+  Harness h;
+  h.run.core.trace = 1;
+  Read(h, Current({"* Kopf", "&1-3 G", "5:A", "+ B"}));
+  EXPECT_EQ(h.Screen(),
+            "Beschreibung: X.ZDB lesen   2=* Kopf\n"
+            "  3=&1-3 G\n"
+            "  4=5:A\n"
+            "  4=5:A\n"
+            "  5=+ B\n"
+            "   5 Variable\n");
+}
+
+TEST(Description, TableFullGivesAnErrorPerLine) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= VarMax; ++i) lines.push_back(std::to_string(i) + ":V" + std::to_string(i));
+  lines.push_back("1:ZUVIEL");
+  Harness h("{Enter}{Enter}{Enter}");
+  Read(h, Current(lines));
+  EXPECT_EQ(h.run.data.AnzVar, 0);
+  std::string want = "mehr als " + std::to_string(VarMax) + " Variable  +++ " +
+                     IntStr(VarMax + 2, 3) + "=1:ZUVIEL";
+  EXPECT_NE(h.Screen().find(want), std::string::npos) << h.Screen();
+}
+
+/// A run with the variables ALTER, ALTERSGRUPPE and Sex.
+struct Resolve : ::testing::Test {
+  Harness h;
+  void SetUp() override {
+    Read(h, Current({"1-2:ALTER", "3:ALTERSGRUPPE", "4:Sex"}));
+    ASSERT_EQ(h.run.data.AnzVar, 3);
+  }
+};
+
+TEST_F(Resolve, WordsToSlotsAndColumns) {
+  struct Case {
+    std::string word;
+    int ref, err;
+  };
+  const Case cases[] = {
+      {"ALTER", 1, 0},   {"alter", 1, 0},  {"ALTERS", 2, 0},     {"  sex  ", 3, 0},
+      {"S", 3, 0},       {"ALTER$3", 1, 0}, {"17", -17, 0},      {"0", 0, 0},
+      {"17x", 0, 3},     {"$2", 2, 0},     {"$3", 3, 0},         {"$0", 0, 1},
+      {"$4", 0, 1},      {"$x", 0, 1},     {"Q", 0, 1},          {"", 0, 1},
+      {"ALTERSGRUPPEXY", 2, 0},  // only 12 characters are taken
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    Reference got = ResolveReference(h.run, c.word);
+    EXPECT_EQ(got.ref, c.ref);
+    EXPECT_EQ(got.err, c.err);
+  }
+}
+
+TEST_F(Resolve, AmbiguousPrefixIsShownAndUnresolvable) {
+  h.run.con.screen().ClrScr();
+  Reference got = ResolveReference(h.run, "AL");
+  EXPECT_EQ(got.err, 1);
+  EXPECT_EQ(got.ref, 0);
+  EXPECT_EQ(h.Screen(), "ALTERSGRUPPE ? ALTER ?\n");
+}
+
+TEST_F(Resolve, NumberMarkComesFromTheSettings) {
+  h.run.pat.syn.NumberMark = '#';
+  EXPECT_EQ(ResolveReference(h.run, "#2").ref, 2);
+  EXPECT_EQ(ResolveReference(h.run, "SEX#1").ref, 3);
+  EXPECT_EQ(ResolveReference(h.run, "$2").err, 1);
+}
+
+TEST(ResolveOrder, ExactMatchAfterACandidate) {
+  Harness h;
+  Read(h, Current({"1:ALTERSGRUPPE", "2:ALTER"}));
+  EXPECT_EQ(ResolveReference(h.run, "ALTER").ref, 2);
+  Harness h2;
+  Read(h2, Current({"1:ALTERSGRUPPE", "2:ALTERX", "3:ALTER"}));
+  Reference got = ResolveReference(h2.run, "ALTER");
+  EXPECT_EQ(got.err, 1);  // the ambiguity came first
+}
+
+}  // namespace
+}  // namespace zq
