@@ -85,6 +85,7 @@ void Screen::Write(std::string_view bytes) {
         break;
       case 7:
         ++bells_;
+        ++rung_;
         break;
       default:
         CellAt(cy_, cx_) = Cell{b, attr_};

@@ -93,6 +93,8 @@ class Screen {
 
   /// Number of BEL characters written since the last call; resets the count.
   int TakeBells();
+  /// Number of BEL characters written since the screen was made (never reset).
+  long bells_rung() const { return rung_; }
 
  private:
   Cell& CellAt(int row, int col);
@@ -105,6 +107,7 @@ class Screen {
   int cx_ = 1, cy_ = 1;
   Attr attr_ = kNormalAttr;
   int bells_ = 0;
+  long rung_ = 0;
 };
 
 }  // namespace zq
