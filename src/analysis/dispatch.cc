@@ -4,20 +4,49 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "core/run.h"
-#include "pattern/store.h"
+#include "pattern/listing.h"
 
 namespace zq {
 
 namespace {
 
-// Third-variable stepping of an extended key at the prompt. Until the
-// stepping keys are wired in, the key stays its scan code.
-int StepKey(Run& r, int scan) {
-  (void)r;
-  return scan;
+/// One analysis of the dispatch table.
+struct Entry {
+  char letter;              ///< upper-case analysis letter
+  bool routed;              ///< SetOutput with the routing key before the run
+  void (*run)(Run&);        ///< the analysis; nullptr while it is not part of the program
+};
+
+// The test module and the crosstab route their output themselves.
+constexpr Entry kTable[] = {
+    {'@', false, nullptr},      // test module
+    {'A', true, CaseListing},   // case listing and count
+    {'M', true, nullptr},       // pattern list with sorting
+    {'H', true, Frequencies},   // frequencies and univariate measures
+    {'V', true, nullptr},       // subgroup comparison
+    {'Z', true, nullptr},       // ranking by criterion
+    {'I', true, nullptr},       // intercorrelation matrix
+    {'X', false, nullptr},      // crosstab
+    {'R', true, nullptr},       // rank comparison
+    {'K', true, nullptr},       // correlation and regression of pairs
+    {'S', true, nullptr},       // scatter diagram
+    {'Y', true, nullptr},       // second crosstab module
+};
+
+const Entry* Find(char letter) {
+  for (const Entry& e : kTable)
+    if (e.letter == letter) return &e;
+  return nullptr;
 }
 
-char Upper(uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : static_cast<char>(c); }
+char Upper(uint8_t c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : static_cast<char>(c);
+}
+
+// The key state as one key: the character, or minus the scan code.
+int PresetKey(const Run& r) {
+  return r.cs.key.preset_code < 0 ? r.cs.key.preset_code : r.cs.key.preset;
+}
 
 }  // namespace
 
@@ -28,16 +57,15 @@ std::string KeyHint(const Run& r) {
 }
 
 void ShowHelpTopic(Run& r, std::string_view topic) {
-  // The help viewer takes this over.
-  (void)r;
-  (void)topic;
+  if (r.ana.help) r.ana.help(r, topic);
 }
 
 void SetAnalysisDefaults(Run& r) {
   r.ana.current = 0;
   r.ana.preselected = 0;
   r.ana.chart_mode = -2;
-  if (r.ana.key_hint.empty()) r.ana.key_hint = KeyHint(r);
+  r.ana.key_hint.clear();
+  r.ana.key_hint = KeyHint(r);
 }
 
 void LeaveKey(Run& r, int k) {
@@ -49,11 +77,10 @@ void LeaveKey(Run& r, int k) {
 }
 
 void AnalysisPrompt(Run& r, std::string_view offered) {
-  auto& scr = r.con.screen();
-  const std::string help = r.ana.help_hint.empty() ? "Hilfe/Info: (F1) " : r.ana.help_hint;
+  const std::string& help = r.ana.help_hint;
   for (;;) {
     r.con.Write("\r");
-    scr.ClrEol();
+    r.con.screen().ClrEol();
     r.con.Write(help);
     const std::string hint = KeyHint(r);
     r.con.Write(r.ana.current ? std::string_view(hint) : std::string_view(hint).substr(0, 12));
@@ -62,16 +89,18 @@ void AnalysisPrompt(Run& r, std::string_view offered) {
     r.con.Write("): ");
     if (r.ana.current) r.con.Write(std::string("(") + r.ana.current + ") ");
     GetKey(r);
-    const auto& k = r.cs.key;
+    const KeyState& k = r.cs.key;
     if (k.last_code < 0) {
       if (k.last_code == -kScanF1) {
         ShowHelpTopic(r, "#ZEIFPRZA.001");
         continue;
       }
       int key = k.last;
-      if (r.ana.current) key = StepKey(r, key);
+      if (r.ana.current && r.ana.step) key = r.ana.step(r, key);
       if (key == 0 || key == 255) {
         LeaveKey(r, key);
+        // 255 counts as printable and is echoed like any other end key.
+        if (key >= 32) r.con.Write(std::string(1, static_cast<char>(key)));
         return;
       }
       continue;
@@ -87,19 +116,14 @@ void AnalysisPrompt(Run& r, std::string_view offered) {
 }
 
 void Dispatch(Run& r) {
-  const int routing = r.cs.key.preset_code < 0 ? r.cs.key.preset_code : r.cs.key.preset;
-  auto routed = [&r](void (*analysis)(Run&)) {
-    SetOutput(r);
-    analysis(r);
-  };
-  bool ran = true;
-  switch (r.ana.current) {
-    case 'A': routed(CaseListing); break;
-    case 'H': routed(Frequencies); break;
-    default: ran = false; break;  // none chosen, or not available in this build
+  const Entry* e = Find(r.ana.current);
+  int end = PresetKey(r);
+  if (e && e->run) {
+    if (e->routed) SetOutput(r);
+    e->run(r);
+    end = PresetKey(r);
   }
-  const auto k = r.cs.key;
-  const int end = !ran ? routing : (k.preset_code < 0 ? k.preset_code : k.preset);
+  // Back to the screen; "<$>" closes a result sent to the protocol file.
   r.cs.key.preset = ' ';
   r.cs.key.preset_code = ' ';
   SetOutput(r);

@@ -135,9 +135,9 @@ void Frequencies(Run& r) {
   const int from = std::max<int>(ps.MusVon, 1);
   const int to = std::min<int>(ps.MusBis, static_cast<int>(st.size()) - 1);
 
-  OutLn(r);
+  OutLn(r, "");
   ShowCurrentPattern(r);
-  OutLn(r);
+  OutLn(r, "");
 
   UnivariateBlock u;
   if (numeric) {

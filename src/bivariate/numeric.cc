@@ -80,12 +80,13 @@ bool CodeToInt(std::string_view text, int16_t* x) {
   if (t.empty()) return false;
   long v = 0;
   if (t[0] == '$') {
-    // Hexadecimal: up to four digits, read as a 16-bit pattern.
-    if (t.size() < 2 || t.size() > 5) return false;
+    // Hexadecimal, read as a 16-bit pattern: $FFFF is -1.
+    if (t.size() < 2) return false;
     for (char c : t.substr(1)) {
       int h = HexDigit(c);
       if (h < 0) return false;
       v = v * 16 + h;
+      if (v > 0xFFFF) return false;  // more than 16 bits
     }
     *x = static_cast<int16_t>(v > 32767 ? v - 65536 : v);
     return true;
@@ -211,10 +212,10 @@ void PairCovariance(Run& r, int flag) {
   const std::string heading =
       "     Anz   MWx   MWy    X-AM   ../SA    Y-AM   ../SA    N*MW   Zx*Zy   N*Zx*Zy";
   if (writing) {
-    OutLn(r);
+    OutLn(r, "");
     Out(r, std::string(12, ' ') + "AM " + Disp(r, 18) + " SA " + RealStr(p.mean_x, 8, 4) +
                RealStr(p.sd_x, 8, 4) + RealStr(p.mean_y, 8, 4) + RealStr(p.sd_y, 8, 4));
-    OutLn(r);
+    OutLn(r, "");
     OutLn(r, heading);
     r.pat.page_lines = 0;
   }

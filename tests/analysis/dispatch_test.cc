@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/fixture.h"
+#include "console/output.h"
 #include "support/harness.h"
 
 namespace zq {

@@ -23,13 +23,15 @@ TEST(CodeConversionTest, IntegerCodes) {
       {"7", true, 7},        {" 7", true, 7},       {"7 ", false, 0},     {"", false, 0},
       {"  ", false, 0},      {"-3", true, -3},      {"+5", true, 5},      {"+", false, 0},
       {"$1F", true, 31},     {"$ff", true, 255},    {"$FFFF", true, -1},  {"$", false, 0},
-      {"$10000", false, 0},  {"-$1", false, 0},     {"A", false, 0},      {"1.5", false, 0},
+      {"$10000", false, 0},  {"$0001F", true, 31},  {"-$1", false, 0},     {"A", false, 0},      {"1.5", false, 0},
       {"32767", true, 32767}, {"-32768", true, -32768}, {"32768", false, 0}, {"99999", false, 0},
   };
   for (const Case& c : cases) {
     int16_t v = 1234;
     EXPECT_EQ(CodeToInt(c.text, &v), c.ok) << '"' << c.text << '"';
-    if (c.ok) EXPECT_EQ(v, c.value) << '"' << c.text << '"';
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
 }
 
@@ -48,7 +50,9 @@ TEST(CodeConversionTest, RealCodes) {
   for (const Case& c : cases) {
     double v = 1234;
     EXPECT_EQ(CodeToReal(c.text, &v), c.ok) << '"' << c.text << '"';
-    if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << '"' << c.text << '"';
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    }
   }
 }
 
@@ -83,7 +87,7 @@ void Univariate(Run& r, int width) {
 
 TEST(UnivariateTest, TwoValuesWithCounts) {
   test::Harness h;
-  Run& r = h.run;
+  zq::Run& r = h.run;
   // 7 three times, 9 once; "x" is no number and stays out of every sum.
   Fill(r, {{"7", 3}, {"9", 1}, {"x", 2}});
   Univariate(r, 1);
@@ -106,7 +110,7 @@ TEST(UnivariateTest, TwoValuesWithCounts) {
 
 TEST(UnivariateTest, SingleValueHasNoSpread) {
   test::Harness h;
-  Run& r = h.run;
+  zq::Run& r = h.run;
   Fill(r, {{" 5", 4}});
   r.pat.store[1].count = -4;  // a negative count is taken by its magnitude
   Univariate(r, 2);
@@ -124,7 +128,7 @@ TEST(UnivariateTest, SingleValueHasNoSpread) {
 
 TEST(UnivariateTest, NoValidValue) {
   test::Harness h;
-  Run& r = h.run;
+  zq::Run& r = h.run;
   Fill(r, {{"a", 1}, {" ", 2}});
   Univariate(r, 1);
   EXPECT_EQ(r.biv.uv.n, 0);
@@ -145,7 +149,7 @@ void PairPattern(Run& r, int w1, int w2) {
 
 TEST(PairTest, SumsVariancesCovarianceAndRegression) {
   test::Harness h;
-  Run& r = h.run;
+  zq::Run& r = h.run;
   PairPattern(r, 2, 1);
   // (1,1) twice, (3,5) twice; "7 " is no integer, so (7,1) is left out.
   Fill(r, {{" 11", 2}, {" 35", 2}, {"7 1", 1}});
@@ -185,7 +189,7 @@ TEST(PairTest, SumsVariancesCovarianceAndRegression) {
 
 TEST(PairTest, NoPairsAndConstantVariable) {
   test::Harness h;
-  Run& r = h.run;
+  zq::Run& r = h.run;
   PairPattern(r, 1, 1);
   Fill(r, {{"a1", 3}, {"1 ", 2}});
   PairSums(r);
@@ -210,7 +214,7 @@ TEST(PairTest, NoPairsAndConstantVariable) {
 
 TEST(PairTest, SumsAreThirtyTwoBit) {
   test::Harness h;
-  Run& r = h.run;
+  zq::Run& r = h.run;
   PairPattern(r, 2, 1);
   Fill(r, {{"991", 3113}});
   PairSums(r);
@@ -220,7 +224,7 @@ TEST(PairTest, SumsAreThirtyTwoBit) {
 
 TEST(PairTest, TableOnTheScreen) {
   test::Harness h;
-  Run& r = h.run;
+  zq::Run& r = h.run;
   PairPattern(r, 1, 1);
   Fill(r, {{"11", 2}, {"35", 2}});
   PairSums(r);
@@ -239,7 +243,7 @@ TEST(PairTest, TableOnTheScreen) {
 
 TEST(PairTest, EscAtThePauseEndsTheTableButNotTheSums) {
   test::Harness h("{Esc}");
-  Run& r = h.run;
+  zq::Run& r = h.run;
   PairPattern(r, 1, 1);
   // 25 pairs (x, x): the pause before the 21st row ends the table.
   std::vector<std::pair<std::string, int>> rows;

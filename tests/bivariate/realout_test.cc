@@ -24,7 +24,8 @@ TEST(BoundedRealTest, FitsCutsOrOverflows) {
       {0.75, 0, 3, "0.750"},         // shortest form
       {-0.249366, 0, 3, "-0.249"},
       {1e12, 0, 3, "10000000000#"},  // 13 or more characters: 11 and "#"
-      {123456789.5, 0, 2, "123456789.5#"},
+      {1234567890.5, 0, 2, "1234567890.#"},  // 13 characters
+      {123456789.5, 0, 2, "123456789.50"},   // 12 characters stay whole
       {12345678.5, 0, 2, "12345678.50"},  // 11 characters stay whole
   };
   for (const Case& c : cases)
