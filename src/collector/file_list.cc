@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "collector/output.h"
+
 namespace fk {
 namespace {
 
@@ -33,11 +35,17 @@ std::string EntryKey(std::string_view name) {
 }
 
 bool IsProgramFile(std::string_view name) {
+  auto program = [](std::string ext) {
+    for (char& c : ext) c = Upper(c);
+    return ext == "EXE" || ext == "COM" || ext == "OBJ";
+  };
+  // The extension field of the key, and the real last extension of a long name.
+  std::string key = EntryKey(name);
+  size_t last = key.find_last_not_of(' ');
+  std::string field = last < 8 ? std::string() : key.substr(8, last - 7);
+  if (program(field)) return true;
   size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  std::string ext(name.substr(dot + 1));
-  for (char& c : ext) c = Upper(c);
-  return ext == "EXE" || ext == "COM" || ext == "OBJ";
+  return dot != std::string_view::npos && program(std::string(name.substr(dot + 1)));
 }
 
 void ScanDirectory(FileSystem& fs, const InputPath& path, const std::optional<FileInfo>& output,
@@ -70,7 +78,8 @@ void SortFileList(FileList* list) {
 }
 
 std::string DisplayName(const InputPath& path, const FileEntry& entry) {
-  return path.drive + path.directory + entry.key.substr(0, 8) + "." + entry.key.substr(8, 3);
+  return path.drive + path.directory + Printable(entry.key.substr(0, 8)) + "." +
+         Printable(entry.key.substr(8, 3));
 }
 
 std::string OpenPath(const InputPath& path, const FileEntry& entry) {

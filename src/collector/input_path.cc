@@ -37,6 +37,12 @@ bool Glob(std::string_view pattern, std::string_view name) {
 InputPath SplitInputPath(std::string_view typed) {
   std::string spec(typed);
   InputPath path;
+  // A bare drive stands for the current directory, as it always did.
+  if (spec.size() == 2 && HasDrive(spec)) {
+    path.drive = spec;
+    path.pattern = "*.*";
+    return path;
+  }
   if (spec.find_first_of("*?") == std::string::npos) {
     if (spec.empty() || !IsSeparator(spec.back())) {
       // Keep to the separator the user writes with.

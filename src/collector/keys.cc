@@ -1,6 +1,7 @@
 // Key sources: script, plain bytes and raw terminal.
 #include "collector/keys.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <termios.h>
 
 namespace fk {
 

@@ -28,6 +28,10 @@ class Out {
   bool mid_line_ = false;
 };
 
+/// Text from outside (file names) made safe to show: control bytes and bytes
+/// that are no part of a valid UTF-8 character become "?".
+std::string Printable(std::string_view text);
+
 /// A number right-aligned in at least `width` columns.
 std::string RightAligned(int64_t value, int width);
 

@@ -6,8 +6,9 @@
 namespace fk {
 namespace {
 
-/// A column number: digits only, 1 to 32767.
+/// A column number: digits after optional leading blanks, 1 to 32767.
 std::optional<int16_t> ColumnNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   int32_t value = 0;
   for (char c : text) {
