@@ -270,6 +270,7 @@ void KeyDecoder::FinishCsi(std::string_view body, uint8_t final) {
   }
   Key k = LetterKey(final);
   if (k == kNone) return;
+  if (p.size() >= 2 && p[0] > 1) return;  // e.g. a cursor position report
   if (p.size() >= 2) mods |= ModBits(p[1]);
   else if (p.size() == 1 && k >= kF1 && k <= kF4) mods |= ModBits(p[0]);
   else if (p.size() == 1 && p[0] > 1) return;  // e.g. a position report: not a key
