@@ -35,17 +35,13 @@ std::string EntryKey(std::string_view name) {
 }
 
 bool IsProgramFile(std::string_view name) {
-  auto program = [](std::string ext) {
-    for (char& c : ext) c = Upper(c);
-    return ext == "EXE" || ext == "COM" || ext == "OBJ";
-  };
-  // The extension field of the key, and the real last extension of a long name.
-  std::string key = EntryKey(name);
-  size_t last = key.find_last_not_of(' ');
-  std::string field = last < 8 ? std::string() : key.substr(8, last - 7);
-  if (program(field)) return true;
+  // The extension after the last ".": on short names that is the extension
+  // field of the key, and a long name such as "welle1.combined" is no program.
   size_t dot = name.rfind('.');
-  return dot != std::string_view::npos && program(std::string(name.substr(dot + 1)));
+  if (dot == std::string_view::npos) return false;
+  std::string ext(name.substr(dot + 1));
+  for (char& c : ext) c = Upper(c);
+  return ext == "EXE" || ext == "COM" || ext == "OBJ";
 }
 
 void ScanDirectory(FileSystem& fs, const InputPath& path, const std::optional<FileInfo>& output,

@@ -64,7 +64,10 @@ void ParseRanges(std::string_view text, Selection* sel, Out& out) {
     std::optional<int16_t> start, end;
     if (dash != std::string_view::npos && dash > 0 && dash < piece.size() - 1) {
       start = ColumnNumber(piece.substr(0, dash));
-      end = ColumnNumber(piece.substr(dash + 1, 9));
+      // The end number has at most nine characters; a longer one is refused
+      // rather than cut, which would read "1-0000000050" as 1-5.
+      std::string_view after = piece.substr(dash + 1);
+      if (after.size() <= 9) end = ColumnNumber(after);
     } else {
       start = end = ColumnNumber(piece);
     }

@@ -1,0 +1,146 @@
+// Byte copy and line copy of one file into the collected file.
+#include "collector/copy.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fake_fs.h"
+#include "temp_dir.h"
+
+namespace fk {
+namespace {
+
+class CopyTest : public ::testing::Test {
+ protected:
+  /// A selection as the main sequence makes it from the spec.
+  static Selection Select(const std::string& spec) {
+    std::ostringstream s;
+    Out out(s);
+    Selection sel;
+    CheckColumnRanges(spec, &sel, out);
+    return sel;
+  }
+  /// Runs CopyFiltered of `name` into the output file "out".
+  FilteredCopy Filter(const std::string& name, const std::string& spec,
+                      CopyStatus expect = CopyStatus::kDone) {
+    int err = 0;
+    std::unique_ptr<OutFile> out = fs_.OpenOutput(dir_ / "out", false, &err);
+    EXPECT_NE(out, nullptr);
+    FilteredCopy copy;
+    IoFault fault;
+    EXPECT_EQ(CopyFiltered(fs_, dir_ / name, *out, dir_ / "out", Select(spec), &copy, &fault),
+              expect);
+    out->Close(&err);
+    return copy;
+  }
+  TempDir dir_;
+  FaultyFileSystem fs_;
+};
+
+TEST_F(CopyTest, WholeCopyAppendsBytesUnchanged) {
+  std::string big;
+  for (int i = 0; i < 5000; ++i) big += static_cast<char>(i * 7);  // not a multiple of a block
+  dir_.Write("a", big);
+  dir_.Write("b", "Z\r\n\x1a");
+  dir_.Write("out", "");
+  WholeCopy copy;
+  IoFault fault;
+  ASSERT_EQ(CopyWhole(fs_, dir_ / "a", dir_ / "out", &copy, &fault), CopyStatus::kDone);
+  EXPECT_EQ(copy.bytes, 5000);
+  EXPECT_EQ(copy.total, 5000);
+  EXPECT_FALSE(copy.short_copy);
+  ASSERT_EQ(CopyWhole(fs_, dir_ / "b", dir_ / "out", &copy, &fault), CopyStatus::kDone);
+  EXPECT_EQ(copy.bytes, 4);
+  EXPECT_EQ(copy.total, 5004);
+  EXPECT_EQ(dir_.Read("out"), big + "Z\r\n\x1a");
+}
+
+TEST_F(CopyTest, ShortWriteIsMarkedAndStopsTheFile) {
+  dir_.Write("a", std::string(5000, 'x'));
+  dir_.Write("out", "12");
+  fs_.write_budget = 3000;
+  WholeCopy copy;
+  IoFault fault;
+  ASSERT_EQ(CopyWhole(fs_, dir_ / "a", dir_ / "out", &copy, &fault), CopyStatus::kDone);
+  EXPECT_TRUE(copy.short_copy);
+  EXPECT_EQ(copy.bytes, 3000);
+  EXPECT_EQ(copy.total, 3002);
+}
+
+TEST_F(CopyTest, FileIsNeverCopiedIntoItself) {
+  dir_.Write("out", "abc\r\n");
+  WholeCopy copy;
+  IoFault fault;
+  EXPECT_EQ(CopyWhole(fs_, dir_ / "out", dir_ / "out", &copy, &fault), CopyStatus::kOutputFile);
+  EXPECT_EQ(dir_.Read("out"), "abc\r\n");
+  Filter("out", "1=a ", CopyStatus::kOutputFile);
+  EXPECT_EQ(dir_.Read("out"), "abc\r\n");
+}
+
+TEST_F(CopyTest, OpenAndReadFailuresNameTheFile) {
+  WholeCopy copy;
+  IoFault fault;
+  EXPECT_EQ(CopyWhole(fs_, dir_ / "fehlt", dir_ / "out", &copy, &fault), CopyStatus::kIoError);
+  EXPECT_EQ(fault.code, ENOENT);
+  EXPECT_EQ(fault.name, dir_ / "fehlt");
+  dir_.Write("kaputt", "abc");
+  fs_.failing_read = dir_ / "kaputt";
+  EXPECT_EQ(CopyWhole(fs_, dir_ / "kaputt", dir_ / "out", &copy, &fault), CopyStatus::kIoError);
+  EXPECT_EQ(fault.code, EIO);
+  EXPECT_EQ(fault.name, dir_ / "kaputt");
+}
+
+TEST_F(CopyTest, FilteredCopyOfEveryKindOfLineEnd) {
+  struct {
+    const char* name;
+    std::string bytes;
+    int64_t read;
+    int64_t taken;
+    std::string written;
+  } cases[] = {
+      {"crlf", "1AB\r\n2xx\r\n3AB\r\n", 3, 2, "1AB\r\n3AB\r\n"},
+      {"lf", "1AB\n2xx\n3AB\n", 3, 2, "1AB\r\n3AB\r\n"},
+      {"cr", "1AB\r2xx\r3AB\r", 3, 2, "1AB\r\n3AB\r\n"},
+      {"no_end", "1AB\r\n2xx\r\n3AB", 3, 2, "1AB\r\n3AB\r\n"},
+      {"empty_lines", "\r\n\r\n1AB\r\n", 3, 1, "1AB\r\n"},
+      {"empty_file", "", 1, 0, ""},
+      {"none", "1xx\r\n", 1, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir_.Write(c.name, c.bytes);
+    dir_.Write("out", "");
+    FilteredCopy copy = Filter(c.name, "2-3=AB ");
+    EXPECT_EQ(copy.read, c.read);
+    EXPECT_EQ(copy.taken, c.taken);
+    EXPECT_EQ(dir_.Read("out"), c.written);
+  }
+}
+
+TEST_F(CopyTest, FilteredCopyKeepsLongLinesWholeAndAppends) {
+  std::string long_line = "AB" + std::string(70000, 'x') + "END";
+  dir_.Write("long", long_line + "\r\nxx\r\n" + long_line);
+  dir_.Write("out", "vorher\r\n");
+  FilteredCopy copy = Filter("long", "1-2=AB ");
+  EXPECT_EQ(copy.read, 3);
+  EXPECT_EQ(copy.taken, 2);
+  EXPECT_EQ(dir_.Read("out"), "vorher\r\n" + long_line + "\r\n" + long_line + "\r\n");
+}
+
+TEST_F(CopyTest, FilteredCopyReportsAFullDisk) {
+  dir_.Write("a", "AB\r\nAB\r\n");
+  dir_.Write("out", "");
+  fs_.write_budget = 5;
+  int err = 0;
+  std::unique_ptr<OutFile> out = fs_.OpenOutput(dir_ / "out", false, &err);
+  FilteredCopy copy;
+  IoFault fault;
+  EXPECT_EQ(CopyFiltered(fs_, dir_ / "a", *out, dir_ / "out", Select("1=A "), &copy, &fault),
+            CopyStatus::kIoError);
+  EXPECT_EQ(fault.code, ENOSPC);
+  EXPECT_EQ(fault.name, dir_ / "out");
+}
+
+}  // namespace
+}  // namespace fk
