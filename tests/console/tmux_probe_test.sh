@@ -1,0 +1,115 @@
+#!/bin/sh
+# Runs the terminal probe in a private tmux server at 80 x 25, sends keys and
+# checks the codes the probe reads and the characters the pane shows.
+# Every wait is bounded; the server is killed on every way out.
+probe=$1
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not installed"
+  exit 77
+fi
+[ -x "$probe" ] || { echo "FAIL: no probe program at $probe"; exit 1; }
+: "${TERM:=xterm-256color}"
+export TERM
+export LC_ALL=C.UTF-8
+dir=$(mktemp -d "${TMPDIR:-/tmp}/zqtmux.XXXXXX") || exit 1
+sock="zqprobe$$"
+log="$dir/keys.log"
+cleanup() {
+  tmux -L "$sock" kill-server >/dev/null 2>&1
+  tmux -L "${sock}s" kill-server >/dev/null 2>&1
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+fail() {
+  echo "FAIL: $*"
+  echo "--- key log:"; cat "$log" 2>/dev/null
+  echo "--- pane:"; tmux -L "$sock" capture-pane -p -t probe 2>/dev/null
+  exit 1
+}
+t() { tmux -L "$sock" -f /dev/null "$@"; }
+ts() { tmux -L "${sock}s" -f /dev/null "$@"; }
+
+# Waits up to 5 s until the log has at least $1 lines.
+wait_lines() {
+  i=0
+  while [ "$(cat "$log" 2>/dev/null | wc -l)" -lt "$1" ]; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && return 1
+    sleep 0.05
+  done
+  return 0
+}
+
+t -u new-session -d -s probe -x 80 -y 25 "exec '$probe' '$log'" || fail "tmux did not start"
+wait_lines 1 || fail "probe did not get ready"
+
+# Frame characters of code page 437 in the pane as Unicode.
+i=0
+until t capture-pane -p -t probe | grep -q "BEREIT"; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "probe screen not drawn"; sleep 0.05
+done
+line1=$(t capture-pane -p -t probe | head -n 1)
+want="╔══╗ ┌─┬┐ │┼│ █▓▒░ äöüßÄ"
+[ "$line1" = "$want" ] || fail "frame characters: got '$line1', want '$want'"
+
+# Keys and the codes they must give.
+n=1
+check() {
+  expect=$1
+  shift
+  t send-keys -t probe "$@" || fail "send-keys $*"
+  n=$((n + 1))
+  wait_lines $n || fail "no key read for: $*"
+  got=$(sed -n "${n}p" "$log")
+  [ "$got" = "$expect" ] || fail "keys '$*': got '$got', want '$expect'"
+}
+check "0 59" F1
+check "0 86" S-F3
+check "0 95" C-F2
+check "0 113" M-F10
+check "0 81" NPage
+check "0 132" C-PPage
+check "0 118" C-NPage
+check "0 72" Up
+check "0 80" Down
+check "0 75" Left
+check "0 77" Right
+check "0 71" Home
+check "0 79" End
+check "0 82" IC
+check "0 83" DC
+check "27" Escape
+check "132" -l "ä"
+check "8" BSpace
+check "13" Enter
+check "97" a
+
+# The keys written back to the screen model show up in the pane too.
+t capture-pane -p -t probe | grep -q "^Taste 0 113$" || fail "key echo not shown"
+
+# Ctrl-C gives SIGINT, which ends the input; the probe logs the end and leaves.
+t send-keys -t probe C-c
+n=$((n + 1))
+wait_lines $n || fail "probe did not end on Ctrl-C"
+[ "$(sed -n "${n}p" "$log")" = "ENDE" ] || fail "Ctrl-C did not end the input"
+
+# A window smaller than 80 x 25 gets the message on its last row until a key;
+# what fits is drawn.
+rm -f "$log"
+ts -u new-session -d -s small -x 60 -y 20 "exec '$probe' '$log'" || fail "tmux did not start"
+wait_lines 1 || fail "probe did not get ready in the small window"
+i=0
+until ts capture-pane -p -t small | grep -q "Fenster zu klein (60 x 20), nötig sind 80 x 25 Zeichen"; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "no message for the small window"; sleep 0.05
+done
+ts capture-pane -p -t small | grep -q "^BEREIT" || fail "small window: screen not drawn"
+ts send-keys -t small x
+wait_lines 2 || fail "small window: no key read"
+i=0
+while ts capture-pane -p -t small | grep -q "Fenster zu klein"; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "message stays after a key"; sleep 0.05
+done
+ts send-keys -t small q
+echo "PASS"
+exit 0
