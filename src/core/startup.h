@@ -10,6 +10,17 @@ namespace zq {
 
 struct Run;
 
+/// The banner line: program name, version and date.
+inline constexpr std::string_view kBannerLine = "Zelora-Q  Version 1.0  vom 22.12.2026";
+/// The edition line of the extended build's start banner.
+inline constexpr std::string_view kEditionLine = "Erweiterte Ausgabe fuer grosse Fallzahlen";
+
+/// Program start before the main loop: pause unit, the banner (the extended
+/// build shows its limits and waits for a key), cleared screen, banner line.
+void UnitInit(Run& r);
+/// Parses one word of the call after the input file name; false on an error.
+bool ParseParameter(Run& r, const std::string& word);
+
 /// Brings the run from the call to the first pattern prompt; on return
 /// r.pat.AnzVgge > 0 means the main loop may start.
 void StartUp(Run& r, const std::vector<std::string>& params);
