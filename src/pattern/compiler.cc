@@ -101,27 +101,26 @@ bool ReadList(Run& r, Parser& p, ListResult* res) {
   if (!p.text.empty() && p.text[0] == syn.RepeatOpen) {
     p.text.erase(0, 1);
     size_t close = p.text.find(syn.RepeatClose);
-    std::string prefix;
     if (close == std::string::npos) {
-      prefix = p.text;
+      // An unclosed prefix swallows the rest of the line; the item token
+      // that should follow is then missing.
       p.text.clear();
     } else {
-      prefix = p.text.substr(0, close);
+      std::string prefix = p.text.substr(0, close);
       p.text.erase(0, close + 1);
-    }
-    size_t sep = prefix.find(syn.ListSeparator);
-    std::string count = prefix, step;
-    if (sep != std::string::npos) {
-      count = prefix.substr(0, sep);
-      step = prefix.substr(sep + 1, 9);
-      if (!PrefixNumber(step, &res->step)) {
-        Fail(r, p, 100, step);
+      size_t sep = prefix.find(syn.ListSeparator);
+      std::string count = prefix.substr(0, sep);
+      if (!PrefixNumber(count, &res->count)) {
+        Fail(r, p, 100, count);
         return false;
       }
-    }
-    if (!PrefixNumber(count, &res->count)) {
-      Fail(r, p, 100, count);
-      return false;
+      if (sep != std::string::npos) {
+        std::string step = prefix.substr(sep + 1, 9);
+        if (!PrefixNumber(step, &res->step)) {
+          Fail(r, p, 100, step);
+          return false;
+        }
+      }
     }
   }
   for (;;) {
@@ -292,10 +291,29 @@ void CheckComparisonValues(Run& r, int code, std::string_view values) {
   r.pat.error = r.core.err;
   if (err != 0) {
     r.pat.bad_token = v;
+    cp.TrfVgl = 0;
+    cp.EliStr.clear();
     return;
   }
   cp.EliStr = v;
   cp.TrfVgl = static_cast<int8_t>(kind);
+}
+
+void ReadComparison(Run& r) {
+  CompiledPattern& cp = r.pat.cp;
+  cp.TrfVgl = 0;
+  cp.EliStr.clear();
+  std::string text = ComparisonText(r);
+  if (text.empty()) return;
+  Operator op = FindOperator(text);
+  if (op.code == 0) return;
+  if (op.pos > 1) {
+    r.core.err = 2;
+    r.pat.error = 2;
+    r.pat.bad_token = text;
+    return;
+  }
+  CheckComparisonValues(r, op.code, std::string_view(text).substr(op.len));
 }
 
 bool MatchValues(std::string_view p, std::string_view v, int code, int width) {

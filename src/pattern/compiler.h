@@ -32,6 +32,10 @@ Operator FindOperator(std::string_view text);
 /// Checks the comparison values for the kind code; sets EliStr and TrfVgl or
 /// an error code 3, 4, 6 or 11 in r.core.err.
 void CheckComparisonValues(Run& r, int code, std::string_view values);
+/// The comparison of the pattern line: finds the operator in the text behind
+/// the item list and checks its values. Sets TrfVgl (0 = no comparison) or
+/// the error code 2 (operator not right behind the list), 3, 4, 6 or 11.
+void ReadComparison(Run& r);
 /// True when the text p fulfils the comparison of kind code against the
 /// values v, with width the length of one alternative (element width for a
 /// negative kind: the element-wise form, any element equal for -1, none for -2).

@@ -61,7 +61,13 @@ void WritePatternHeader(Run& r) {
 
 void CaseListing(Run& r) {
   const int kind = r.pat.cp.TrfVgl;
-  const bool file_mode = r.cs.key.preset >= 64 && r.cs.key.preset <= 90;
+  bool file_mode = r.cs.key.preset >= 64 && r.cs.key.preset <= 90;
+  // The dispatcher has normally bound the channel already; when the file
+  // could not be opened the listing stays on the screen.
+  if (file_mode && r.cs.out.current == "CON") {
+    SetOutput(r);
+    file_mode = r.cs.out.current != "CON";
+  }
   // Screen mode: 0 = each case shown, 'E' = only counted, 'U'/'N' = rest to the file.
   char mode = 0;
   bool d_header = false;
@@ -69,7 +75,6 @@ void CaseListing(Run& r) {
   int window = 1;
   std::string ruler;
   if (file_mode) {
-    SetOutput(r);
     WritePatternHeader(r);
   } else {
     ruler = Ruler(r, &window);
@@ -110,13 +115,16 @@ void CaseListing(Run& r) {
       mode = 'E';
     } else if (key == 'D') {
       ToFile(r);
+      if (r.cs.out.current == "CON") continue;  // the file could not be opened
       if (!d_header) WritePatternHeader(r);
       d_header = true;
       OutLn(r, IntStr(i + 1, 4) + "=" + text);
       ToScreen(r);
     } else if (key == 'U' || key == 'N') {
-      mode = static_cast<char>(key);
       ToFile(r);
+      // Without the file the remaining cases are only counted.
+      mode = r.cs.out.current == "CON" ? 'E' : static_cast<char>(key);
+      if (mode == 'E') continue;
       WritePatternHeader(r);
       OutLn(r, (mode == 'N' ? IntStr(i + 1, 4) + "=" : std::string()) + text);
     }
@@ -128,6 +136,9 @@ void CaseListing(Run& r) {
   }
   r.con.Write(IntStr(count) + " Vorgaenge nachgewiesen ");
   r.con.WriteLn();
+  KeyState& k = r.cs.key;
+  k.last = k.preset = 13;
+  k.last_code = k.preset_code = 13;
 }
 
 }  // namespace zq

@@ -53,7 +53,6 @@ struct PatternState {
   std::vector<StoreEntry> store = std::vector<StoreEntry>(MusMax + 2);  ///< entries 0..MusMax(+1)
   int16_t AnzVgge = -1;
   int16_t MusZae = 0, MusTop = MusMax, MusVon = 1, MusBis = 0;
-  int top_end = 0;           ///< last entry of the copy on top, 0 = no copy
   int8_t EliSta = 0, EliSit = 0, EliMod = 0;
   int16_t EliMem = 0;
   int8_t DriVar = 1;

@@ -50,22 +50,21 @@ void CollectCase(Run& r, int* n) {
     return;
   }
   const int counts[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
-  const int starts[3] = {1, cp.FirstStart, cp.SecondStart};
-  const int widths[3] = {cp.DriVarWidth, cp.FirstWidth, cp.SecondWidth};
-  int rank = 0;
+  int item = 1;  // first item of group g
+  int at = 0;    // its position in the full pattern string, 0-based
   for (int g = 0; g < 3; ++g) {
-    if (counts[g] == 0) continue;
-    ++rank;
-    int c = cp.RepeatCount[g];
-    if (c <= 0) continue;
-    int slot = ItemSlot(r, rank);
-    const Variable& v = r.data.var[slot];
-    int step = cp.RepeatStep[g] != 0 ? cp.RepeatStep[g] : v.len;
-    int at = std::min<int>(starts[g] - 1, static_cast<int>(full.size()));
-    for (int k = 0; k < c; ++k) {
-      std::string s = full.substr(0, at);
+    const int first = item;
+    const int before = at;
+    for (int k = 0; k < counts[g]; ++k, ++item) at += r.data.var[ItemSlot(r, item)].len;
+    if (counts[g] == 0 || cp.RepeatCount[g] <= 0) continue;
+    // Each repetition replaces the part of the group's first item by the
+    // item's columns shifted right by the step.
+    const Variable& v = r.data.var[ItemSlot(r, first)];
+    const int step = cp.RepeatStep[g] != 0 ? cp.RepeatStep[g] : v.len;
+    for (int k = 0; k < cp.RepeatCount[g]; ++k) {
+      std::string s = full.substr(0, before);
       AppendColumns(r.data.line, v.start + k * step, v.len, &s);
-      if (at + widths[g] < static_cast<int>(full.size())) s += full.substr(at + widths[g]);
+      s += full.substr(before + v.len);
       Put(r, s, n, 1);
     }
   }
@@ -123,8 +122,7 @@ int CaseLoop(Run& r, int start) {
                 ",EliMem=" + IntStr(ps.EliMem) + ",EliSta=" + IntStr(ps.EliSta) + ") ");
     r.con.WriteLn();
   }
-  if (start == 0 && ps.EliSit == 0) ps.top_end = 0;  // a new collection drops the copy
-  int n = start > 0 ? start : ps.AnzVgge;
+  int n = start;
   int read = 0;
   int first = std::max(0, r.core.start_line - 1);
   int last = std::min<int>(r.data.EliMax, static_cast<int>(r.data.index.size())) - 1;
@@ -230,28 +228,29 @@ void RemoveMissing(Run& r) {
   PlaceSentinels(r);
 }
 
-void KeepCopyOnTop(Run& r) {
+bool KeepCopyOnTop(Run& r) {
   PatternState& ps = r.pat;
   int z = ps.MusZae;
-  int end = MusMax;
-  // The copy must lie above the working entries and their end mark; a store
-  // with too many distinct patterns gets room above MusMax instead.
-  if (MusMax - z <= z + 1) {
-    end = 2 * z + 2;
-    if (static_cast<int>(ps.store.size()) < end + 2) ps.store.resize(end + 2);
+  int top = MusMax - z;
+  // The copy lies above the working entries, their end mark and the room the
+  // analyses work in; a copy reaching down to them would be overwritten.
+  if (z + 1 >= top) {
+    ps.MusTop = MusMax;
+    r.con.Write(" +++ Drittvariable: zuviele Muster (" + IntStr(z) +
+                ") fuer Kopie (MusMax), nicht schaltbar ");
+    r.con.WriteLn();
+    return false;
   }
-  int top = end - z;
-  for (int j = z; j >= 1; --j) ps.store[top + j] = ps.store[j];
+  for (int j = 1; j <= z; ++j) ps.store[top + j] = ps.store[j];
   ps.store[top].s.assign(1, '\xFF');
   ps.store[top].count = 0;
   ps.MusTop = static_cast<int16_t>(top);
-  ps.top_end = end;
+  return true;
 }
 
 void RestoreFromTop(Run& r) {
   PatternState& ps = r.pat;
-  if (ps.top_end == 0) return;
-  int z = ps.top_end - ps.MusTop;
+  int z = MusMax - ps.MusTop;
   for (int j = 1; j <= z; ++j) ps.store[j] = ps.store[ps.MusTop + j];
   ps.MusZae = static_cast<int16_t>(z);
   PlaceSentinels(r);

@@ -21,9 +21,10 @@ void SortStore(Run& r, int first, int last, int key);
 void MergeStore(Run& r, int pos);
 /// Removes the entries with a missing value in any item.
 void RemoveMissing(Run& r);
-/// Keeps a copy of the merged store at the top for third-variable stepping.
-void KeepCopyOnTop(Run& r);
-/// Restores the store from the copy at the top (nothing without a copy).
+/// Keeps a copy of the merged store at the top for third-variable stepping;
+/// false (with a message, no copy) when it would reach the working entries.
+bool KeepCopyOnTop(Run& r);
+/// Restores entries 1..MusZae from the copy at the top (MusZae 0 without one).
 void RestoreFromTop(Run& r);
 
 }  // namespace zq
