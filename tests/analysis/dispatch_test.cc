@@ -76,6 +76,52 @@ TEST(AnalysisPromptTest, HelpAndOtherExtendedKeysShowThePromptAgain) {
   EXPECT_EQ(h.Row(2), "");
 }
 
+TEST(AnalysisPromptTest, F1ShowsTheHelpTopicAndKeepsTheState) {
+  Harness h("{F1}{Esc}");
+  std::string shown;
+  h.run.ana.help = [&shown](zq::Run&, std::string_view topic) { shown += std::string(topic) + ";"; };
+  h.run.ana.current = 'H';
+  AnalysisPrompt(h.run, "MHVZ");
+  EXPECT_EQ(shown, "#ZEIFPRZA.001;");
+  EXPECT_EQ(h.run.ana.current, 'H');
+  EXPECT_EQ(h.run.cs.key.last, 27);
+}
+
+TEST(AnalysisPromptTest, ExtendedKeysGoToTheStepping) {
+  // The stepping gets the scan code; 255 and 0 end the prompt, any other
+  // result shows it again.
+  struct Case {
+    int result;
+    const char* keys;
+    int end;
+    int calls;
+  };
+  const Case cases[] = {{255, "{PgDn}", 255, 1}, {0, "{Down}", 0, 1}, {81, "{PgDn}{Enter}", 13, 1}};
+  for (const Case& c : cases) {
+    Harness h(c.keys);
+    int calls = 0, scan = 0;
+    h.run.ana.step = [&](zq::Run&, int key) {
+      ++calls;
+      scan = key;
+      return c.result;
+    };
+    h.run.ana.current = 'H';
+    AnalysisPrompt(h.run, "MHVZ");
+    EXPECT_EQ(calls, c.calls) << c.keys;
+    EXPECT_TRUE(scan == 81 || scan == 80) << c.keys;
+    EXPECT_EQ(h.run.cs.key.last, c.end) << c.keys;
+    EXPECT_EQ(h.run.cs.key.preset, c.end) << c.keys;
+  }
+
+  // Without a current analysis the stepping is not asked.
+  Harness h("{PgDn}{Esc}");
+  int calls = 0;
+  h.run.ana.step = [&calls](zq::Run&, int) { return ++calls, 255; };
+  AnalysisPrompt(h.run, "MHVZ");
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(h.run.cs.key.last, 27);
+}
+
 TEST(DispatchTest, NothingChosenRunsNothing) {
   // Backspace before any analysis: the main loop reruns with key 254.
   Harness h;
