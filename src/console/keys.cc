@@ -80,10 +80,10 @@ void ListMatchingLines(Run& r, std::string_view file_name, int start_col, int wi
   }
 }
 
-void AskSpecification(Run& r, std::string& action_line, std::string& argument) {
+void AskSpecification(Run& r, int input_row, std::string& action_line, std::string& argument) {
   if (!argument.empty()) return;
   Screen& s = r.con.screen();
-  s.GotoXY(1, r.cs.input_row + 1);
+  s.GotoXY(1, input_row + 1);
   r.con.Write("bitte spezifizieren: ");
   s.ClrEol();
   uint8_t key = 255;

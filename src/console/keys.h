@@ -31,8 +31,9 @@ void StopPrompt(Run& r);
 void ClearRows(Run& r, int first, int last);
 /// Shows the lines of a text file that contain the shared search text.
 void ListMatchingLines(Run& r, std::string_view file_name, int start_col, int width);
-/// Asks for a missing action argument below the input row and appends it.
-void AskSpecification(Run& r, std::string& action_line, std::string& argument);
+/// Asks for a missing action argument on the row below input_row (the row of
+/// the action line) and appends a non-empty answer, after a blank, to the line.
+void AskSpecification(Run& r, int input_row, std::string& action_line, std::string& argument);
 /// The single-line editor. key in: 0 = start from the history, else edit
 /// text as given; key out: 13, 27, '?' (F1), 0 (PgUp) or 255 (PgDn).
 void LineEdit(Run& r, uint8_t& key, std::string& text);

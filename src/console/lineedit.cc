@@ -17,10 +17,12 @@ struct Editor {
   int cur = 1;  // cursor index, 1 .. length + 1
 
   Screen& scr() { return r.con.screen(); }
+  /// Width of the window the line is edited in.
+  int Width() const { return r.con.screen().win_x2() - r.con.screen().win_x1() + 1; }
   /// Longest text that fits on the row with the cursor behind it.
-  size_t MaxLen() const { return static_cast<size_t>(std::max(0, Screen::kCols - 1 - col0)); }
+  size_t MaxLen() const { return static_cast<size_t>(std::max(0, Width() - 1 - col0)); }
   /// Places the screen cursor at the cursor index.
-  void Place() { scr().GotoXY(std::min(col0 + cur, Screen::kCols), row0); }
+  void Place() { scr().GotoXY(std::min(col0 + cur, Width()), row0); }
   /// Writes the text from the start column, as far as the row holds it.
   void Draw() {
     scr().GotoXY(col0 + 1, row0);
@@ -69,7 +71,11 @@ struct Editor {
         }
         break;
       case kScanIns:
-        if (cur <= Len() && text.size() < MaxLen()) {
+        if (cur <= Len()) {
+          if (text.size() >= MaxLen()) {
+            r.con.Write("\a");  // the row is full
+            break;
+          }
           text.insert(static_cast<size_t>(cur - 1), 1, ' ');
           Draw();
         }

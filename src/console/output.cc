@@ -19,24 +19,41 @@ constexpr int kDispPositions[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 18
 
 /// Flushes and closes the channel's file, if one is open.
 void CloseFile(Run& r) {
-  if (r.cs.out.file) {
-    r.cs.out.file->Flush();
-    r.cs.out.file.reset();
-  }
+  OutputState& o = r.cs.out;
+  if (!o.file) return;
+  if (!o.file->Flush()) o.write_failed = true;
+  o.file.reset();
 }
 
 /// Rebinds the channel to the console with the screen display characters.
+/// A result that did not reach its file is reported, so the screen never
+/// leaves it looking written.
 void BindConsole(Run& r) {
+  OutputState& o = r.cs.out;
+  bool had_file = o.file != nullptr;
   CloseFile(r);
-  r.cs.out.current = "CON";
+  std::string name = o.current;
+  o.current = "CON";
   SetDisplayChars(r, false);
+  if (had_file && o.write_failed) {
+    o.write_failed = false;
+    if (r.con.screen().WhereX() > 1) r.con.WriteLn();
+    r.con.Write("+++ Schreibfehler auf " + name + " ");
+    WaitKeyWithMark(r);
+    r.con.WriteLn();
+  }
+}
+
+/// Writes bytes to the channel's file and remembers a failure.
+void FileWrite(Run& r, std::string_view bytes) {
+  if (!r.cs.out.file->Write(bytes)) r.cs.out.write_failed = true;
 }
 
 /// Binds the channel to the output file by the output mode. log: the reduced
 /// form used for statement lines (file characters after every opening).
 void BindFile(Run& r, bool log) {
   OutputState& o = r.cs.out;
-  CloseFile(r);
+  if (o.file) BindConsole(r);  // rebinding from a file: close it first
   r.con.Write(" ---> ");
   if (o.mode < 0) {
     // Write the protocol anew: only the header goes in, the analysis that
@@ -90,15 +107,14 @@ void Route(Run& r, bool log) {
 
 void Out(Run& r, std::string_view text) {
   if (r.cs.out.file)
-    r.cs.out.file->Write(text);
+    FileWrite(r, text);
   else
     r.con.Write(text);
 }
 
 void OutLn(Run& r, std::string_view text) {
   if (r.cs.out.file) {
-    r.cs.out.file->Write(text);
-    r.cs.out.file->Write("\r\n");
+    FileWrite(r, std::string(text) + "\r\n");
   } else {
     r.con.WriteLn(text);
   }
@@ -125,6 +141,7 @@ int OpenChannel(Run& r, int flag) {
   else io = kIoFileNotFound;
   if (f) {
     o.file = std::move(f);
+    o.write_failed = false;
     if (flag == 1) SetDisplayChars(r, true);
     return flag;
   }

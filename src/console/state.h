@@ -39,6 +39,7 @@ struct OutputState {
   std::unique_ptr<File> file;    ///< open file while bound to a file or the printer
   std::array<char, 23> disp{};   ///< display characters by representation position (1-22)
   bool file_chars = false;       ///< true while the file display characters are loaded
+  bool write_failed = false;     ///< a write to the channel's file failed since it was opened
 };
 
 /// All console-subsystem state.
@@ -47,7 +48,7 @@ struct ConsoleState {
   HistoryState hist;
   OutputState out;
   bool paging = false;           ///< paging flag: on while the main loop runs
-  int input_row = 0;             ///< row of the action line (for AskSpecification)
+  int input_row = 0;             ///< row of the action line, recorded by the action prompt
   std::string search;            ///< shared search text for ListMatchingLines
   /// Local time source for the protocol stamp; tests replace it.
   std::function<std::tm()> clock;

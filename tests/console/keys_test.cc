@@ -104,21 +104,19 @@ TEST(Keys, ListMatchingLinesOfAMissingFileShowsNothing) {
 
 TEST(Keys, AskSpecificationEditsBelowTheInputRowAndAppends) {
   Harness h("ALTER  {Enter}");
-  h.run.cs.input_row = 19;
   std::string line = "LISTE", arg;
-  AskSpecification(h.run, line, arg);
+  AskSpecification(h.run, 19, line, arg);
   EXPECT_EQ(h.Row(20), "bitte spezifizieren: ALTER");
   EXPECT_EQ(arg, "ALTER");
   EXPECT_EQ(line, "LISTE ALTER");
 
   // An answer given already, or none given: the line stays.
   Harness g("{Esc}");
-  g.run.cs.input_row = 19;
   std::string given = "X";
-  AskSpecification(g.run, line, given);
+  AskSpecification(g.run, 19, line, given);
   EXPECT_EQ(g.Screen(), "");
   std::string none;
-  AskSpecification(g.run, line, none);
+  AskSpecification(g.run, 19, line, none);
   EXPECT_EQ(none, "");
   EXPECT_EQ(line, "LISTE ALTER");
 }

@@ -42,6 +42,10 @@ TEST(LineEdit, EditingKeysTable) {
       {"a{Right}{Right}{Left}{Left}{Left}b{End}{Enter}", "ba", "Muster: ba"},
       // Esc on a non-empty line empties it and keeps editing.
       {"abc{Esc}xy{Enter}", "xy", "Muster: xy"},
+      // Return at position 1 of a non-empty line accepts nothing.
+      {"abc{Home}{Enter}", "", "Muster:"},
+      // Code page 437 letters are characters like any other.
+      {"M{#132}nner{Enter}", "M\x84nner", "Muster: M\x84nner"},
   };
   for (const Case& c : cases) {
     Edit e(c.keys);
@@ -162,6 +166,17 @@ TEST(LineEdit, TextStopsAtTheRightEdge) {
   EXPECT_EQ(h.Row(5), std::string(69, ' ') + "abcdefghij");
   EXPECT_EQ(h.run.con.screen().TakeBells(), 5);
   EXPECT_EQ(h.Row(6), "");
+
+  // In a window the line ends at the window's right edge.
+  Harness w("abcdefgh{Home}{Ins}{End}{Enter}");
+  w.run.con.screen().SetWindow(41, 1, 60, 10);
+  w.run.con.screen().GotoXY(15, 2);
+  key = 255;
+  text.clear();
+  LineEdit(w.run, key, text);
+  EXPECT_EQ(text, "abcde");
+  EXPECT_EQ(w.Row(2), std::string(54, ' ') + "abcde");
+  EXPECT_EQ(w.run.con.screen().TakeBells(), 4);  // three letters and the Ins
 }
 
 }  // namespace
