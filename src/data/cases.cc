@@ -20,10 +20,12 @@ constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kCtrlZ = '\x1A';
 
-/// Reports a failed seek or read of the data file.
-void ReadError(Run& r) {
+/// Reports a failed seek or read of the data file and ends the run.
+[[noreturn]] void ReadError(Run& r) {
   r.data.io_error = true;
-  r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Eingabedatei ");
+  std::string name = r.core.input_name.empty() ? std::string() : " " + r.core.input_name;
+  r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Eingabedatei" + name + " ");
+  throw DataReadError{};
 }
 
 }  // namespace
@@ -34,21 +36,21 @@ int IndexLines(Run& r, int start_line, int line_count) {
   d.longest = 0;
   d.record_len = 2;
   d.EliMax = 0;
-  if (!d.file || !d.file->Seek(0)) {
-    if (d.file) ReadError(r);
-    return 0;
-  }
+  d.text_end = 1;
+  if (!d.file) return 0;
+  if (!d.file->Seek(0)) ReadError(r);
   d.file_size = d.file->Size();
   const long last_wanted = static_cast<long>(start_line) + line_count - 1;
   std::vector<char> block(PufMax);
   int64_t pos = 0;         // 1-based position of the byte looked at
   int64_t line_start = 1;  // position of the first byte of the current line
+  int64_t ctrlz = 0;       // first Ctrl-Z of the current line, 0 = none
   bool after_cr = false;   // the byte before was a carriage return
   bool stop = false;       // the last wanted line has been counted
   int lines = 0;
-  char last_byte = 0;      // the last byte of the file
 
-  // Counts the line that ends before position end; false on overflow.
+  // Counts the line that ends before position end; false on overflow. The
+  // overflow check comes first: the index never holds more than MusMax lines.
   auto end_line = [&](int64_t end) {
     d.index.push_back(static_cast<int32_t>(line_start));
     ++lines;
@@ -66,17 +68,11 @@ int IndexLines(Run& r, int start_line, int line_count) {
   bool done = false;
   while (!done) {
     long got = d.file->Read(block.data(), block.size());
-    if (got < 0) {
-      ReadError(r);
-      d.index.clear();
-      d.longest = 0;
-      return 0;
-    }
+    if (got < 0) ReadError(r);
     if (got == 0) break;
     for (long j = 0; j < got; ++j) {
       ++pos;
       char b = block[j];
-      last_byte = b;
       if (after_cr) {
         after_cr = false;
         if (b == kLF) {
@@ -94,20 +90,26 @@ int IndexLines(Run& r, int start_line, int line_count) {
         }
       }
       if (b == kCR || b == kLF) {
+        // A carriage return ends a line; so does a line feed on its own.
         if (!end_line(pos)) return 0;
         line_start = pos + 1;
+        ctrlz = 0;
         after_cr = b == kCR;
         if (stop && !after_cr) {
           done = true;
           break;
         }
+      } else if (b == kCtrlZ && ctrlz == 0) {
+        ctrlz = pos;
       }
     }
   }
+  d.text_end = pos + 1;
   if (!done && !stop && pos >= line_start) {
-    // A last line without a line end, unless it is only the closing Ctrl-Z.
-    int64_t end = pos + 1;
-    if (last_byte == kCtrlZ) --end;
+    // A last line without a line end is a case too; a Ctrl-Z closes the
+    // text, so what follows it is no data.
+    int64_t end = ctrlz > 0 ? ctrlz : pos + 1;
+    d.text_end = end;
     if (end > line_start) {
       if (!end_line(end)) return 0;
       line_start = end;
@@ -126,24 +128,19 @@ void ReadCase(Run& r, int i) {
   int64_t pos = 0;
   if (i >= 0 && static_cast<size_t>(i) < d.index.size()) pos = std::llabs(int64_t{d.index[i]});
   if (pos == 0 || !d.file) return;
-  // The case line holds at most CaseLen characters; reading one more shows
-  // where the line ends.
-  size_t want = d.record_len > 0 ? std::min(d.record_len, CaseLen + 1) : CaseLen + 1;
-  d.record.resize(want);
-  if (!d.file->Seek(pos - 1)) {
-    ReadError(r);
-    return;
-  }
-  long got = d.file->Read(d.record.data(), want);
-  if (got < 0) {
-    ReadError(r);
-    return;
-  }
-  // A Ctrl-Z as the last byte of the file closes the text; it is no data.
-  if (got > 0 && static_cast<size_t>(got) < want && d.record[got - 1] == kCtrlZ) --got;
+  // The case line holds at most CaseLen characters, so the record never
+  // needs more than CaseLen + 1 bytes, however long the longest line is;
+  // nothing beyond the end of the text is read.
+  int64_t want = std::min<int64_t>(d.record_len > 0 ? d.record_len : CaseLen + 1, CaseLen + 1);
+  want = std::max<int64_t>(0, std::min(want, d.text_end - pos));
+  d.record.resize(static_cast<size_t>(want));
+  if (!d.file->Seek(pos - 1)) ReadError(r);
+  long got = d.file->Read(d.record.data(), d.record.size());
+  if (got < 0) ReadError(r);
   long n = 0;
   while (n < got && d.record[n] != kCR && d.record[n] != kLF) ++n;
-  d.line.replace(0, std::min<long>(n, CaseLen), d.record.data(), std::min<long>(n, CaseLen));
+  n = std::min<long>(n, CaseLen);
+  d.line.replace(0, n, d.record.data(), n);
   if (r.st.TrfLge > 0) {
     // Switched-on statements are applied here, so every reader sees them.
   }

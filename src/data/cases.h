@@ -7,6 +7,10 @@ namespace zq {
 
 struct Run;
 
+/// Thrown after a failed seek or read of the data file has been reported:
+/// the data can no longer be trusted, so the run ends.
+struct DataReadError {};
+
 /// Indexes the open data file (r.data.file) from line 1 up to start line +
 /// line count - 1; sets EliMax, longest line and record length. Returns the
 /// number of lines indexed (0 after an overflow message).

@@ -3,6 +3,7 @@
 // table it fills and the resolution of pattern words against it.
 #include "data/description.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/keys.h"
@@ -157,10 +158,11 @@ struct Parser {
 
   /// "&" line: a group of equally wide variables named prefix + number.
   void VariableGroup(const std::string& line) {
-    std::string rest = TrimLeft(std::string_view(line).substr(1));
+    std::string_view rest(line);
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ', 1)));
     size_t blank = rest.find(' ');
-    std::string pos = rest.substr(0, blank);
-    std::string prefix = blank == std::string::npos ? std::string() : FirstWord(rest.substr(blank));
+    std::string pos(rest.substr(0, blank));
+    std::string prefix = blank == std::string_view::npos ? std::string() : FirstWord(rest.substr(blank));
     long width = 1;
     bool width_ok = true;
     size_t comma = pos.find(',');
@@ -192,7 +194,7 @@ struct Parser {
       if (r.data.AnzVar >= VarMax) {
         ++line_err;
         r.con.Write("mehr als " + IntStr(VarMax) + " Variable ");
-        return;
+        continue;
       }
       int s = ++r.data.AnzVar;
       Slot(s).start = static_cast<int16_t>(gstart + (e - 1) * width);
@@ -262,8 +264,7 @@ struct Parser {
     ++line_no;
     line_err = 0;
     if (r.core.trace > 0) Echo(line_no, line);
-    // A line of blanks only counts as empty.
-    if (line.find_first_not_of(' ') == std::string::npos || line[0] == '*') return true;
+    if (line.empty() || line[0] == '*') return true;
     if (line[0] == '#') return false;
     if (line[0] == '@') {
       BasePosition(line);
@@ -283,8 +284,6 @@ struct Parser {
       r.con.WriteLn(" +++ " + IntStr(line_no, 3) + "=" + line);
       r.con.Write("Ret / Esc ");
       GetKey(r);
-      r.con.Write("\r");
-      r.con.screen().ClrEol();
       if (r.cs.key.last_code == kEsc) return false;
     }
     return true;

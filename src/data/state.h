@@ -30,6 +30,9 @@ struct DataState {
   int longest = 0;                       ///< longest line without its end
   int record_len = 0;                    ///< bytes read per case: longest + 2
   int64_t file_size = 0;                 ///< size of the data file in bytes
+  /// Position (1-based) after the last byte of text: a Ctrl-Z that closes
+  /// an unterminated last line, or the end of the file.
+  int64_t text_end = INT64_MAX;
   int current = -1;                      ///< case number fetched last (0-based)
   std::string line = std::string(CaseLen, ' ');  ///< current case line, 254 characters
   std::vector<char> record;              ///< read buffer of one case record

@@ -68,6 +68,9 @@ TEST(IndexLines, LineEnds) {
       {"Ctrl-Z after the last line", "ab\r\ncd\x1A", {1, 5, 7}, {"ab", "cd"}},
       {"empty lines", "\r\n\r\nx\r\n", {1, 3, 5, 8}, {"", "", "x"}},
       {"LF then CR", "a\n\rb\r\n", {1, 3, 4, 7}, {"a", "", "b"}},
+      {"Ctrl-Z padding", "ab\r\n\x1A\x1A\x1A", {1, 5}, {"ab"}},
+      {"text after Ctrl-Z", "ab\r\ncd\x1A\x1A" "ef", {1, 5, 7}, {"ab", "cd"}},
+      {"Ctrl-Z inside a line is data", "a\x1A" "b\r\n", {1, 6}, {"a\x1A" "b"}},
       {"empty file", "", {1}, {}},
       {"only Ctrl-Z", "\x1A", {1}, {}},
   };
@@ -92,9 +95,6 @@ TEST(IndexLines, LongestLineAndRecordLength) {
 
 TEST(IndexLines, LinesAcrossScanBlocks) {
   // A line longer than a scan block, and a CR LF pair split by a block end.
-  std::string first(PufMax + 500, 'x');
-  std::string second(PufMax - 1 - 2, 'y');  // ends the second block after its CR
-  std::string bytes = first + "\r\n" + second.substr(0, PufMax - 3 - 500 + PufMax) + "\r\n";
   Harness h;
   std::string a(PufMax + 300, 'a');
   std::string b(2 * PufMax - static_cast<int>(a.size()) - 2 - 1, 'b');  // CR at byte 2*PufMax
@@ -118,8 +118,7 @@ TEST(ReadCase, LongLinesAreCutToTheCaseLine) {
   IndexLines(h.run, 1, 65000);
   EXPECT_EQ(h.run.data.longest, 300);
   EXPECT_EQ(Case(h, 1), longline.substr(0, CaseLen));
-  // A short case after a long one holds nothing of the next line.
-  EXPECT_EQ(h.run.data.line, "kurz" + std::string(CaseLen - 4, ' ')) ;
+  // A short case after a long one holds nothing of the longer line.
   ReadCase(h.run, 0);
   EXPECT_EQ(h.run.data.line, "kurz" + std::string(CaseLen - 4, ' '));
   EXPECT_EQ(Case(h, 2), "zz");
@@ -258,7 +257,7 @@ TEST(ShowCaseMap, StatesOverSeveralLines) {
   h.run.data.index.push_back(100);
   ShowCaseMap(h.run);
   EXPECT_EQ(h.Row(22), "");
-  EXPECT_EQ(h.Row(23), "   1: ...-* -*-*-  *-*-* -*-*-  *-*-* -  26: *-*-* -*-*-  *-*-* -*-*-  *-*-* -*-*-");
+  EXPECT_EQ(h.Row(23), "   1: ...-* -*-*-  *-*-* -*-*-  *-*-*   26: -*-*-  *-*-* -*-*-  *-*-* -*-*-");
   EXPECT_EQ(h.Row(24), "  51: *-*-* -*-*-");
   EXPECT_EQ(h.Row(25), "60 Eingabezeilen: 28 Vorgaenge verfuegbar");
   EXPECT_EQ(h.run.pat.AnzVgge, 28);

@@ -20,15 +20,18 @@ TEST(DescriptionExtended, ThirteenthVariableRejectsTheDescription) {
   ReadDescription(h.run, "X.ZDB");
   EXPECT_EQ(h.run.data.AnzVar, 0);
   EXPECT_EQ(h.Row(1), "Beschreibung: X.ZDBmehr als 12 Variable  +++  14=13:V13");
-  EXPECT_EQ(h.Row(4), " +++ Datenbeschreibung fehlerhaft");
+  EXPECT_EQ(h.Row(2), "Ret / Esc");
+  EXPECT_EQ(h.Row(3), " +++ Datenbeschreibung fehlerhaft");
 }
 
+// Every group element beyond the table counts an error of its own.
 TEST(DescriptionExtended, GroupBeyondTheTable) {
   Harness h("{Enter}{Enter}{Enter}");
-  h.fs.Put("X.ZDB", "* 0\r\n1:A\r\n&1-12 G\r\n");
+  h.fs.Put("X.ZDB", "* 0\r\n1:A\r\n&1-13 G\r\n");
   ReadDescription(h.run, "X.ZDB");
   EXPECT_EQ(h.run.data.AnzVar, 0);
-  EXPECT_EQ(h.Row(1), "Beschreibung: X.ZDBmehr als 12 Variable  +++   3=&1-12 G");
+  EXPECT_EQ(h.Row(1),
+            "Beschreibung: X.ZDBmehr als 12 Variable mehr als 12 Variable  +++   3=&1-13 G");
 }
 
 }  // namespace

@@ -26,6 +26,28 @@ void Read(Harness& h, const std::string& bytes) {
   ReadDescription(h.run, "X.ZDB");
 }
 
+/// The screen as the text written to it: rows without trailing blanks, a
+/// completely filled row joined to the next (the text wrapped there).
+std::string Flow(const Harness& h) {
+  const Screen& s = h.run.con.screen();
+  std::string all;
+  for (int i = 1; i <= s.rows(); ++i) {
+    all += h.Row(i);
+    if (s.At(i, 80).ch == ' ') all += "\n";
+  }
+  return all.erase(all.find_last_not_of('\n') + 1) + "\n";
+}
+
+/// The text with the blanks before each line end removed, as Flow shows it.
+std::string Shown(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out.erase(out.find_last_not_of(' ') + 1);
+    out += c;
+  }
+  return out;
+}
+
 struct Slot {
   std::string name;
   int start, len;
@@ -60,7 +82,7 @@ TEST(Description, AcceptedFilesBuildTheTable) {
       {{"12:ALTER"}, {{"ALTER", 12, 1}}},
       {{" 12 - 14 : Alter  Jahre"}, {{"Alter", 12, 3}}},
       {{"1:LangerName9"}, {{"LangerNa", 1, 1}}},
-      {{"* Kommentar", "", "   ", "3:A", "# Ende", "kaputt"}, {{"A", 3, 1}}},
+      {{"* Kommentar", "", "3:A", "# Ende", "kaputt"}, {{"A", 3, 1}}},
       {{"@=+10", "12-14:ALTER", "@=0", "5:B"}, {{"ALTER", 22, 3}, {"B", 5, 1}}},
       {{"@=-2", "5:A", "@= 3", "5:B"}, {{"A", 3, 1}, {"B", 8, 1}}},
       {{"+ A", "+3 B"}, {{"A", 1, 1}, {"B", 2, 3}}},
@@ -96,59 +118,74 @@ TEST(Description, GroupLengthPassesThroughEightBits) {
 }
 
 // Each faulty line is shown with its number and waits for a key; the whole
-// description is then dropped.
+// description is then dropped and the run goes on with column positions.
 TEST(Description, FaultyLinesAreShownAndRejectTheDescription) {
   struct Case {
     std::string line;
-    std::string message;  // what precedes the " +++ " echo
+    std::string message;  // written before the " +++ " echo; "\n" = line end
   };
   const Case cases[] = {
       {"12-14,3:ALTER", "entweder <SpVon - SpBis> oder <Spalte, Laenge> ?? "},
-      {"1x-14:ALTER", "Keine Zahl: "},
-      {"12,y:ALTER", "Keine Zahl: "},
-      {":ALTER", "Keine Zahl: "},
-      {"12:", "VarName unzul: "},
-      {"12:9ALTER", "VarName unzul: "},
-      {"@=10", " +++ Basis-Pos keine Zahl: "},
-      {"@=+1x", " +++ Basis-Pos keine Zahl: "},
-      {"@+10", " +++ Basis-Pos keine Zahl: "},
-      {"+C", "Trennung fehlt "},
-      {"+x C", "Keine Zahl: "},
+      {"1x-14:ALTER", "Keine Zahl: \n"},
+      {"12,y:ALTER", "Keine Zahl: \n"},
+      {":ALTER", "Keine Zahl: \n"},
+      {"12:", "VarName unzul: \n"},
+      {"12", "VarName unzul: \n"},
+      {"12:9ALTER", "VarName unzul: \n"},
+      {"2:ok", "VarName doppelt: \n"},
+      {"   ", "Keine Zahl: \nVarName unzul: \n"},
+      {"@=10", " +++ Basis-Pos keine Zahl: \n"},
+      {"@=+1x", " +++ Basis-Pos keine Zahl: \n"},
+      {"@+10", " +++ Basis-Pos keine Zahl: \n"},
+      {"@=", " +++ Basis-Pos keine Zahl: \n"},
+      {"+C", "Trennung fehlt Keine Zahl: \nVarName unzul: \n"},
+      {"+x C", "Keine Zahl: \n"},
+      {"+2 9B", "VarName unzul: \n"},
       {"&1-200 H", "200 > 99 "},
-      {"&1-20,0 Z", "Keine Zahl: "},
-      {"&1-20,x Z", "Keine Zahl: "},
+      {"&1-3", "VarName unzul: \nVarName unzul: \nVarName unzul: \n"},
+      {"&1-4,2 OK", ""},  // OK1, OK2 are new names: no error, shown for contrast
+      {"&1-20,0 Z", "Keine Zahl: \n"},
+      {"&1-20,x Z", "Keine Zahl: \n"},
   };
+  const std::string tail =
+      "Ret / Esc\n"
+      " +++ Datenbeschreibung fehlerhaft\n"
+      " +++ nicht vorhanden\n"
+      "Benutzen Sie Spaltenpositionen statt Variablennamen !\n"
+      "Ret / Esc\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Harness h("{Enter}{Enter}{Enter}");
     Read(h, Current({"1:OK", c.line}));
+    if (c.message.empty()) {
+      EXPECT_EQ(h.run.data.AnzVar, 3);
+      continue;
+    }
+    EXPECT_EQ(Flow(h), Shown("Beschreibung: X.ZDB" + c.message + " +++   3=" + c.line + "\n" + tail));
     EXPECT_EQ(h.run.data.AnzVar, 0);
     EXPECT_EQ(h.run.core.err, 0);  // Return: the run goes on with column positions
-    std::string screen = h.Screen();
-    EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
-    EXPECT_NE(screen.find(" +++   3=" + c.line + "\n"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("\n +++ Datenbeschreibung fehlerhaft\n +++ nicht vorhanden\n"
-                          "Benutzen Sie Spaltenpositionen statt Variablennamen !\nRet / Esc\n"),
-              std::string::npos)
-        << screen;
     EXPECT_EQ(h.term.pending(), 0u);
   }
 }
 
 TEST(Description, RejectedScreenRowByRow) {
-  Harness h("{Enter}{Enter}{Enter}");
-  Read(h, Current({"12:ALTER", "13:alter"}));
+  Harness h("{Enter}{Enter}{Enter}{Enter}");
+  Read(h, Current({"12:ALTER", "13:alter", "* gut", "x:B"}));
   EXPECT_EQ(h.Screen(),
             "Beschreibung: X.ZDBVarName doppelt:\n"
             " +++   3=13:alter\n"
-            "\n"
+            "Ret / Esc Keine Zahl:\n"
+            " +++   5=x:B\n"
+            "Ret / Esc\n"
             " +++ Datenbeschreibung fehlerhaft\n"
             " +++ nicht vorhanden\n"
             "Benutzen Sie Spaltenpositionen statt Variablennamen !\n"
             "Ret / Esc\n");
   // The advice blinks in bright white; the prompt after it is light grey again.
-  EXPECT_EQ(h.run.con.screen().At(6, 1).attr, 0x8F);
-  EXPECT_EQ(h.run.con.screen().At(7, 1).attr, kNormalAttr);
+  EXPECT_EQ(h.run.con.screen().At(8, 1).attr, 0x8F);
+  EXPECT_EQ(h.run.con.screen().At(9, 1).attr, kNormalAttr);
+  EXPECT_EQ(h.run.core.err, 0);
+  EXPECT_EQ(h.term.pending(), 0u);
 }
 
 TEST(Description, EscAtTheLinePromptStopsReading) {
@@ -218,7 +255,8 @@ TEST(Description, OldFormatErrors) {
   };
   const Case cases[] = {
       {"B              1-2,3", "entweder <SpalteVon - SpalteBis> oder <Spalte, Laenge> "},
-      {"B              abc", "Positionsangabe falsch: <abc> "},
+      {"B              abc", "Positionsangabe falsch: <abc> \n"},
+      {"B", "Positionsangabe falsch: <> \n"},
       {"B              x-3", ""},
       {"a              4", "Variable A doppelt "},
   };
@@ -227,8 +265,11 @@ TEST(Description, OldFormatErrors) {
     Harness h("x{Enter}{Enter}{Enter}");
     Read(h, "alt\r\nA              1\r\n" + c.line + "\r\n");
     EXPECT_EQ(h.run.data.AnzVar, 0);
-    std::string screen = h.Screen();
-    EXPECT_NE(screen.find(c.message + " +++   3=" + c.line), std::string::npos) << screen;
+    EXPECT_EQ(Flow(h),
+              Shown("Beschreibung: X.ZDB===> Datenbeschreibung auf neues Format umstellen !!! <=== \xAF\n" +
+                    c.message + " +++   3=" + c.line + "\nRet / Esc\n"
+                    " +++ Datenbeschreibung fehlerhaft\n +++ nicht vorhanden\n"
+                    "Benutzen Sie Spaltenpositionen statt Variablennamen !\nRet / Esc\n"));
   }
 }
 
@@ -276,7 +317,9 @@ TEST_F(Resolve, WordsToSlotsAndColumns) {
       {"S", 3, 0},       {"ALTER$3", 1, 0}, {"17", -17, 0},      {"0", 0, 0},
       {"17x", 0, 3},     {"$2", 2, 0},     {"$3", 3, 0},         {"$0", 0, 1},
       {"$4", 0, 1},      {"$x", 0, 1},     {"Q", 0, 1},          {"", 0, 1},
-      {"ALTERSGRUPPEXY", 2, 0},  // only 12 characters are taken
+      // Names are kept with 8 characters, so a longer word matches none.
+      {"ALTERSGR", 2, 0},  {"ALTERSGRUPPE", 0, 1},
+      {"  17            x", -17, 0},  // only 12 characters are taken
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -291,7 +334,7 @@ TEST_F(Resolve, AmbiguousPrefixIsShownAndUnresolvable) {
   Reference got = ResolveReference(h.run, "AL");
   EXPECT_EQ(got.err, 1);
   EXPECT_EQ(got.ref, 0);
-  EXPECT_EQ(h.Screen(), "ALTERSGRUPPE ? ALTER ?\n");
+  EXPECT_EQ(h.Screen(), "ALTERSGR ? ALTER ?\n");
 }
 
 TEST_F(Resolve, NumberMarkComesFromTheSettings) {
