@@ -29,6 +29,7 @@ struct RestoreRecord {
   bool have_termios = false;
   termios saved{};           ///< terminal modes before raw mode
   bool out_tty = false;
+  bool exit_hook = false;    ///< RestoreNow is registered to run at exit
 };
 RestoreRecord g_restore;
 
@@ -72,12 +73,16 @@ long NowMs() {
   return static_cast<long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-void Install(int sig, void (*handler)(int), int flags) {
+/// Installs a handler and keeps the old action; false when the signal was
+/// ignored by whoever started the program (nohup, a background job): it
+/// stays ignored.
+bool Install(int sig, void (*handler)(int), int flags, struct sigaction* old) {
+  if (sigaction(sig, nullptr, old) != 0 || old->sa_handler == SIG_IGN) return false;
   struct sigaction sa{};
   sa.sa_handler = handler;
   sigfillset(&sa.sa_mask);
   sa.sa_flags = flags;
-  sigaction(sig, &sa, nullptr);
+  return sigaction(sig, &sa, nullptr) == 0;
 }
 
 }  // namespace
@@ -91,25 +96,24 @@ RealTerminal::RealTerminal(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_f
   in_tty_ = isatty(in_fd_) == 1;
   out_tty_ = isatty(out_fd_) == 1;
   g_stop_signal = 0;
-  // The stop and resize signals are held back except while waiting, so one
-  // that comes just before a wait still ends it.
-  sigset_t held;
-  sigemptyset(&held);
-  for (int sig : kStopSignals) sigaddset(&held, sig);
-  sigaddset(&held, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &held, &old_mask_);
-  wait_mask_ = old_mask_;
-  for (int sig : kStopSignals) sigdelset(&wait_mask_, sig);
-  sigdelset(&wait_mask_, SIGWINCH);
-  for (int sig : kStopSignals) Install(sig, OnStop, 0);  // no restart: the wait ends
+  // The stop and resize signals are held back from the check of the stop
+  // flag until the wait has begun, so one that comes in between still ends it.
+  sigemptyset(&held_);
+  for (int sig : kStopSignals) sigaddset(&held_, sig);
+  sigaddset(&held_, SIGWINCH);
+  // Restarting keeps other system calls of the program whole; the wait for
+  // a key is never restarted, so a signal ends it.
+  auto install = [this](int sig, void (*handler)(int), int flags) {
+    struct sigaction old{};
+    if (Install(sig, handler, flags, &old)) saved_actions_.emplace_back(sig, old);
+  };
+  for (int sig : kStopSignals) install(sig, OnStop, SA_RESTART);
   // A reader that went away must not kill the program; writes then fail.
   signal(SIGPIPE, SIG_IGN);
   if (in_tty_ || out_tty_) {
-    for (int sig : kFatalSignals) Install(sig, OnFatal, SA_RESETHAND);
-    Install(SIGWINCH, OnResize, 0);
-    static bool hooked = false;
-    if (!hooked) std::atexit(AtExit);
-    hooked = true;
+    for (int sig : kFatalSignals) install(sig, OnFatal, SA_RESETHAND);
+    install(SIGWINCH, OnResize, SA_RESTART);
+    if (!g_restore.exit_hook) g_restore.exit_hook = std::atexit(AtExit) == 0;
   }
   Enter();
   CheckSize();
@@ -117,12 +121,7 @@ RealTerminal::RealTerminal(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_f
 
 RealTerminal::~RealTerminal() {
   Restore();
-  for (int sig : kStopSignals) signal(sig, SIG_DFL);
-  if (in_tty_ || out_tty_) {
-    for (int sig : kFatalSignals) signal(sig, SIG_DFL);
-    signal(SIGWINCH, SIG_DFL);
-  }
-  sigprocmask(SIG_SETMASK, &old_mask_, nullptr);
+  for (auto& [sig, old] : saved_actions_) sigaction(sig, &old, nullptr);
 }
 
 void RealTerminal::Enter() {
@@ -132,6 +131,7 @@ void RealTerminal::Enter() {
   rec.in_fd = in_fd_;
   rec.out_fd = out_fd_;
   rec.out_tty = out_tty_;
+  rec.exit_hook = g_restore.exit_hook;
   termios raw{};
   if (in_tty_ && tcgetattr(in_fd_, &rec.saved) == 0) {
     rec.have_termios = true;
@@ -233,7 +233,9 @@ void RealTerminal::Send(const std::string& bytes) {
       continue;
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       pollfd p{out_fd_, POLLOUT, 0};
-      if (WaitFor(&p, 1, 1000) <= 0) out_dead_ = true;  // nobody reads: give up
+      int r = poll(&p, 1, 1000);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) out_dead_ = true;  // nobody reads: give up
     } else {
       out_dead_ = true;
     }
@@ -299,7 +301,21 @@ bool RealTerminal::Pump(int timeout_ms) {
 
 int RealTerminal::WaitFor(pollfd* fds, int n, int timeout_ms) {
   timespec ts{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
-  return ppoll(fds, static_cast<nfds_t>(n), timeout_ms < 0 ? nullptr : &ts, &wait_mask_);
+  sigset_t prev, during;
+  sigprocmask(SIG_BLOCK, &held_, &prev);
+  if (g_stop_signal) {
+    sigprocmask(SIG_SETMASK, &prev, nullptr);
+    errno = EINTR;
+    return -1;
+  }
+  during = prev;
+  for (int sig : kStopSignals) sigdelset(&during, sig);
+  sigdelset(&during, SIGWINCH);
+  int r = ppoll(fds, static_cast<nfds_t>(n), timeout_ms < 0 ? nullptr : &ts, &during);
+  int saved = errno;
+  sigprocmask(SIG_SETMASK, &prev, nullptr);
+  errno = saved;
+  return r;
 }
 
 int RealTerminal::ReadByte() {

@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/keydecode.h"
 #include "console/renderer.h"
@@ -71,8 +73,8 @@ class RealTerminal : public Terminal {
   int term_cols_ = 80, term_rows_ = 25;  ///< size of the terminal window
   bool warn_small_ = false; ///< the too-small message is on the window
   long sent_ = 0;
-  sigset_t old_mask_{};    ///< signal mask before the terminal was made
-  sigset_t wait_mask_{};   ///< signal mask while waiting
+  std::vector<std::pair<int, struct sigaction>> saved_actions_;  ///< actions to put back
+  sigset_t held_{};        ///< signals held back around the start of a wait
 };
 
 /// The message for a window of cols x rows smaller than the screen of

@@ -111,5 +111,32 @@ while ts capture-pane -p -t small | grep -q "Fenster zu klein"; do
   i=$((i + 1)); [ $i -gt 100 ] && fail "message stays after a key"; sleep 0.05
 done
 ts send-keys -t small q
+
+# SIGQUIT (Ctrl-\) ends the probe at once, and the shell behind it finds the
+# terminal restored: line mode, echo, the main screen.
+rm -f "$log"
+cat >"$dir/quit.sh" <<EOS
+ulimit -c 0
+trap : QUIT
+'$probe' '$log'
+stty -a >'$dir/stty.tmp' 2>&1
+mv '$dir/stty.tmp' '$dir/stty'
+sleep 10
+EOS
+ts new-session -d -s quit -x 80 -y 25 "sh '$dir/quit.sh'" || fail "tmux did not start"
+wait_lines 1 || fail "probe did not get ready for SIGQUIT"
+i=0
+until ts capture-pane -p -t quit | grep -q "BEREIT"; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "probe screen not drawn"; sleep 0.05
+done
+ts send-keys -t quit 'C-\'
+i=0
+until [ -f "$dir/stty" ]; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "probe did not end on SIGQUIT"; sleep 0.05
+done
+grep -q "ENDE" "$log" && fail "SIGQUIT went through the normal end"
+grep -Eq "(^| )icanon( |;|$)" "$dir/stty" || fail "terminal left without line mode: $(cat "$dir/stty")"
+grep -Eq "(^| )echo( |;|$)" "$dir/stty" || fail "terminal left without echo: $(cat "$dir/stty")"
+ts capture-pane -p -t quit | grep -q "BEREIT" && fail "program screen left on the terminal"
 echo "PASS"
 exit 0
