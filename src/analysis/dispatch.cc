@@ -64,8 +64,7 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.current = 0;
   r.ana.preselected = 0;
   r.ana.chart_mode = -2;
-  r.ana.key_hint.clear();
-  r.ana.key_hint = KeyHint(r);
+  if (r.ana.key_hint.empty()) r.ana.key_hint = KeyHint(r);
 }
 
 void LeaveKey(Run& r, int k) {
