@@ -35,6 +35,11 @@ TEST(Keys, TraceEchoesExtendedKeysOnTheirOwnLine) {
   EXPECT_EQ(h.run.con.screen().RowText(2).substr(0, 11), "FT= 59 <;> ");
   EXPECT_EQ(h.run.con.screen().cursor_row(), 3);
   EXPECT_EQ(h.run.cs.key.last_code, -59);
+  // At the start of a line no empty line is left.
+  h.term.AddKeys("{Up}");
+  GetKey(h.run);
+  EXPECT_EQ(h.run.con.screen().RowText(3).substr(0, 11), "FT= 72 <H> ");
+  EXPECT_EQ(h.run.cs.key.preset_code, -72);
 }
 
 TEST(Keys, WaitKeyWithMarkDiscardsTheWholeKey) {

@@ -227,6 +227,130 @@ TEST(Output, DisplayCharactersFollowKodArt) {
   EXPECT_EQ(Disp(o.run, 23), ' ');
 }
 
+/// The settings file with a printer control block.
+const char kZsyWithPrinter[] =
+    "## 027040\r\n"
+    "#I Init\r\n"
+    "#i weiter\r\n"
+    "##\r\n";
+
+TEST(Output, EveryOutputModeTable) {
+  const std::string head = "Zelora-Q 1.0\r\nProtokoll fuer Datei DATEN.DAT" + std::string(26, ' ') +
+                           " [ 1. 2.2003,09:05] \r\n";
+  struct Case {
+    int mode;
+    const char* screen;
+    std::string protocol, printer;
+    int mode_after;
+  } cases[] = {
+      {2, " ---> *.ZDP\n", "alt\r\nx\r\n<$>\r\n", "", 2},
+      {3, " ---> *.ZDP\n", "alt\r\nx\r\n<$>\r\n", "", 3},
+      {1, " ---> Drucker\n", "alt\r\n", "\x1b(weiterx\r\n<$>\r\n", 1},
+      {0, " ---> Drucker\n", "alt\r\n", "\x1b(Initx\r\n<$>\r\n", 1},
+      // Written anew: the header only, the result stays on the screen.
+      {-2, " ---> *.ZDPDATEN.ZDP NEU\nx\n", head, "", 2},
+      {-3, " ---> *.ZDPDATEN.ZDP NEU\nx\n", head, "", 3},
+  };
+  for (const Case& c : cases) {
+    Proto o;
+    o.fs.Put("ZELORA-Q.ZSY", kZsyWithPrinter);
+    o.fs.Put("DATEN.ZDP", "alt\r\n");
+    o.run.cs.out.mode = static_cast<int8_t>(c.mode);
+    o.Analysis('X', "x");
+    EXPECT_EQ(o.Screen(), c.screen) << c.mode;
+    EXPECT_EQ(o.fs.Get("DATEN.ZDP"), c.protocol) << c.mode;
+    EXPECT_EQ(o.fs.Get("PRN"), c.printer) << c.mode;
+    EXPECT_EQ(o.run.cs.out.mode, c.mode_after) << c.mode;
+    EXPECT_EQ(o.run.cs.out.current, "CON") << c.mode;
+    EXPECT_FALSE(o.run.cs.out.file) << c.mode;
+  }
+}
+
+TEST(Output, FailedOpeningsLeaveEverythingOnTheScreen) {
+  // The protocol cannot be written anew: no header, the old text stays.
+  Proto o("{Enter}");
+  o.fs.Put("DATEN.ZDP", "alt\r\n");
+  o.fs.FailOpen("DATEN.ZDP", 5);
+  o.run.cs.out.mode = -2;
+  o.Analysis('H', "Ergebnis");
+  EXPECT_EQ(o.Screen(), " ---> *.ZDP+++ Mehrfachzugriff (#5) \xAF\nErgebnis\n");
+  EXPECT_EQ(o.run.cs.out.mode, 2);
+  o.fs.FailOpen("DATEN.ZDP", 0);
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "alt\r\n");
+
+  // The printer cannot be opened: no sequence, and the next try still initialises.
+  Proto p("x");
+  p.fs.Put("ZELORA-Q.ZSY", kZsyWithPrinter);
+  p.fs.FailOpen("PRN", 5);
+  p.run.cs.out.mode = 0;
+  p.run.cs.key.preset = 'K';
+  SetOutput(p.run);
+  EXPECT_EQ(p.run.cs.key.preset, 0);
+  EXPECT_EQ(p.run.cs.out.current, "CON");
+  EXPECT_EQ(p.run.cs.out.mode, 0);
+  EXPECT_EQ(p.Screen(), " ---> Drucker\n+++ Mehrfachzugriff (#5) \xAF\n");
+  p.fs.FailOpen("PRN", 0);
+  p.Analysis('K', "t");
+  EXPECT_EQ(p.fs.Get("PRN"), "\x1b(Initt\r\n<$>\r\n");
+}
+
+/// A file system whose files accept no writes.
+class FullDisk : public MemoryFileSystem {
+ public:
+  std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) override {
+    std::unique_ptr<File> f = MemoryFileSystem::Open(name, mode, io);
+    if (!f || mode == OpenMode::kRead) return f;
+    return std::make_unique<NoWrites>(std::move(f));
+  }
+
+ private:
+  struct NoWrites : File {
+    explicit NoWrites(std::unique_ptr<File> f) : inner(std::move(f)) {}
+    long Read(void* buf, size_t n) override { return inner->Read(buf, n); }
+    bool Write(const void*, size_t) override { return false; }
+    bool Seek(int64_t pos) override { return inner->Seek(pos); }
+    int64_t Size() override { return inner->Size(); }
+    bool Flush() override { return true; }
+    bool Lock() override { return inner->Lock(); }
+    std::unique_ptr<File> inner;
+  };
+};
+
+TEST(Output, AResultThatCannotBeWrittenIsReported) {
+  HeadlessTerminal term("{Enter}");
+  FullDisk fs;
+  zq::Run run(term, fs);
+  run.core.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
+  run.cs.out.protocol_name = "DATEN.ZDP";
+  run.cs.key.preset = 'H';
+  SetOutput(run);
+  OutLn(run, "Ergebnis");
+  run.cs.key.preset = ' ';
+  SetOutput(run);
+  EXPECT_EQ(run.con.screen().RowTrimmed(1), " ---> *.ZDP");
+  EXPECT_EQ(run.con.screen().RowTrimmed(2), "+++ Schreibfehler auf DATEN.ZDP \xAF");
+  EXPECT_EQ(term.pending(), 0u);
+  EXPECT_EQ(run.cs.out.current, "CON");
+  EXPECT_FALSE(run.cs.out.write_failed);
+}
+
+TEST(Output, FilesGetTheBytesAsGivenAndTheFileCharacters) {
+  // No translation: data bytes pass unchanged; only the display characters
+  // come from the representation of KodArt.
+  for (int kod : {-1, 1}) {
+    Proto o;
+    o.run.core.KodArt = static_cast<int8_t>(kod);
+    o.run.cs.key.preset = 'H';
+    SetOutput(o.run);
+    OutLn(o.run, std::string("M\x84nner ") + Disp(o.run, 13) + Disp(o.run, 21));
+    o.run.cs.key.preset = ' ';
+    SetOutput(o.run);
+    EXPECT_EQ(o.fs.Get("DATEN.ZDP"),
+              kod < 0 ? "M\x84nner #\xBB\r\n<$>\r\n" : "M\x84nner \xDB\xAF\r\n<$>\r\n")
+        << kod;
+  }
+}
+
 TEST(Output, ConsoleOutputGoesToTheScreen) {
   Proto o;
   Out(o.run, "a");
