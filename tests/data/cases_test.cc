@@ -37,6 +37,22 @@ class CountingFile : public File {
   std::unique_ptr<File> f_;
 };
 
+/// A file whose reads (or seeks) fail once armed.
+class FailingFile : public File {
+ public:
+  explicit FailingFile(std::unique_ptr<File> f) : f_(std::move(f)) {}
+  long Read(void* buf, size_t n) override { return fail_read ? -1 : f_->Read(buf, n); }
+  bool Write(const void* buf, size_t n) override { return f_->Write(buf, n); }
+  bool Seek(int64_t pos) override { return !fail_seek && f_->Seek(pos); }
+  int64_t Size() override { return f_->Size(); }
+  bool Flush() override { return f_->Flush(); }
+  bool Lock() override { return f_->Lock(); }
+  bool fail_read = false, fail_seek = false;
+
+ private:
+  std::unique_ptr<File> f_;
+};
+
 /// Opens D.DAT holding the bytes as the run's data file.
 void Open(Harness& h, const std::string& bytes) {
   h.fs.Put("D.DAT", bytes);
@@ -148,6 +164,29 @@ TEST(ReadCase, StateSignDoesNotChangeTheText) {
   EXPECT_EQ(Case(h, 1), "zwei");
   h.run.data.index[2] = 0;  // excluded: no position, an empty line
   EXPECT_EQ(Case(h, 2), "");
+}
+
+// A failing read or seek of the data file is reported and ends the run; it
+// never yields a blank or partial case.
+TEST(ReadCase, ReadFaultsEndTheRun) {
+  for (int what = 0; what < 3; ++what) {
+    SCOPED_TRACE(what);
+    Harness h;
+    h.run.core.input_name = "D.DAT";
+    Open(h, "eins\r\nzwei\r\n");
+    auto* failing = new FailingFile(std::move(h.run.data.file));
+    h.run.data.file.reset(failing);
+    if (what == 0) {
+      failing->fail_read = true;
+      EXPECT_THROW(IndexLines(h.run, 1, 65000), DataReadError);
+    } else {
+      ASSERT_EQ(IndexLines(h.run, 1, 65000), 2);
+      (what == 1 ? failing->fail_read : failing->fail_seek) = true;
+      EXPECT_THROW(ReadCase(h.run, 1), DataReadError);
+    }
+    EXPECT_EQ(h.Row(1), " +++ E/A-Fehler beim Lesen der Eingabedatei D.DAT");
+    EXPECT_TRUE(h.run.data.io_error);
+  }
 }
 
 TEST(IndexLines, StartLineAndCountStopTheScan) {

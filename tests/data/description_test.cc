@@ -216,6 +216,14 @@ TEST(Description, ManyErrorsNeverWrapTheIndicator) {
 
 TEST(Description, MissingFile) {
   {
+    // A description without variables is as good as none.
+    Harness h("{Enter}");
+    Read(h, Current({"* nur Kommentar"}));
+    EXPECT_EQ(h.Row(1), "Beschreibung: X.ZDB   0 Variable");
+    EXPECT_EQ(h.Row(2), " +++ nicht vorhanden");
+    EXPECT_EQ(h.run.core.err, 0);
+  }
+  {
     Harness h("{Enter}");
     ReadDescription(h.run, "X.ZDB");
     EXPECT_EQ(h.Screen(),
@@ -284,6 +292,35 @@ TEST(Description, TraceEchoesEveryLineAndEveryVariable) {
             "  4=5:A\n"
             "  5=+ B\n"
             "   5 Variable\n");
+}
+
+// With trace on, the twentieth variable offers the trace pause: Esc ends the
+// start-up at once, Return goes on tracing, another key goes on untraced.
+TEST(Description, TracePauseAtTheTwentiethVariable) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 21; ++i) lines.push_back(std::to_string(i) + ":V" + std::to_string(i));
+  struct Case {
+    std::string keys;
+    int err, vars;
+    std::string end;  // the end of the screen
+  };
+  const Case cases[] = {
+      {"{Esc}", 1, 0, " 21=20:V20\nESC= abbrechen, @= protokollieren, sonst weiter \xAE \x1B\n"},
+      {"{Enter}", 0, 21, " 21=20:V20\n 20=20:V20\n 22=21:V21\n 21=21:V21\n  21 Variable\n"},
+      {"x", 0, 21, "sonst weiter \xAE x\n 20=20:V20\n  21 Variable\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Harness h(c.keys);
+    h.run.core.trace = 1;
+    Read(h, Current(lines));
+    EXPECT_EQ(h.run.core.err, c.err);
+    EXPECT_EQ(h.run.data.AnzVar, c.vars);
+    std::string screen = h.Screen();
+    ASSERT_GE(screen.size(), c.end.size());
+    EXPECT_EQ(screen.substr(screen.size() - c.end.size()), c.end);
+    EXPECT_EQ(h.term.pending(), 0u);
+  }
 }
 
 TEST(Description, TableFullGivesAnErrorPerLine) {
