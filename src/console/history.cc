@@ -26,6 +26,7 @@ bool OfKind(const std::string& entry, uint8_t kind) {
 void AddToHistory(Run& r, bool is_statement) {
   HistoryState& h = r.cs.hist;
   if (r.core.err != 0 || h.kept.empty()) return;
+  if (h.kept.size() > static_cast<size_t>(KeptLen)) h.kept.resize(KeptLen);
   if (is_statement) {
     // Every statement entered is logged on the output file.
     KeyState saved = r.cs.key;

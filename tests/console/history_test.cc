@@ -82,6 +82,33 @@ TEST(History, StepsOnlyThroughEntriesOfTheCurrentKind) {
   EXPECT_EQ(r.cs.hist.work, "LISTE 1");
 }
 
+TEST(History, ActionPromptEditorOffersOnlyStatementLines) {
+  Harness h("{Up}{Up}{Enter}");
+  zq::Run& r = h.run;
+  r.cs.out.protocol_name = "P.ZDP";
+  Add(r, "EIN 1", true);
+  Add(r, "ALTER");
+  Add(r, "AUS 2", true);
+  Add(r, "SEX");
+  r.cs.hist.kind = 255;
+  r.con.Write("Aktion: ");
+  r.con.screen().ClrEol();
+  uint8_t key = 255;
+  std::string line;
+  LineEdit(r, key, line);
+  EXPECT_EQ(key, 13);
+  EXPECT_EQ(line, "EIN 1");
+  EXPECT_EQ(h.Row(1), "Aktion: EIN 1");
+}
+
+TEST(History, KeptTextIsHeldToItsLength) {
+  Harness h;
+  h.run.cs.out.protocol_name = "P.ZDP";
+  Add(h.run, std::string(KeptLen + 10, 'S'), true);
+  EXPECT_EQ(h.run.cs.hist.kept.size(), static_cast<size_t>(KeptLen));
+  EXPECT_EQ(h.fs.Get("P.ZDP"), "\\" + std::string(KeptLen, 'S') + "\r\n");
+}
+
 TEST(History, EmptyHistoryLoadsAnEmptyText) {
   Harness h;
   for (auto& e : h.run.cs.hist.entry) e = " ";
