@@ -252,9 +252,8 @@ RealTerminal::Wait RealTerminal::Fill(int timeout_ms) {
   for (;;) {
     ssize_t n = read(in_fd_, buf, sizeof buf);
     if (n > 0) {
-      bool was_pending = decoder_.pending();
       decoder_.Feed(std::string_view(buf, static_cast<size_t>(n)));
-      if (decoder_.pending() && !was_pending) pending_since_ = NowMs();
+      if (decoder_.pending()) pending_since_ = NowMs();  // wait for the rest from now
       return Wait::kData;
     }
     if (n < 0 && errno == EINTR) {
