@@ -253,6 +253,7 @@ class MemoryFile : public File {
   }
   bool Write(const void* buf, size_t n) override {
     if (!writable_) return false;
+    if (n == 0) return true;  // nothing to copy; the buffer may be null
     if (append_) pos_ = e_->data.size();
     if (e_->data.size() < pos_ + n) e_->data.resize(pos_ + n, '\0');
     std::memcpy(e_->data.data() + pos_, buf, n);
