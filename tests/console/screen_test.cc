@@ -32,6 +32,8 @@ TEST(ScreenTest, ControlCharactersActLikeTheConsole) {
     EXPECT_EQ(s.WhereY(), c.row);
     EXPECT_EQ(s.TakeBells(), c.bells);
     EXPECT_EQ(s.TakeBells(), 0);
+    // The running count of the terminal is not reset by taking the bells.
+    EXPECT_EQ(s.bells_rung(), c.bells);
   }
 }
 

@@ -10,6 +10,7 @@ fi
 [ -x "$probe" ] || { echo "FAIL: no probe program at $probe"; exit 1; }
 : "${TERM:=xterm-256color}"
 export TERM
+unset TMUX
 export LC_ALL=C.UTF-8
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zqtmux.XXXXXX") || exit 1
 sock="zqprobe$$"
