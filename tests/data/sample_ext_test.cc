@@ -1,0 +1,54 @@
+// The large sample data set in the extended edition, which it is made for.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/cases.h"
+#include "data/description.h"
+#include "support/harness.h"
+
+namespace zq {
+namespace {
+
+std::string SourceFile(const std::string& rel) {
+  const char* root = std::getenv("ZQ_SOURCE_DIR");
+  EXPECT_NE(root, nullptr) << "ZQ_SOURCE_DIR not set";
+  std::ifstream in(std::string(root ? root : ".") + "/" + rel, std::ios::binary);
+  EXPECT_TRUE(in) << rel;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(SampleDataExtended, LargeDataSetIsDescribedAndIndexed) {
+  test::Harness h("{Enter}{Enter}{Enter}");
+  h.fs.Put("GROSS.DAT", SourceFile("examples/GROSS.DAT"));
+  h.fs.Put("GROSS.ZDB", SourceFile("examples/GROSS.ZDB"));
+  ReadDescription(h.run, "GROSS.ZDB");
+  EXPECT_EQ(h.run.core.err, 0);
+  EXPECT_EQ(h.run.data.AnzVar, 10);
+  int io = 0;
+  h.run.data.file = h.fs.Open("GROSS.DAT", OpenMode::kRead, &io);
+  ASSERT_TRUE(h.run.data.file);
+  EXPECT_EQ(IndexLines(h.run, 1, 65000), 3000);
+  EXPECT_LE(3000, MusMax);
+  EXPECT_EQ(h.run.data.longest, 17);
+  // Every case line has the same length: 17 characters and CR LF.
+  for (int i = 0; i < 3000; ++i)
+    ASSERT_EQ(h.run.data.index[i + 1] - h.run.data.index[i], 19) << "line " << i + 1;
+}
+
+TEST(SampleDataExtended, SurveyNeedsTheStandardEdition) {
+  // 28 variables are more than the extended edition's table holds.
+  test::Harness h("{Esc}{Esc}");
+  h.fs.Put("UMFRAGE.ZDB", SourceFile("examples/UMFRAGE.ZDB"));
+  ReadDescription(h.run, "UMFRAGE.ZDB");
+  EXPECT_EQ(h.run.data.AnzVar, 0);
+  EXPECT_NE(h.Screen().find("mehr als 12 Variable"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zq
