@@ -1,0 +1,214 @@
+// The main sequence: parameters, the J/N dialogue, the collection and its messages.
+#include "collector/run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fake_fs.h"
+#include "temp_dir.h"
+
+namespace fk {
+namespace {
+
+const std::string kUsageTail =
+    "Fallkorb <eingabe> <ausgabe> [SpaBereich[,Bereich]=<zeichen>] \n"
+    "\a\aaktuelle Eingabe: <";
+const std::string kHint =
+    ">\n\nVerzeichnis (auf LaufWerk) nicht gefunden oder leer ... oder ... \n\n"
+    "--- Ende Fallkorb --- \n";
+const std::string kBannerLine = std::string(kBanner) + "\n";
+
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_.Write("welle1.dat", "0001AB1\r\n0002CD2\r\n");
+    data_.Write("WELLE2.DAT", "0003AB3\r\n");
+    data_.Write(".notiz", "0004xAB\r\n");
+  }
+  /// Runs the tool with the parameters and keys; returns everything it wrote.
+  std::string Run(std::vector<std::string> args, const std::string& keys) {
+    ScriptKeys k(keys);
+    std::ostringstream s;
+    Out out(s);
+    EXPECT_EQ(RunCollector(args, fs_, k, out), 0);
+    return s.str();
+  }
+  std::string In() const { return data_.path(); }
+  std::string Out_() const { return out_ / "alle.dat"; }
+
+  TempDir data_;
+  TempDir out_;
+  FaultyFileSystem fs_;
+};
+
+TEST_F(RunTest, CollectsWholeFilesSortedByKey) {
+  std::string shown = Run({In(), Out_()}, "jjjjj");
+  std::string d = In() + "/";
+  EXPECT_EQ(shown, kBannerLine + "Sammeln 3 mal *.* nach " + Out_() + " (J/N) \n" +
+                       "Beginn Sammeln (J/N) j\n" +
+                       "Hinzufuegen   1. " + d + "        .not (J/N)  gelesen:      9 insgesamt:      9\n" +
+                       "Hinzufuegen   2. " + d + "welle1  .dat (J/N)  gelesen:     18 insgesamt:     27\n" +
+                       "Hinzufuegen   3. " + d + "WELLE2  .DAT (J/N)  gelesen:      9 insgesamt:     36\n" +
+                       "--- Ende Fallkorb --- \n");
+  EXPECT_EQ(out_.Read("alle.dat"), "0004xAB\r\n0001AB1\r\n0002CD2\r\n0003AB3\r\n");
+}
+
+TEST_F(RunTest, CollectsFilteredLinesWithRunningTotal) {
+  std::string shown = Run({In(), Out_(), "5-6,7=AB"}, "JJJJJ");
+  std::string d = In() + "/";
+  EXPECT_EQ(shown, kBannerLine + "Pruefen Spaltenbereiche 5-6,7=<AB>\n" +
+                       "Sammeln 3 mal *.* nach " + Out_() + " (J/N) \n" +
+                       "Beginn Sammeln (J/N) J\n" +
+                       "Hinzufuegen   1. " + d + "        .not (J/N)  gel:    1 entn:    1 insg:    1\n" +
+                       "Hinzufuegen   2. " + d + "welle1  .dat (J/N)  gel:    2 entn:    1 insg:    2\n" +
+                       "Hinzufuegen   3. " + d + "WELLE2  .DAT (J/N)  gel:    1 entn:    1 insg:    3\n" +
+                       "--- Ende Fallkorb --- \n");
+  EXPECT_EQ(out_.Read("alle.dat"), "0004xAB\r\n0001AB1\r\n0003AB3\r\n");
+}
+
+TEST_F(RunTest, SelectionAcrossParametersAndWithoutText) {
+  // The parameters are joined with blanks: the text keeps its inner blank.
+  data_.Write("z.dat", "A B\r\nAB\r\n");
+  Run({In() + "/z.*", Out_(), "1-3=A", "B"}, "JJJ");
+  EXPECT_EQ(out_.Read("alle.dat"), "A B\r\n");
+  // No "=": the text is empty and no line is taken, but the file is created.
+  std::string shown = Run({In() + "/z.*", out_ / "leer.dat", "1-3"}, "JJJ");
+  EXPECT_NE(shown.find("Pruefen Spaltenbereiche 1-3=<>\n"), std::string::npos);
+  EXPECT_NE(shown.find("gel:    2 entn:    0 insg:    0"), std::string::npos);
+  EXPECT_TRUE(out_.Exists("leer.dat"));
+  EXPECT_EQ(out_.Read("leer.dat"), "");
+}
+
+TEST_F(RunTest, AnswerNSkipsAFileAndOnlyEndsItsLine) {
+  std::string shown = Run({In(), Out_()}, "JJJNj");
+  EXPECT_NE(shown.find("welle1  .dat (J/N) \nHinzufuegen   3."), std::string::npos);
+  EXPECT_EQ(out_.Read("alle.dat"), "0004xAB\r\n0003AB3\r\n");
+}
+
+TEST_F(RunTest, ExistingOutputIsOverwrittenOnlyAfterUpperCaseJ) {
+  for (const char* keys : {"jJJJJ", "NJJJJ", "\rJJJJ", ""}) {
+    SCOPED_TRACE(keys);
+    out_.Write("alle.dat", "alt\r\n");
+    std::string shown = Run({In(), Out_()}, keys);
+    EXPECT_EQ(shown, kBannerLine + "Sammeln 3 mal *.* nach " + Out_() + "\n" +
+                         " +++ existiert bereits - ueberschreiben=J \n" +
+                         "--- Ende Fallkorb --- \n");
+    EXPECT_EQ(out_.Read("alle.dat"), "alt\r\n");
+  }
+  std::string shown = Run({In(), Out_()}, "JJJJJ");
+  EXPECT_NE(shown.find(" +++ existiert bereits - ueberschreiben=J \nBeginn Sammeln (J/N) J\n"),
+            std::string::npos);
+  EXPECT_EQ(out_.Read("alle.dat"), "0004xAB\r\n0001AB1\r\n0002CD2\r\n0003AB3\r\n");
+}
+
+TEST_F(RunTest, NewOutputAcceptsEitherCaseButNoOtherKey) {
+  std::string shown = Run({In(), Out_()}, "x");
+  EXPECT_EQ(shown, kBannerLine + "Sammeln 3 mal *.* nach " + Out_() + " (J/N) \n" +
+                       "--- Ende Fallkorb --- \n");
+  EXPECT_FALSE(out_.Exists("alle.dat"));
+  shown = Run({In(), Out_()}, "jn");
+  EXPECT_NE(shown.find("Beginn Sammeln (J/N) n\n--- Ende Fallkorb --- \n"), std::string::npos);
+  EXPECT_FALSE(out_.Exists("alle.dat"));
+}
+
+TEST_F(RunTest, EndOfInputAnswersEveryQuestionWithN) {
+  std::string shown = Run({In(), Out_()}, "JJJJ");
+  std::string d = In() + "/";
+  EXPECT_NE(shown.find("welle1  .dat (J/N)  gelesen:     18 insgesamt:     27\n"
+                       "Hinzufuegen   3. " + d + "WELLE2  .DAT (J/N) \n--- Ende Fallkorb --- \n"),
+            std::string::npos);
+  EXPECT_EQ(out_.Read("alle.dat"), "0004xAB\r\n0001AB1\r\n0002CD2\r\n");
+  // Before "Beginn Sammeln": nothing is created.
+  shown = Run({In(), out_ / "neu.dat"}, "J");
+  EXPECT_NE(shown.find("Beginn Sammeln (J/N) \n--- Ende Fallkorb --- \n"), std::string::npos);
+  EXPECT_FALSE(out_.Exists("neu.dat"));
+}
+
+TEST_F(RunTest, OutputInTheCollectedDirectoryIsNotCollectedIntoItself) {
+  data_.Write("alle.dat", "alt\r\n");
+  std::string shown = Run({In(), data_ / "alle.dat"}, "JJJJJJ");
+  EXPECT_NE(shown.find("Sammeln 3 mal"), std::string::npos);
+  EXPECT_EQ(data_.Read("alle.dat"), "0004xAB\r\n0001AB1\r\n0002CD2\r\n0003AB3\r\n");
+  // A second run over the same directory with a new output there.
+  shown = Run({In(), data_ / "neu.dat", "1=0"}, "JJJJJJJ");
+  EXPECT_NE(shown.find("Sammeln 4 mal"), std::string::npos);
+  EXPECT_EQ(data_.Read("neu.dat"), "0004xAB\r\n" + data_.Read("alle.dat") +
+                                       "0001AB1\r\n0002CD2\r\n0003AB3\r\n");
+}
+
+TEST_F(RunTest, WrongCallsShowTheUsageAndTouchNothing) {
+  struct {
+    std::vector<std::string> args;
+    std::string before_usage;
+    std::string call_line;
+  } cases[] = {
+      {{}, "", " "},
+      {{In()}, "", In() + " "},
+      {{"", Out_()}, "", " " + Out_()},
+      {{In() + "/fehlt", Out_()}, "Sammeln 0 mal *.*\n", In() + "/fehlt " + Out_()},
+      {{In() + "/*.xyz", Out_()}, "Sammeln 0 mal *.xyz\n", In() + "/*.xyz " + Out_()},
+      {{In(), Out_(), "1-5,7,=AB"},
+       "FEHLER: <7,>\nPruefen Spaltenbereiche =<AB>\n", In() + " " + Out_()},
+      {{In(), Out_(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16=AB"},
+       "FEHLER: mehr als 15 Spaltenbereiche <16>\nPruefen Spaltenbereiche =<AB>\n",
+       In() + " " + Out_()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call_line);
+    EXPECT_EQ(Run(c.args, "JJJJ"), kBannerLine + c.before_usage + kUsageTail + c.call_line + kHint);
+    EXPECT_FALSE(out_.Exists("alle.dat"));
+  }
+}
+
+TEST_F(RunTest, MoreThan128FilesAreRefused) {
+  for (int i = 0; i < 126; ++i) data_.Write("f" + std::to_string(i) + ".dat", "x\r\n");
+  EXPECT_EQ(Run({In(), Out_()}, "JJJJ"),
+            kBannerLine + "Sammeln 129 mal *.*\n" +
+                " +++ mehr als 128 Dateien - nichts gesammelt, bitte das Dateimuster enger fassen \n" +
+                "--- Ende Fallkorb --- \n");
+  EXPECT_FALSE(out_.Exists("alle.dat"));
+  // 128 are fine.
+  std::filesystem::remove(data_ / "f0.dat");
+  EXPECT_NE(Run({In(), Out_()}, "JJ").find("Hinzufuegen 128. "), std::string::npos);
+}
+
+TEST_F(RunTest, IoErrorEndsTheToolWithItsMessage) {
+  fs_.failing_read = In() + "/welle1.dat";
+  std::string shown = Run({In(), Out_()}, "JJJJJ");
+  EXPECT_NE(shown.find("welle1  .dat (J/N) \n +++ E/A-Fehler 5 (Lese- oder Schreibfehler des "
+                       "Geraets): " + In() + "/welle1.dat\n--- Ende Fallkorb --- \n"),
+            std::string::npos);
+  EXPECT_EQ(shown.find("Hinzufuegen   3."), std::string::npos);
+  // An output that cannot be created.
+  shown = Run({In(), out_ / "fehlt/alle.dat"}, "JJ");
+  EXPECT_NE(shown.find("Beginn Sammeln (J/N) J\n +++ E/A-Fehler 2 (Datei nicht gefunden): " +
+                       out_.path() + "/fehlt/alle.dat\n--- Ende Fallkorb --- \n"),
+            std::string::npos);
+}
+
+TEST_F(RunTest, ShortCopyIsMarkedAndTheNextFileFollows) {
+  fs_.write_budget = 12;
+  std::string shown = Run({In(), Out_()}, "JJJJJ");
+  EXPECT_NE(shown.find(".not (J/N)  gelesen:      9 insgesamt:      9\n"), std::string::npos);
+  EXPECT_NE(shown.find("welle1  .dat (J/N)  ###  gelesen:      3 insgesamt:     12\n"),
+            std::string::npos);
+  EXPECT_NE(shown.find("WELLE2  .DAT (J/N)  ###  gelesen:      0 insgesamt:     12\n"),
+            std::string::npos);
+}
+
+TEST_F(RunTest, DosSpellingOfPaths) {
+  // "\" separates like "/", and a drive prefix is kept for display but not opened.
+  std::string dos = "C:" + In();
+  for (char& c : dos)
+    if (c == '/') c = '\\';
+  std::string out_dos = "D:" + Out_();
+  std::string shown = Run({dos + "\\WELLE?.*", out_dos}, "JJJJ");
+  EXPECT_NE(shown.find("Sammeln 2 mal WELLE?.* nach " + out_dos + " (J/N) "), std::string::npos);
+  EXPECT_NE(shown.find("Hinzufuegen   1. " + dos + "\\welle1  .dat (J/N)  gelesen:"),
+            std::string::npos);
+  EXPECT_EQ(out_.Read("alle.dat"), "0001AB1\r\n0002CD2\r\n0003AB3\r\n");
+}
+
+}  // namespace
+}  // namespace fk
