@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace zq {
 
@@ -33,18 +34,20 @@ struct RestoreRecord {
 };
 RestoreRecord g_restore;
 
-/// Sequences that leave the program's screen: normal colours, cursor on,
-/// wrapping on, the main screen back.
-constexpr char kLeave[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
-/// Sequences that take up the program's screen: alternate screen, no wrapping.
-constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l";
+/// Sequences that give the terminal back: normal colours, cursor on,
+/// wrapping on. The last screen stays, so its messages can still be read.
+constexpr char kLeave[] = "\x1b[0m\x1b[?25h\x1b[?7h";
+/// Sequence that takes up the terminal: no wrapping at the right edge.
+constexpr char kEnter[] = "\x1b[?7l";
 
-/// Gives the terminal back; async-signal-safe.
-void RestoreNow() {
+/// Gives the terminal back; async-signal-safe. With send_leave the leaving
+/// sequences and a line end go out first.
+void RestoreNow(bool send_leave = true) {
   if (!g_restore.active) return;
   g_restore.active = false;
-  if (g_restore.out_tty) {
-    ssize_t ignored = write(g_restore.out_fd, kLeave, sizeof kLeave - 1);
+  if (g_restore.out_tty && send_leave) {
+    static constexpr char kLeaveLine[] = "\x1b[0m\x1b[?25h\x1b[?7h\r\n";
+    ssize_t ignored = write(g_restore.out_fd, kLeaveLine, sizeof kLeaveLine - 1);
     (void)ignored;
   }
   if (g_restore.have_termios) tcsetattr(g_restore.in_fd, TCSANOW, &g_restore.saved);
@@ -167,8 +170,20 @@ void RealTerminal::Restore() {
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &old);
   if (g_restore.active && g_restore.in_fd == in_fd_ && g_restore.out_fd == out_fd_) {
-    if (g_restore.out_tty) sent_ += sizeof kLeave - 1;
-    RestoreNow();
+    if (out_tty_) {
+      // The shell goes on in the line below the last text or the cursor.
+      std::string leave = kLeave;
+      if (shown_any_) {
+        int rows = std::min(term_rows_, last_.rows()), target = 0;
+        for (int r = rows; r >= 1 && target == 0; --r)
+          if (!last_.RowTrimmed(r).empty()) target = r;
+        int cr = last_.cursor_row();
+        if (cr <= rows) target = std::max(target, last_.cursor_col() > 1 ? cr : cr - 1);
+        leave += target > 0 ? "\x1b[" + std::to_string(target) + "H\r\n" : "\x1b[H";
+      }
+      Send(leave);
+    }
+    RestoreNow(false);
   }
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     s.WriteLn("Taste " + std::to_string(b));
     if (b == 'q') break;
   }
+  con.Flush();
   std::fclose(log);
   return 0;
 }

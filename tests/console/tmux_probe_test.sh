@@ -138,6 +138,29 @@ done
 grep -q "ENDE" "$log" && fail "SIGQUIT went through the normal end"
 grep -Eq "(^| )icanon( |;|$)" "$dir/stty" || fail "terminal left without line mode: $(cat "$dir/stty")"
 grep -Eq "(^| )echo( |;|$)" "$dir/stty" || fail "terminal left without echo: $(cat "$dir/stty")"
-ts capture-pane -p -t quit | grep -q "BEREIT" && fail "program screen left on the terminal"
+
+# At the normal end the last screen stays and the shell goes on below it.
+rm -f "$log" "$dir/stty"
+cat >"$dir/end.sh" <<EOS
+'$probe' '$log'
+echo SHELL-WEITER
+stty -a >'$dir/stty.tmp' 2>&1
+mv '$dir/stty.tmp' '$dir/stty'
+sleep 10
+EOS
+ts new-session -d -s end -x 80 -y 25 "sh '$dir/end.sh'" || fail "tmux did not start"
+wait_lines 1 || fail "probe did not get ready for the end"
+ts send-keys -t end x
+wait_lines 2 || fail "no key read before the end"
+ts send-keys -t end q
+i=0
+until [ -f "$dir/stty" ]; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "probe did not end on q"; sleep 0.05
+done
+pane=$(ts capture-pane -p -t end)
+want=$(printf 'BEREIT\nTaste 120\nTaste 113\nSHELL-WEITER')
+echo "$pane" | sed -n '2,5p' | grep -q . || fail "pane empty after the end"
+[ "$(echo "$pane" | sed -n '2,5p')" = "$want" ] || fail "last screen after the end: $pane"
+grep -Eq "(^| )icanon( |;|$)" "$dir/stty" || fail "terminal left without line mode after q"
 echo "PASS"
 exit 0
