@@ -120,6 +120,9 @@ void CaseListing(Run& r) {
       d_header = true;
       OutLn(r, IntStr(i + 1, 4) + "=" + text);
       ToScreen(r);
+      // The routing note goes; the next case starts on a clean line.
+      r.con.Write("\r");
+      r.con.screen().ClrEol();
     } else if (key == 'U' || key == 'N') {
       ToFile(r);
       // Without the file the remaining cases are only counted.
