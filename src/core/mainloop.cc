@@ -82,6 +82,14 @@ class Loop {
   KeyState& key() { return r_.cs.key; }
   const CompiledPattern& cp() const { return r_.pat.cp; }
 
+  /// Shows a pattern error. The key of its pause is no preset key: the
+  /// next edit starts from the history.
+  void PatternError(int code) {
+    ShowPatternError(r_, code);
+    key().preset = 0;
+    key().preset_code = 0;
+  }
+
   /// P: the header of the pattern screen.
   State PatternScreen() {
     r_.cs.hist.kind = 0;
@@ -115,8 +123,14 @@ class Loop {
       }
       if (r_.data.AnzVar == 0) key().preset = 255;
       uint8_t k = r_.core.err > 0 ? 0 : key().preset;
+      // The editor's end key becomes the last key; the preset key stays the
+      // one that started the edit.
+      KeyState before = key();
       LineEdit(r_, k, line);
+      key().preset = before.preset;
+      key().preset_code = before.preset_code;
       key().last = k;
+      key().last_code = k;
       if (k == 0 || k == 255) continue;
       if (k == '?') {
         ShowHelpTopic(r_, "#VARUEB.F1");
@@ -128,7 +142,7 @@ class Loop {
 
       CompilePattern(r_);
       if (r_.core.err != 0) {
-        ShowPatternError(r_, r_.core.err);
+        PatternError(r_.core.err);
         line.clear();
       } else {
         r_.cs.hist.kept = line.substr(0, KeptLen);
@@ -144,12 +158,12 @@ class Loop {
       if (op.code == 0) continue;
       if (op.pos > 1) {
         r_.core.err = 2;
-        ShowPatternError(r_, 2);
+        PatternError(2);
         continue;
       }
       CheckComparisonValues(r_, op.code, std::string_view(text).substr(op.pos - 1 + op.len));
       if (r_.core.err != 0) {
-        ShowPatternError(r_, r_.core.err);
+        PatternError(r_.core.err);
         continue;
       }
       key().preset = ' ';
