@@ -38,8 +38,9 @@ class RealTerminal : public Terminal {
   void Show(const Screen& screen) override;
   void Delay(int ms) override;
 
-  /// Leaves raw mode and the program's screen (also done by the destructor,
-  /// at exit and on fatal signals); a later Show takes them up again.
+  /// Gives the terminal back: its old modes, normal colours, the cursor on
+  /// the line below the last text (also done by the destructor, at exit and
+  /// on fatal signals); a later Show takes the terminal up again.
   void Restore();
   /// True when the input is an interactive terminal.
   bool interactive() const { return in_tty_; }
