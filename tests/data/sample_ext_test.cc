@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/startup.h"
 #include "data/cases.h"
 #include "data/description.h"
 #include "support/harness.h"
@@ -39,6 +40,20 @@ TEST(SampleDataExtended, LargeDataSetIsDescribedAndIndexed) {
   // Every case line has the same length: 17 characters and CR LF.
   for (int i = 0; i < 3000; ++i)
     ASSERT_EQ(h.run.data.index[i + 1] - h.run.data.index[i], 19) << "line " << i + 1;
+}
+
+TEST(SampleDataExtended, InstallationStartsOnTheLargeDataSet) {
+  test::Harness h("{Enter}{Enter}{Enter}");
+  for (const char* f : {"share/ZELORA-Q.ZSY", "share/ZELORA-Q.ZSX", "examples/GROSS.DAT",
+                        "examples/GROSS.ZDB"}) {
+    std::string rel = f;
+    h.fs.Put("C:\\WORK\\" + rel.substr(rel.find('/') + 1), SourceFile(rel));
+  }
+  StartUp(h.run, {"GROSS.DAT"});
+  ASSERT_EQ(h.run.pat.AnzVgge, 3000) << h.Screen();
+  EXPECT_EQ(h.run.core.err, 0);
+  InitRun(h.run);
+  EXPECT_EQ(h.run.core.err, 0) << h.Screen();
 }
 
 TEST(SampleDataExtended, SurveyNeedsTheStandardEdition) {

@@ -14,6 +14,7 @@
 
 #include "console/output.h"
 #include "core/settings.h"
+#include "core/startup.h"
 #include "data/cases.h"
 #include "data/description.h"
 #include "pattern/compiler.h"
@@ -222,6 +223,45 @@ TEST(SampleData, PatternsOfTheHelpTextCompile) {
     EXPECT_EQ(cp.SecondCount, c.second);
     EXPECT_EQ(cp.TrfVgl, c.kind);
   }
+}
+
+TEST(SampleData, InstallationStartsOnTheSurvey) {
+  // The default call of the installed call file, the statement file declined.
+  Harness h("{Enter}N{Enter}{Enter}{Enter}");
+  for (const char* f : {"share/ZELORA-Q.ZSY", "share/ZELORA-Q.ZSX", "examples/UMFRAGE.DAT",
+                        "examples/UMFRAGE.ZDB", "examples/UMFRAGE.ZDA"}) {
+    std::string rel = f;
+    h.fs.Put("C:\\WORK\\" + rel.substr(rel.find('/') + 1), SourceFile(rel));
+  }
+  StartUp(h.run, {});
+  ASSERT_EQ(h.run.pat.AnzVgge, 300) << h.Screen();
+  EXPECT_EQ(h.run.core.err, 0);
+  EXPECT_EQ(h.run.data.AnzVar, 28);
+  InitRun(h.run);
+  EXPECT_EQ(h.run.core.err, 0) << h.Screen();
+  EXPECT_EQ(h.run.pat.syn.NumberMark, '$');
+}
+
+TEST(SampleData, AlternativeInstallationStartsWithItsDefaultCall) {
+  // Its call: GROSS.DAT from line 2, 100 lines, region 1 only, DOS files.
+  Harness h("{Enter}{Enter}{Enter}");
+  for (const char* f :
+       {"tests/core/fixtures/alt/ZELORA-Q.ZSY", "tests/core/fixtures/alt/ZELORA-Q.ZSX",
+        "examples/GROSS.DAT", "examples/GROSS.ZDB"}) {
+    std::string rel = f;
+    h.fs.Put("C:\\WORK\\" + rel.substr(rel.rfind('/') + 1), SourceFile(rel));
+  }
+  bool clean = false;
+  std::vector<std::string> lines = CrLfLines(SourceFile("examples/GROSS.DAT"), &clean);
+  int north = 0;
+  for (int i = 1; i <= 100; ++i) north += lines[i][5] == '1';
+  ASSERT_GT(north, 0);
+  StartUp(h.run, {});
+  ASSERT_EQ(h.run.pat.AnzVgge, north) << h.Screen();
+  EXPECT_EQ(h.run.core.KodArt, 1);
+  InitRun(h.run);
+  EXPECT_EQ(h.run.core.err, 0) << h.Screen();
+  EXPECT_EQ(h.run.pat.syn.GroupSeparator, '|');
 }
 
 /// One installed pair of settings files.
