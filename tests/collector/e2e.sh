@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Collects three data files with the real fallkorb, whole and filtered, and
+# checks that zelora-q indexes the collected file with every case of the parts.
+set -eu
+src=${ZQ_SOURCE_DIR:?}
+bin=${ZQ_BINARY_DIR:?}
+work=$(mktemp -d /tmp/fallkorb_e2e_XXXXXX)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cd "$work"
+mkdir teile
+data=$src/examples/UMFRAGE.DAT
+head -n 100 "$data" >teile/welle1.dat
+sed -n '101,217p' "$data" >teile/WELLE2.DAT
+tail -n +218 "$data" >teile/welle3.dat
+printf 'MZ' >teile/fallkorb.exe # a program file is never collected
+parts=$(cat teile/*.dat teile/*.DAT | wc -l)
+[ "$parts" -eq 300 ] || fail "parts hold $parts lines"
+
+# Whole files: keys J (new output), J (begin), then J for each file.
+printf 'JJJJJ' >keys
+"$bin/fallkorb" teile ALLE.DAT <keys >fk.out || fail "fallkorb exit code $?"
+grep -q '^Sammeln 3 mal \*\.\* nach ALLE.DAT (J/N) $' fk.out || fail "no Sammeln line: $(cat fk.out)"
+[ "$(grep -c '^Hinzufuegen ' fk.out)" -eq 3 ] || fail "not three files offered"
+grep -q '^--- Ende Fallkorb --- $' fk.out || fail "no end line"
+cmp -s ALLE.DAT <(cat teile/welle1.dat teile/WELLE2.DAT teile/welle3.dat) ||
+  fail "collected file differs from the parts in key order"
+
+# Filtered: the lines whose column 6 holds "1" (the same selection by awk).
+printf 'JJJJJ' >keys
+"$bin/fallkorb" teile TEIL.DAT 6=1 <keys >fk2.out || fail "fallkorb exit code $?"
+grep -q '^Pruefen Spaltenbereiche 6=<1>$' fk2.out || fail "no Pruefen line: $(cat fk2.out)"
+want=$(cat teile/welle1.dat teile/WELLE2.DAT teile/welle3.dat | awk 'substr($0,6,1)=="1"' | wc -l)
+[ "$(wc -l <TEIL.DAT)" -eq "$want" ] || fail "filtered copy holds $(wc -l <TEIL.DAT), want $want"
+grep -q "insg: *$want\$" fk2.out || fail "running total is not $want: $(tail -2 fk2.out)"
+
+# An existing output with "j" stays as it is.
+before=$(cksum <ALLE.DAT)
+printf 'jJJJJ' | "$bin/fallkorb" teile ALLE.DAT >fk3.out || fail "fallkorb exit code $?"
+[ "$(cksum <ALLE.DAT)" = "$before" ] || fail "existing output changed after j"
+
+# zelora-q on the collected files: one key passes "Beginn Auswertung", the
+# end of input ends the run; the pattern screen shows the indexed cases.
+cp "$src"/share/ZELORA-Q.ZSY "$src"/share/ZELORA-Q.ZSX .
+cases() {
+  cp "$src/examples/UMFRAGE.ZDB" "${1%.DAT}.ZDB"
+  printf ' ' | timeout 30 "$bin/zelora-q" "$1" >"$1.zq" 2>&1 || fail "zelora-q on $1 ended with $?"
+  grep -ao '[0-9][0-9]* Vgge: ' "$1.zq" | head -n 1 | grep -o '^[0-9]*'
+}
+n=$(cases ALLE.DAT)
+[ "$n" = "$parts" ] || fail "zelora-q indexed '$n' cases of ALLE.DAT, the parts hold $parts"
+n=$(cases TEIL.DAT)
+[ "$n" = "$want" ] || fail "zelora-q indexed '$n' cases of TEIL.DAT, want $want"
+echo "collected $parts cases whole and $want filtered; zelora-q indexed both"
