@@ -340,8 +340,8 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
       r.con.Write("Beginn Auswertung (AnyKey oder Esc) " + std::string(1, Disp(r, 21)));
       GetKey(r);
       if (r.cs.key.last_code != kEsc) {
-        if (r.cs.key.last_code == kBackspace) ShowRepresentations(r);
         r.core.main_loop_ran = true;
+        if (r.cs.key.last_code == kBackspace) ShowRepresentations(r);
         r.core.letters = "AMHVZIXRSKY";
         r.cs.paging = true;
         r.pat.EliSta = -1;
