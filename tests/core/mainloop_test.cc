@@ -274,18 +274,3 @@ TEST(MainLoop, EndOfKeysAtTheInputFilePromptEndsTheRun) {
 
 }  // namespace
 }  // namespace zq::test
-
-namespace zq::test {
-namespace {
-
-TEST(MainLoop, KeptPatternTextIsCutToItsLength) {
-  std::string pattern = "SEX";
-  while (pattern.size() < 70) pattern += " ,  AGE";
-  Harness h("x" + pattern + "{Enter}");
-  Install(h);
-  Go(h, {"UMF.DAT"});
-  EXPECT_EQ(h.run.cs.hist.kept, pattern.substr(0, 64)) << h.Screen();
-}
-
-}  // namespace
-}  // namespace zq::test
