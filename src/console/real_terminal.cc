@@ -27,6 +27,7 @@ volatile sig_atomic_t g_stop_signal = 0;
 struct RestoreRecord {
   bool active = false;       ///< raw mode or the program's screen is on
   int in_fd = -1, out_fd = -1;
+  int tty_fd = -1;           ///< the terminal whose modes are changed
   bool have_termios = false;
   termios saved{};           ///< terminal modes before raw mode
   bool out_tty = false;
@@ -50,7 +51,7 @@ void RestoreNow(bool send_leave = true) {
     ssize_t ignored = write(g_restore.out_fd, kLeaveLine, sizeof kLeaveLine - 1);
     (void)ignored;
   }
-  if (g_restore.have_termios) tcsetattr(g_restore.in_fd, TCSANOW, &g_restore.saved);
+  if (g_restore.have_termios) tcsetattr(g_restore.tty_fd, TCSANOW, &g_restore.saved);
 }
 
 void OnStop(int sig) { g_stop_signal = sig; }
@@ -132,11 +133,14 @@ void RealTerminal::Enter() {
   entered_ = true;
   RestoreRecord rec;
   rec.in_fd = in_fd_;
+  // The keyboard's terminal; with keys from a file the screen's terminal,
+  // so that keys typed there are not echoed into the screen.
+  rec.tty_fd = in_tty_ ? in_fd_ : out_tty_ ? out_fd_ : -1;
   rec.out_fd = out_fd_;
   rec.out_tty = out_tty_;
   rec.exit_hook = g_restore.exit_hook;
   termios raw{};
-  if (in_tty_ && tcgetattr(in_fd_, &rec.saved) == 0) {
+  if (rec.tty_fd >= 0 && tcgetattr(rec.tty_fd, &rec.saved) == 0) {
     rec.have_termios = true;
     raw = rec.saved;
     // Raw input byte by byte without echo; ISIG stays so Ctrl-C gives SIGINT.
@@ -158,7 +162,7 @@ void RealTerminal::Enter() {
   sigprocmask(SIG_BLOCK, &all, &old);
   g_restore = rec;
   sigprocmask(SIG_SETMASK, &old, nullptr);
-  if (rec.have_termios) tcsetattr(in_fd_, TCSANOW, &raw);
+  if (rec.have_termios) tcsetattr(rec.tty_fd, TCSANOW, &raw);
   if (out_tty_) Send(kEnter);
   renderer_.Invalidate();
 }

@@ -48,7 +48,7 @@ class RealTerminal : public Terminal {
   long bytes_sent() const { return sent_; }
 
   /// Wait for the rest of an escape sequence, in milliseconds.
-  static constexpr int kEscapeWaitMs = 60;
+  static constexpr int kEscapeWaitMs = 100;
 
  private:
   enum class Wait { kData, kTimeout, kInterrupted, kEnd };

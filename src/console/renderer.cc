@@ -59,7 +59,7 @@ void Renderer::MoveTo(std::string& out, int row, int col) {
     if (cur_col_ > 0 && col < cur_col_ - 1) consider(Csi(cur_col_ - col, 'D'));
     consider(col == 1 ? std::string("\r") : "\r" + Csi(col - 1, 'C'));
   } else if (cur_row_ > 0 && row == cur_row_ + 1) {
-    if (col == cur_col_) consider("\n");
+    // CR first: a terminal that turns LF into CR LF goes to the same place.
     consider(col == 1 ? std::string("\r\n") : "\r\n" + Csi(col - 1, 'C'));
   }
   out += best;

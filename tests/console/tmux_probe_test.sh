@@ -98,7 +98,9 @@ wait_lines $n || fail "probe did not end on Ctrl-C"
 # A window smaller than 80 x 25 gets the message on its last row until a key;
 # what fits is drawn.
 rm -f "$log"
-ts -u new-session -d -s small -x 60 -y 20 "exec '$probe' '$log'" || fail "tmux did not start"
+# A session that keeps this server up while the probes come and go.
+ts -u new-session -d -s keep "sleep 120" || fail "tmux did not start"
+ts new-session -d -s small -x 60 -y 20 "exec '$probe' '$log'" || fail "tmux did not start"
 wait_lines 1 || fail "probe did not get ready in the small window"
 i=0
 until ts capture-pane -p -t small | grep -q "Fenster zu klein (60 x 20), nötig sind 80 x 25 Zeichen"; do
@@ -162,5 +164,24 @@ want=$(printf 'BEREIT\nTaste 120\nTaste 113\nSHELL-WEITER')
 echo "$pane" | sed -n '2,5p' | grep -q . || fail "pane empty after the end"
 [ "$(echo "$pane" | sed -n '2,5p')" = "$want" ] || fail "last screen after the end: $pane"
 grep -Eq "(^| )icanon( |;|$)" "$dir/stty" || fail "terminal left without line mode after q"
+
+# Keys from a file with the screen on the terminal: decoded the same way, the
+# end of the file ends the input, the screen is drawn, the modes come back.
+rm -f "$log" "$dir/stty"
+printf '\033[Aab\033' >"$dir/keys"
+cat >"$dir/file.sh" <<EOS
+'$probe' '$log' <'$dir/keys'
+stty -a >'$dir/stty.tmp' 2>&1
+mv '$dir/stty.tmp' '$dir/stty'
+sleep 10
+EOS
+ts new-session -d -s file -x 80 -y 25 "sh '$dir/file.sh'" || fail "tmux did not start"
+i=0
+until [ -f "$dir/stty" ]; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "probe did not end at the end of the key file"; sleep 0.05
+done
+[ "$(tr '\n' ' ' <"$log")" = "BEREIT 0 72 97 98 27 ENDE " ] || fail "key file: $(tr '\n' ' ' <"$log")"
+ts capture-pane -p -t file | grep -q "^Taste 27$" || fail "key file: screen not drawn"
+grep -Eq "(^| )echo( |;|$)" "$dir/stty" || fail "terminal left without echo after a key file"
 echo "PASS"
 exit 0
