@@ -89,6 +89,20 @@ check "97" a
 # The keys written back to the screen model show up in the pane too.
 t capture-pane -p -t probe | grep -q "^Taste 0 113$" || fail "key echo not shown"
 
+# A resize while waiting for a key draws again at once: the message when the
+# window got too small, the whole screen when it is large enough again.
+t resize-window -t probe -x 70 -y 22 || fail "resize-window"
+i=0
+until t capture-pane -p -t probe | grep -q "Fenster zu klein (70 x 22)"; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "no redraw after shrinking the window"; sleep 0.05
+done
+t resize-window -t probe -x 80 -y 25 || fail "resize-window"
+i=0
+while t capture-pane -p -t probe | grep -q "Fenster zu klein"; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "no redraw after enlarging the window"; sleep 0.05
+done
+[ "$(t capture-pane -p -t probe | head -n 1)" = "$want" ] || fail "screen not drawn again after the resize"
+
 # Ctrl-C gives SIGINT, which ends the input; the probe logs the end and leaves.
 t send-keys -t probe C-c
 n=$((n + 1))
