@@ -4,7 +4,7 @@
 #include "pattern/store.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include "console/output.h"
 #include "console/strutil.h"
@@ -74,24 +74,55 @@ bool EmptyCase(const std::string& line) {
   return line.find_first_not_of(' ') == std::string::npos;
 }
 
-// Key comparison of the sort: the strings rotated to begin at 0-based
-// position q (at most their length), compared on character codes.
-int CompareRotated(const std::string& a, const std::string& b, int q) {
-  const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
-  const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
-  int la = static_cast<int>(a.size()), lb = static_cast<int>(b.size());
-  int qa = std::min(q, la), qb = std::min(q, lb);
-  if (qa == 0 && qb == 0) {
-    int c = std::memcmp(pa, pb, static_cast<size_t>(std::min(la, lb)));
-    return c != 0 ? c : la - lb;
+// Sort keys of a store range: each entry's string rotated to begin at the
+// key position, packed big-endian into 64-bit words padded with code 0.
+// Comparing the words and then the lengths orders the keys exactly as
+// strings on their character codes, a shorter one before a longer one with
+// the same beginning.
+struct SortKeys {
+  int words = 1;                // words per key
+  std::vector<uint64_t> w;      // words of key k at k * words
+  std::vector<int> len;         // string length of key k
+  std::vector<int> entry;       // store entry of key k
+
+  // True when key a sorts before key b.
+  bool Less(int a, int b) const {
+    const uint64_t* x = &w[static_cast<size_t>(a) * words];
+    const uint64_t* y = &w[static_cast<size_t>(b) * words];
+    for (int k = 0; k < words; ++k)
+      if (x[k] != y[k]) return x[k] < y[k];
+    return len[a] < len[b];
   }
-  int n = std::min(la, lb);
-  for (int j = 0; j < n; ++j) {
-    unsigned char ca = j < la - qa ? pa[qa + j] : pa[j - (la - qa)];
-    unsigned char cb = j < lb - qb ? pb[qb + j] : pb[j - (lb - qb)];
-    if (ca != cb) return ca < cb ? -1 : 1;
+  void Swap(int a, int b) {
+    for (int k = 0; k < words; ++k)
+      std::swap(w[static_cast<size_t>(a) * words + k], w[static_cast<size_t>(b) * words + k]);
+    std::swap(len[a], len[b]);
+    std::swap(entry[a], entry[b]);
   }
-  return la - lb;
+};
+
+SortKeys MakeKeys(const std::vector<StoreEntry>& st, int first, int last, int q) {
+  SortKeys keys;
+  const int n = last - first + 1;
+  size_t longest = 0;
+  for (int j = first; j <= last; ++j) longest = std::max(longest, st[j].s.size());
+  keys.words = static_cast<int>(std::max<size_t>(1, (longest + 7) / 8));
+  keys.w.assign(static_cast<size_t>(n) * keys.words, 0);
+  keys.len.resize(n);
+  keys.entry.resize(n);
+  for (int k = 0; k < n; ++k) {
+    const std::string& str = st[first + k].s;
+    const int l = static_cast<int>(str.size());
+    const int from = std::min(q, l);
+    uint64_t* out = &keys.w[static_cast<size_t>(k) * keys.words];
+    for (int c = 0; c < l; ++c) {
+      const auto ch = static_cast<unsigned char>(str[(from + c) % l]);
+      out[c / 8] |= uint64_t{ch} << (8 * (7 - c % 8));
+    }
+    keys.len[k] = l;
+    keys.entry[k] = first + k;
+  }
+  return keys;
 }
 
 void PlaceSentinels(Run& r) {
@@ -165,15 +196,21 @@ void SortStore(Run& r, int first, int last, int key) {
   int p = key < 0 ? -key : key;
   int len = static_cast<int>(st[first].s.size());
   if (len < p) p = len;
-  int q = std::max(0, p - 1);
-  for (int i = first; i < last; ++i) {
+  // The selection sort runs on packed copies of the keys; the entries are
+  // then put into the order it found.
+  SortKeys keys = MakeKeys(st, first, last, std::max(0, p - 1));
+  const int n = last - first + 1;
+  for (int i = 0; i < n - 1; ++i) {
     int m = i;
-    for (int j = i + 1; j <= last; ++j)
-      if (CompareRotated(st[j].s, st[m].s, q) < 0) m = j;
-    if (m != i) std::swap(st[i], st[m]);
+    for (int j = i + 1; j < n; ++j)
+      if (keys.Less(j, m)) m = j;
+    if (m != i) keys.Swap(i, m);
   }
   if (key < 0)
-    for (int a = first, b = last; a < b; ++a, --b) std::swap(st[a], st[b]);
+    for (int a = 0, b = n - 1; a < b; ++a, --b) keys.Swap(a, b);
+  std::vector<StoreEntry> sorted(n);
+  for (int k = 0; k < n; ++k) sorted[k] = std::move(st[keys.entry[k]]);
+  for (int k = 0; k < n; ++k) st[first + k] = std::move(sorted[k]);
 }
 
 void MergeStore(Run& r, int pos) {

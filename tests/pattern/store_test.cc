@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <string>
@@ -235,6 +236,46 @@ TEST(Sort, SelectionSortAndExactReversal) {
   test::PutStore(h.run, {{"d", 1}, {"c", 2}, {"b", 3}, {"a", 4}});
   SortStore(h.run, 2, 3, 1);
   EXPECT_EQ(test::Store(h.run), (Entries{{"d", 1}, {"b", 3}, {"c", 2}, {"a", 4}}));
+}
+
+// The selection sort written out on the strings themselves.
+Entries ReferenceSort(Entries e, int key) {
+  size_t p = static_cast<size_t>(key < 0 ? -key : key);
+  p = std::min(p, e[0].first.size());
+  auto rotated = [&](const std::string& s) {
+    size_t q = std::min(p > 0 ? p - 1 : 0, s.size());
+    return s.substr(q) + s.substr(0, q);
+  };
+  for (size_t i = 0; i + 1 < e.size(); ++i) {
+    size_t m = i;
+    for (size_t j = i + 1; j < e.size(); ++j)
+      if (rotated(e[j].first) < rotated(e[m].first)) m = j;
+    std::swap(e[i], e[m]);
+  }
+  if (key < 0) std::reverse(e.begin(), e.end());
+  return e;
+}
+
+TEST(Sort, AgreesWithTheSelectionSortOnLongAndOddStrings) {
+  // Lengths across the word boundaries of the packed keys, code 0 and 255
+  // among the characters, many equal keys.
+  const char alphabet[] = {'\0', 'a', 'b', '\xFF'};
+  unsigned seed = 7;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  Entries rows;
+  for (int i = 0; i < 150; ++i) {
+    std::string s(next() % 20, ' ');
+    for (char& c : s) c = alphabet[next() % 4];
+    rows.emplace_back(s, i);
+  }
+  rows[0].first = "abababababab";
+  for (int key : {1, 3, -2, 9, -17}) {
+    SCOPED_TRACE(key);
+    Harness h;
+    test::PutStore(h.run, rows);
+    SortStore(h.run, 1, static_cast<int>(rows.size()), key);
+    EXPECT_EQ(test::Store(h.run), ReferenceSort(rows, key));
+  }
 }
 
 TEST(Merge, FromPositionOneAndBehindTheThirdVariable) {

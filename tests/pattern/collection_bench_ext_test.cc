@@ -1,0 +1,118 @@
+// Time of one collection in the extended edition: 3112 cases on disk with
+// distinct patterns through the case loop, the selection sort and the merge.
+// Prints its figures; the reads per case are checked.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "pattern/fixture.h"
+
+namespace zq {
+namespace {
+
+using test::Harness;
+
+/// Counts the seeks and reads of the file it wraps.
+class CountingFile : public File {
+ public:
+  explicit CountingFile(std::unique_ptr<File> f) : f_(std::move(f)) {}
+  long Read(void* buf, size_t n) override {
+    ++reads;
+    return f_->Read(buf, n);
+  }
+  bool Write(const void* buf, size_t n) override { return f_->Write(buf, n); }
+  bool Seek(int64_t pos) override {
+    ++seeks;
+    return f_->Seek(pos);
+  }
+  int64_t Size() override { return f_->Size(); }
+  bool Flush() override { return f_->Flush(); }
+  bool Lock() override { return f_->Lock(); }
+  int reads = 0, seeks = 0;
+
+ private:
+  std::unique_ptr<File> f_;
+};
+
+constexpr int kCases = 3112;
+
+TEST(CollectionBench, DistinctPatternsOnDisk) {
+  ASSERT_EQ(MusMax, kCases + 1);
+  char tmpl[] = "/tmp/zq-bench-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  const std::string path = dir + "/BENCH.DAT";
+  {
+    // Every case has its own 11-column pattern, in a scrambled order.
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < kCases; ++i) {
+      int v = (i * 1237) % kCases;
+      char line[64];
+      std::snprintf(line, sizeof line, "%05d%c%05d weitere Angaben %03d\r\n", v, 'A' + v % 26,
+                    kCases - v, i % 1000);
+      out << line;
+    }
+  }
+  Harness h;
+  test::SetVariables(h.run, {{"NR", 1, 5}, {"KZ", 6, 1}, {"REST", 7, 5}});
+  DiskFileSystem disk;
+  int io = 0;
+  auto counting = std::make_unique<CountingFile>(disk.Open(path, OpenMode::kRead, &io));
+  CountingFile* file = counting.get();
+  h.run.data.file = std::move(counting);
+  ASSERT_EQ(IndexLines(h.run, 1, 65000), kCases);
+  ASSERT_EQ(test::Compile(h.run, "NR,KZ/REST"), 0);
+
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  std::vector<double> loop, sort, merge, total;
+  for (int run = 0; run < 5; ++run) {
+    file->reads = file->seeks = 0;
+    auto t0 = Clock::now();
+    h.run.pat.MusTop = MusMax;
+    h.run.pat.EliSit = 0;
+    h.run.pat.AnzVgge = 0;
+    CaseLoop(h.run, 0);
+    auto t1 = Clock::now();
+    SortStore(h.run, 1, h.run.pat.AnzVgge, 1);
+    auto t2 = Clock::now();
+    MergeStore(h.run, 1);
+    auto t3 = Clock::now();
+    loop.push_back(ms(t1 - t0));
+    sort.push_back(ms(t2 - t1));
+    merge.push_back(ms(t3 - t2));
+    total.push_back(ms(t3 - t0));
+    // One seek and one read per case.
+    EXPECT_EQ(file->seeks, kCases);
+    EXPECT_EQ(file->reads, kCases);
+    ASSERT_EQ(h.run.pat.MusZae, kCases);
+  }
+  for (int j = 1; j <= kCases; ++j) {
+    ASSERT_EQ(h.run.pat.store[j].count, 1);
+    ASSERT_LT(h.run.pat.store[j - 1].s, h.run.pat.store[j].s);  // entry 0: the code-0 sentinel
+  }
+  auto best = [](std::vector<double> v) { return *std::min_element(v.begin(), v.end()); };
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  std::printf("collection of %d distinct patterns (ms, best / median of 5):\n", kCases);
+  std::printf("  case loop %8.2f / %8.2f\n", best(loop), median(loop));
+  std::printf("  sort      %8.2f / %8.2f\n", best(sort), median(sort));
+  std::printf("  merge     %8.2f / %8.2f\n", best(merge), median(merge));
+  std::printf("  total     %8.2f / %8.2f\n", best(total), median(total));
+  RecordProperty("total_ms_median", std::to_string(median(total)));
+  h.run.data.file.reset();
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zq
