@@ -482,7 +482,7 @@ void InitRun(Run& r) {
 
   r.st.missing = ' ';
   r.st.missing_on = false;
-  for (int k = 1; k <= HisMax; ++k) r.cs.hist.entry[static_cast<size_t>(k)] = " ";
+  for (int k = 1; k <= HisMax; ++k) r.cs.hist.entry[static_cast<size_t>(k)].assign(1, ' ');
   r.ana.preselected = 0;
   r.cs.out.mode = 2;
   SetAnalysisDefaults(r);
