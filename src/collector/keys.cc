@@ -1,6 +1,7 @@
 // Key sources: script, plain bytes and raw terminal.
 #include "collector/keys.h"
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,17 +14,19 @@ namespace {
 constexpr unsigned char kCtrlC = 0x03;
 constexpr unsigned char kCtrlD = 0x04;
 
-// The terminal settings to put back when a signal ends the program while a
-// key is awaited. A signal handler can reach nothing else, so this one record
-// lives outside the run object; it is set only for the duration of a wait.
+// The terminal settings to put back when a signal ends the program while the
+// terminal is raw. A signal handler can reach nothing else, so this one record
+// lives outside the key source; it is active only while the terminal is raw.
+constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE};
+constexpr size_t kSignals = sizeof(kFatalSignals) / sizeof(kFatalSignals[0]);
+
 struct PendingRestore {
   volatile sig_atomic_t active = 0;
   int fd = -1;
   struct termios saved {};
+  struct sigaction old[kSignals];
 };
 PendingRestore g_restore;
-
-constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE};
 
 extern "C" void RestoreAndReraise(int sig) {
   if (g_restore.active) ::tcsetattr(g_restore.fd, TCSANOW, &g_restore.saved);
@@ -31,38 +34,13 @@ extern "C" void RestoreAndReraise(int sig) {
   ::raise(sig);
 }
 
-/// Raw mode for the lifetime of the object; the old settings and signal
-/// actions return when it goes.
-class RawMode {
- public:
-  RawMode(int fd, const struct termios& saved) : fd_(fd) {
-    g_restore.fd = fd;
-    g_restore.saved = saved;
-    struct sigaction sa {};
-    sa.sa_handler = RestoreAndReraise;
-    sigemptyset(&sa.sa_mask);
-    for (size_t i = 0; i < kSignals; ++i) ::sigaction(kFatalSignals[i], &sa, &old_[i]);
-    g_restore.active = 1;
-    struct termios raw = saved;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    ::tcsetattr(fd_, TCSANOW, &raw);
-  }
-  ~RawMode() {
-    ::tcsetattr(fd_, TCSANOW, &g_restore.saved);
-    g_restore.active = 0;
-    for (size_t i = 0; i < kSignals; ++i) ::sigaction(kFatalSignals[i], &old_[i], nullptr);
-  }
-  RawMode(const RawMode&) = delete;
-  RawMode& operator=(const RawMode&) = delete;
-
- private:
-  static constexpr size_t kSignals = sizeof(kFatalSignals) / sizeof(kFatalSignals[0]);
-  int fd_;
-  struct sigaction old_[kSignals];
-};
+/// Lead byte of a UTF-8 character: the number of bytes that follow it, else 0.
+int Continuations(int c) {
+  if (c >= 0xC2 && c <= 0xDF) return 1;
+  if (c >= 0xE0 && c <= 0xEF) return 2;
+  if (c >= 0xF0 && c <= 0xF4) return 3;
+  return 0;
+}
 
 }  // namespace
 
@@ -83,30 +61,87 @@ int ByteKeys::Next() {
   }
 }
 
+TerminalKeys::~TerminalKeys() { LeaveRaw(); }
+
+bool TerminalKeys::EnterRaw() {
+  struct termios saved;
+  if (::tcgetattr(fd_, &saved) != 0) return false;
+  g_restore.fd = fd_;
+  g_restore.saved = saved;
+  struct sigaction sa {};
+  sa.sa_handler = RestoreAndReraise;
+  sigemptyset(&sa.sa_mask);
+  // Signals the caller ignores (SIGPIPE, SIGHUP under nohup) stay ignored.
+  for (size_t i = 0; i < kSignals; ++i) {
+    ::sigaction(kFatalSignals[i], nullptr, &g_restore.old[i]);
+    if (g_restore.old[i].sa_handler != SIG_IGN) ::sigaction(kFatalSignals[i], &sa, nullptr);
+  }
+  g_restore.active = 1;
+  struct termios raw = saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  ::tcsetattr(fd_, TCSANOW, &raw);
+  raw_ = true;
+  return true;
+}
+
+void TerminalKeys::LeaveRaw() {
+  if (!raw_) return;
+  raw_ = false;
+  ::tcsetattr(fd_, TCSANOW, &g_restore.saved);
+  g_restore.active = 0;
+  for (size_t i = 0; i < kSignals; ++i) ::sigaction(kFatalSignals[i], &g_restore.old[i], nullptr);
+}
+
+int TerminalKeys::Byte(int wait_ms) {
+  for (;;) {
+    struct pollfd p {fd_, POLLIN, 0};
+    int ready = ::poll(&p, 1, wait_ms);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return -1;
+    unsigned char c;
+    ssize_t got = ::read(fd_, &c, 1);
+    if (got == 1) return c;
+    if (got < 0 && errno == EINTR) continue;
+    return -1;
+  }
+}
+
 int TerminalKeys::Next() {
   if (ended_) return kEndOfInput;
-  struct termios saved;
-  if (::tcgetattr(fd_, &saved) != 0) {
+  if (!tried_) {
+    tried_ = true;
+    EnterRaw();
+  }
+  if (!raw_) {
     ByteKeys plain(fd_);
     int key = plain.Next();
     ended_ = key == kEndOfInput;
     return key;
   }
-  // One read takes one key press: the bytes of an escape sequence or of a
-  // multi-byte character arrive together and count as a single key.
-  unsigned char burst[32];
-  ssize_t got;
-  {
-    RawMode raw(fd_, saved);
-    do {
-      got = ::read(fd_, burst, sizeof burst);
-    } while (got < 0 && errno == EINTR);
-  }
-  if (got <= 0 || burst[0] == kCtrlC || burst[0] == kCtrlD) {
+  int key = Byte(-1);
+  if (key < 0 || key == kCtrlC || key == kCtrlD) {
     ended_ = true;
     return kEndOfInput;
   }
-  return burst[0];
+  // The rest of an escape sequence (arrow and function keys) or of a
+  // character follows at once; it belongs to the same key.
+  constexpr int kFollowMs = 30;
+  if (key == 0x1B) {
+    int next = Byte(kFollowMs);
+    if (next == '[' || next == 'O') {
+      int c;
+      do {
+        c = Byte(kFollowMs);
+      } while (c >= 0 && next == '[' && (c < 0x40 || c > 0x7E));
+    }
+  } else {
+    for (int i = Continuations(key); i > 0; --i)
+      if (Byte(kFollowMs) < 0) break;
+  }
+  return key;
 }
 
 std::unique_ptr<KeySource> StdinKeys() {

@@ -42,19 +42,32 @@ class ByteKeys : public KeySource {
   bool ended_ = false;
 };
 
-/// Keys from a terminal, read raw and without echo while one key is awaited;
-/// the terminal's own settings are back in place whenever no key is awaited,
-/// and also when a signal ends the program during the wait. An escape
-/// sequence counts as one key; Ctrl-C and Ctrl-D end the input.
+/// Keys from a terminal, read raw and without echo from the first key awaited
+/// until the object goes, so that keys typed ahead are neither echoed nor
+/// lost. The terminal's own settings come back when the object goes, and also
+/// when a signal ends the program meanwhile. An escape sequence or a
+/// multi-byte character counts as one key; Ctrl-C and Ctrl-D end the input.
 class TerminalKeys : public KeySource {
  public:
   /// Reads from the terminal descriptor fd.
   explicit TerminalKeys(int fd) : fd_(fd) {}
+  ~TerminalKeys() override;
+  TerminalKeys(const TerminalKeys&) = delete;
+  TerminalKeys& operator=(const TerminalKeys&) = delete;
   int Next() override;
 
  private:
+  /// One byte, waiting at most `wait_ms` (-1 = without limit); -1 when none came.
+  int Byte(int wait_ms);
+  /// Puts the terminal into raw mode; false when fd is no terminal.
+  bool EnterRaw();
+  /// Puts the terminal's own settings back.
+  void LeaveRaw();
+
   int fd_;
   bool ended_ = false;
+  bool raw_ = false;
+  bool tried_ = false;
 };
 
 /// The key source for standard input: TerminalKeys on a terminal, ByteKeys otherwise.

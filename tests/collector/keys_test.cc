@@ -64,11 +64,12 @@ class PtyTest : public ::testing::Test {
     ::fcntl(master_, F_SETFL, flags);
     return got > 0 ? std::string(buf, static_cast<size_t>(got)) : std::string();
   }
-  /// The key read after the bytes are typed, once the terminal waits in raw mode.
+  /// The key read after the bytes are typed, once the terminal is in raw mode.
   int KeyAfter(TerminalKeys& keys, const std::string& bytes) const {
     std::thread typist([&] {
       for (int i = 0; i < 1000 && (LocalModes() & ICANON); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
       EXPECT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     });
     int key = keys.Next();
@@ -80,23 +81,32 @@ class PtyTest : public ::testing::Test {
   struct termios cooked_ {};
 };
 
-TEST_F(PtyTest, ReadsOneKeyRawWithoutEchoAndRestoresTheTerminal) {
-  TerminalKeys keys(slave_);
-  EXPECT_EQ(KeyAfter(keys, "j"), 'j');  // no Return: the key counts at once
-  EXPECT_EQ(Echoed(), "");
+TEST_F(PtyTest, ReadsKeysRawWithoutEchoAndRestoresTheTerminal) {
+  {
+    TerminalKeys keys(slave_);
+    EXPECT_EQ(KeyAfter(keys, "j"), 'j');  // no Return: the key counts at once
+    EXPECT_EQ(LocalModes() & (ICANON | ECHO), 0u);
+    // Keys typed ahead arrive together but stay single keys: an arrow key is
+    // one key, and so is a character of several bytes.
+    EXPECT_EQ(KeyAfter(keys, "N\x1b[AJ\xc3\xa4\x1bOPn"), 'N');
+    EXPECT_EQ(keys.Next(), 0x1b);
+    EXPECT_EQ(keys.Next(), 'J');
+    EXPECT_EQ(keys.Next(), 0xC3);
+    EXPECT_EQ(keys.Next(), 0x1b);
+    EXPECT_EQ(keys.Next(), 'n');
+    EXPECT_EQ(Echoed(), "");
+    // Ctrl-D ends the input for good.
+    EXPECT_EQ(KeyAfter(keys, "\x04"), kEndOfInput);
+    EXPECT_EQ(keys.Next(), kEndOfInput);
+  }
   EXPECT_EQ(LocalModes() & (ICANON | ECHO | ISIG), ICANON | ECHO | ISIG);
-  // An arrow key is one key, not three.
-  EXPECT_EQ(KeyAfter(keys, "\x1b[A"), 0x1b);
-  EXPECT_EQ(KeyAfter(keys, "N"), 'N');
-  // Ctrl-D ends the input for good.
-  EXPECT_EQ(KeyAfter(keys, "\x04"), kEndOfInput);
-  EXPECT_EQ(keys.Next(), kEndOfInput);
-  EXPECT_EQ(LocalModes() & (ICANON | ECHO), ICANON | ECHO);
 }
 
 TEST_F(PtyTest, CtrlCEndsTheInputInsteadOfKillingTheTool) {
-  TerminalKeys keys(slave_);
-  EXPECT_EQ(KeyAfter(keys, "\x03"), kEndOfInput);
+  {
+    TerminalKeys keys(slave_);
+    EXPECT_EQ(KeyAfter(keys, "\x03"), kEndOfInput);
+  }
   EXPECT_EQ(LocalModes() & ISIG, ISIG);
 }
 
