@@ -191,8 +191,10 @@ int CaseLoop(Run& r, int start) {
 }
 
 void SortStore(Run& r, int first, int last, int key) {
-  if (key == 0 || first >= last) return;
   std::vector<StoreEntry>& st = r.pat.store;
+  first = std::max(first, 0);
+  last = std::min(last, static_cast<int>(st.size()) - 1);
+  if (key == 0 || first >= last) return;
   int p = key < 0 ? -key : key;
   int len = static_cast<int>(st[first].s.size());
   if (len < p) p = len;

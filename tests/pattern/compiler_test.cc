@@ -124,6 +124,7 @@ TEST(CompilePattern, RepetitionPrefixes) {
       {"(4)ORT", {0, 4, 0}, {0, 0, 0}},
       {"(2)ORT:ALTER/(5,1)FRAGE1", {2, 0, 5}, {0, 0, 1}},
       {"ORT:(3,4)ALTER/FRAGE1", {0, 3, 0}, {0, 4, 0}},
+      {"ORT: (3,4)ALTER / (2)FRAGE1", {0, 3, 2}, {0, 4, 0}},
   };
   for (bool alt : {false, true}) {
     for (const Case& c : cases) {
