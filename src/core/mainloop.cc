@@ -306,7 +306,8 @@ void End(Run& r) {
     SetOutput(r);
     OutLn(r, o.protocol_name + " abgeschlossen. <$$$>");
     std::string tail;
-    const std::string& repr = c.repr[static_cast<size_t>(c.KodArt + 1)];
+    int kod = c.KodArt + 1;
+    const std::string& repr = c.repr[static_cast<size_t>(kod >= 0 && kod <= 2 ? kod : 1)];
     if (repr.size() >= 30) tail = repr.substr(29, 7);
     r.con.WriteLn(" Ausgabe ---> Datei " + o.current + tail + std::to_string(o.mode));
     CloseChannel(r);

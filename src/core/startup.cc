@@ -131,7 +131,6 @@ void IndexAndOpenFiles(Run& r) {
     std::unique_ptr<File> f =
         r.fs.Open(protocol, missing ? OpenMode::kRewrite : OpenMode::kAppend, &io);
     if (!f) {
-      r.con.WriteLn();
       CheckFileAccess(r, io != 0 ? io : kIoAccessDenied, protocol);
       return;
     }

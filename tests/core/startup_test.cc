@@ -273,7 +273,8 @@ TEST(StartUp, ProtocolInUseEndsTheStart) {
   Install(h);
   h.fs.FailOpen("UMF.ZDP", kIoAccessDenied);
   Start(h, {"UMF.DAT"});
-  EXPECT_TRUE(HasRow(h, " +++ Mehrfachzugriff (#5) auf Datei UMF.ZDP")) << h.Screen();
+  EXPECT_TRUE(HasRow(h, "Protokoll:    UMF.ZDP - neu  +++ Mehrfachzugriff (#5) auf Datei UMF.ZDP"))
+      << h.Screen();
   EXPECT_EQ(h.run.pat.AnzVgge, -1);
 }
 
@@ -460,10 +461,13 @@ bool ReadSource(const std::string& rel, std::string* out) {
 
 // Installed and alternative settings files both carry a run to its start.
 TEST(StartUp, WorksWithTheShippedSettingsPairs) {
+  if (!std::getenv("ZQ_SOURCE_DIR")) GTEST_SKIP() << "ZQ_SOURCE_DIR not set";
+  int pairs = 0;
   for (std::string dir : {"share", "tests/core/fixtures/alt"}) {
     std::string zsy, zsx;
     if (!ReadSource(dir + "/ZELORA-Q.ZSY", &zsy) || !ReadSource(dir + "/ZELORA-Q.ZSX", &zsx))
       continue;
+    ++pairs;
     Harness h;
     Install(h);
     h.fs.Put(kZsy, zsy);
@@ -475,6 +479,7 @@ TEST(StartUp, WorksWithTheShippedSettingsPairs) {
     EXPECT_FALSE(h.run.core.repr[1].empty()) << dir;
     EXPECT_FALSE(h.run.core.call_line.empty()) << dir;
   }
+  EXPECT_GT(pairs, 0);
 }
 
 }  // namespace
