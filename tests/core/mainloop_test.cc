@@ -274,3 +274,20 @@ TEST(MainLoop, EndOfKeysAtTheInputFilePromptEndsTheRun) {
 
 }  // namespace
 }  // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+TEST(MainLoop, RunWithoutDescriptionWorksOnColumns) {
+  // Return confirms the missing description, x starts, then a column range.
+  Harness h("{Enter}x2-3{Enter}");
+  Install(h);
+  h.fs.Put("COLS.DAT", kData);
+  Go(h, {"COLS.DAT"});
+  EXPECT_EQ(h.run.data.AnzVar, 0);
+  EXPECT_TRUE(Shows(h, "4 Vgge gelesen, 4 verfuegbar:")) << h.Screen();
+  EXPECT_EQ(h.run.pat.MusZae, 3);
+}
+
+}  // namespace
+}  // namespace zq::test
