@@ -12,24 +12,24 @@ namespace zq {
 
 /// The seven pattern syntax characters, read from the settings file.
 struct SyntaxChars {
-  char DriVarSeparator = ':';
-  char GroupSeparator = '/';
-  char ListSeparator = ',';
-  char RangeMark = '-';
-  char RepeatOpen = '(';
-  char RepeatClose = ')';
-  char NumberMark = '$';
+  char DriVarSeparator = ':';  ///< ends the third-variable group
+  char GroupSeparator = '/';   ///< ends the first group
+  char ListSeparator = ',';    ///< between items; between count and step of a prefix
+  char RangeMark = '-';        ///< between the two ends of a range
+  char RepeatOpen = '(';       ///< opens a repetition prefix
+  char RepeatClose = ')';      ///< closes a repetition prefix
+  char NumberMark = '$';       ///< before a variable number
 };
 
 /// The compiled pattern (one instance).
 struct CompiledPattern {
   uint8_t VarAkt = 0;                          ///< number of items, 0 = no pattern
   std::array<int16_t, VarMux + 1> Items{};     ///< items 1..VarAkt
-  uint8_t DriVarCount = 0, FirstCount = 0, SecondCount = 0;
-  uint8_t DriVarWidth = 0, FirstStart = 0, FirstWidth = 0;
-  uint8_t SecondStart = 0, SecondWidth = 0, TotalWidth = 0;
-  std::array<int8_t, 3> RepeatCount{};         ///< third, first, second group
-  std::array<int8_t, 3> RepeatStep{};
+  uint8_t DriVarCount = 0, FirstCount = 0, SecondCount = 0;  ///< items of the three groups
+  uint8_t DriVarWidth = 0, FirstStart = 0, FirstWidth = 0;   ///< third-variable width, first group
+  uint8_t SecondStart = 0, SecondWidth = 0, TotalWidth = 0;  ///< second group, pattern string length
+  std::array<int8_t, 3> RepeatCount{};         ///< repetitions of the third, first, second group
+  std::array<int8_t, 3> RepeatStep{};          ///< column step of each repetition, 0 = field length
   int8_t TrfVgl = 0;                           ///< comparison kind, 0 = none
   std::string EliStr;                          ///< comparison values
   std::array<uint8_t, 3> target{};             ///< target item selectors (stepping)
@@ -51,11 +51,15 @@ struct PatternState {
   std::string bad_token;     ///< offending token of the last error
   int8_t error = 0;          ///< last pattern error code
   std::vector<StoreEntry> store = std::vector<StoreEntry>(MusMax + 2);  ///< entries 0..MusMax(+1)
-  int16_t AnzVgge = -1;
-  int16_t MusZae = 0, MusTop = MusMax, MusVon = 1, MusBis = 0;
-  int8_t EliSta = 0, EliSit = 0, EliMod = 0;
-  int16_t EliMem = 0;
-  int8_t DriVar = 1;
+  int16_t AnzVgge = -1;      ///< entries collected; after merging the sum of the counts
+  int16_t MusZae = 0;        ///< distinct patterns in entries 1..MusZae
+  int16_t MusTop = MusMax;   ///< entries above it hold the copy for third-variable stepping
+  int16_t MusVon = 1, MusBis = 0;  ///< range of entries the analyses read
+  int8_t EliSta = 0;         ///< 0 all cases, < 0 selected cases, 1 selection being counted
+  int8_t EliSit = 0;         ///< comparison kind of a selection, 0 = collecting
+  int8_t EliMod = 0;         ///< +1 matching selected, -1 matching set aside, 0 others set aside
+  int16_t EliMem = 0;        ///< 1 once a selection was made, 0 after a reset
+  int8_t DriVar = 1;         ///< +1 one third-variable value at a time, -1 all together
   int16_t scroll = 0;        ///< variable overview scroll position
   int8_t sort_order = 0;     ///< variable overview sort order
   uint8_t page_lines = 0;    ///< page pause line counter
