@@ -35,13 +35,15 @@ constexpr int kF1Code = -kScanF1;
 constexpr bool kActionPrompt = false;
 
 /// Third-variable stepping of an extended key (scan code); returns the key
-/// it leaves: 255 run again, 0 collect again, else the key unchanged.
+/// it leaves: 255 run again, 0 collect again, else the key unchanged. Until
+/// the stepping keys are part of the program every key stays as it is.
 int StepThirdVariable(Run& r, int scan) {
   (void)r;
   return scan;
 }
 
-/// Selects the first third-variable value after a collection.
+/// Selects the first third-variable value after a collection (the stepping's
+/// page-down step); until then the whole store stays in view.
 void StepToFirstValue(Run& r) { (void)r; }
 
 /// The code representation check: the file representation and the three
