@@ -6,6 +6,9 @@
 namespace fk {
 namespace {
 
+/// The end-of-text mark of DOS text files.
+constexpr char kCtrlZ = '\x1A';
+
 /// Buffered lines for the output file.
 class LineWriter {
  public:
@@ -47,7 +50,10 @@ CopyStatus CopyWhole(FileSystem& fs, const std::string& input, const std::string
   FileInfo in_info = in->Info();
   FileInfo out_info = out->Info();
   if (in_info.SameFile(out_info)) return CopyStatus::kOutputFile;
-  int64_t start = out_info.size;
+  int64_t written = 0;
+  char last = '\n';     // last byte written; none counts as a line end
+  bool held_z = false;  // a Ctrl-Z ended the last block: held back, it may end the text
+  bool whole = true;    // every write went through
   char block[kCopyBlock];
   for (;;) {
     long got = in->Read(block, sizeof block, &err);
@@ -56,12 +62,43 @@ CopyStatus CopyWhole(FileSystem& fs, const std::string& input, const std::string
       return CopyStatus::kIoError;
     }
     if (got == 0) break;
-    size_t put = out->Write(block, static_cast<size_t>(got), &err);
+    if (held_z) {
+      // More follows, so that Ctrl-Z is data.
+      held_z = false;
+      if (out->Write(&kCtrlZ, 1, &err) != 1) {
+        whole = false;
+        break;
+      }
+      ++written;
+      ++result->bytes;
+      last = kCtrlZ;
+    }
+    size_t n = static_cast<size_t>(got);
+    if (block[n - 1] == kCtrlZ) {
+      held_z = true;
+      --n;
+    }
+    size_t put = n > 0 ? out->Write(block, n, &err) : 0;
+    written += static_cast<int64_t>(put);
     result->bytes += static_cast<int64_t>(put);
-    if (put != static_cast<size_t>(got)) break;
+    if (put > 0) last = block[put - 1];
+    if (put != n) {
+      whole = false;
+      held_z = false;
+      break;
+    }
   }
-  result->short_copy = result->bytes != in_info.size;
-  result->total = start + result->bytes;
+  // A Ctrl-Z at the very end marks the end of the text; it is read, not copied,
+  // or it would stand in front of the next file's first case.
+  if (held_z) ++result->bytes;
+  // The next file's first case starts on a line of its own.
+  if (whole && last != '\n' && last != '\r') {
+    size_t put = out->Write("\r\n", 2, &err);
+    written += static_cast<int64_t>(put);
+    whole = put == 2;
+  }
+  result->short_copy = !whole || result->bytes != in_info.size;
+  result->total = out_info.size + written;
   if (!out->Close(&err)) {
     *fault = IoFault{err, output};
     return CopyStatus::kIoError;
@@ -115,6 +152,8 @@ CopyStatus CopyFiltered(FileSystem& fs, const std::string& input, OutFile& outpu
     if (write_failed) break;
   }
   // The text after the last line end is a line too; a file always has one.
+  // A Ctrl-Z as the last byte marks the end of the text and is no data.
+  if (!line.empty() && line.back() == kCtrlZ) line.pop_back();
   if (!write_failed && (!line.empty() || result->read == 0)) write_failed = !take(line);
   if (write_failed || !writer.Flush(&err)) {
     *fault = IoFault{err, output_name};

@@ -28,13 +28,15 @@ struct IoFault {
 
 /// Result of a byte copy.
 struct WholeCopy {
-  int64_t bytes = 0;   ///< bytes copied
+  int64_t bytes = 0;   ///< bytes of the file taken (copied, or the final Ctrl-Z)
   int64_t total = 0;   ///< size of the output file after the copy
   bool short_copy = false;  ///< fewer bytes copied than the input file holds
 };
 
 /// Appends the file at `input` to the output file at `output` in blocks of
-/// kCopyBlock bytes, until a block reads nothing or a write falls short.
+/// kCopyBlock bytes, until a block reads nothing or a write falls short. A
+/// Ctrl-Z as the file's last byte is not copied, and a file whose last line
+/// has no line end gets CR LF, so that each file's cases stay apart.
 CopyStatus CopyWhole(FileSystem& fs, const std::string& input, const std::string& output,
                      WholeCopy* result, IoFault* fault);
 

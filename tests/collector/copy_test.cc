@@ -41,19 +41,51 @@ class CopyTest : public ::testing::Test {
 TEST_F(CopyTest, WholeCopyAppendsBytesUnchanged) {
   std::string big;
   for (int i = 0; i < 5000; ++i) big += static_cast<char>(i * 7);  // not a multiple of a block
+  big += "\r\n";
   dir_.Write("a", big);
-  dir_.Write("b", "Z\r\n\x1a");
+  dir_.Write("b", "Z\n");
   dir_.Write("out", "");
   WholeCopy copy;
   IoFault fault;
   ASSERT_EQ(CopyWhole(fs_, dir_ / "a", dir_ / "out", &copy, &fault), CopyStatus::kDone);
-  EXPECT_EQ(copy.bytes, 5000);
-  EXPECT_EQ(copy.total, 5000);
+  EXPECT_EQ(copy.bytes, 5002);
+  EXPECT_EQ(copy.total, 5002);
   EXPECT_FALSE(copy.short_copy);
   ASSERT_EQ(CopyWhole(fs_, dir_ / "b", dir_ / "out", &copy, &fault), CopyStatus::kDone);
-  EXPECT_EQ(copy.bytes, 4);
+  EXPECT_EQ(copy.bytes, 2);
   EXPECT_EQ(copy.total, 5004);
-  EXPECT_EQ(dir_.Read("out"), big + "Z\r\n\x1a");
+  EXPECT_EQ(dir_.Read("out"), big + "Z\n");
+}
+
+TEST_F(CopyTest, WholeCopyKeepsTheCasesOfEachFileApart) {
+  std::string block_z = std::string(kCopyBlock - 1, 'x') + "\x1a" + "y\r\n";
+  struct {
+    const char* name;
+    std::string bytes;
+    int64_t added;        // bytes the output grows by
+    std::string written;  // what the output holds after "vorher\r\n"
+  } cases[] = {
+      {"no_end", "1\r\n2", 6, "1\r\n2\r\n"},
+      {"cr_end", "1\r2\r", 4, "1\r2\r"},
+      {"ctrl_z", "1\r\n\x1a", 3, "1\r\n"},
+      {"ctrl_z_no_end", "1\x1a", 3, "1\r\n"},
+      {"only_ctrl_z", "\x1a", 0, ""},
+      {"inner_ctrl_z", "1\x1a" "2\r\n", 5, "1\x1a" "2\r\n"},
+      {"ctrl_z_at_block_end", block_z, static_cast<int64_t>(block_z.size()), block_z},
+      {"empty", "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir_.Write(c.name, c.bytes);
+    dir_.Write("out", "vorher\r\n");
+    WholeCopy copy;
+    IoFault fault;
+    ASSERT_EQ(CopyWhole(fs_, dir_ / c.name, dir_ / "out", &copy, &fault), CopyStatus::kDone);
+    EXPECT_EQ(copy.bytes, static_cast<int64_t>(c.bytes.size()));  // all of it read
+    EXPECT_FALSE(copy.short_copy);
+    EXPECT_EQ(copy.total, 8 + c.added);
+    EXPECT_EQ(dir_.Read("out"), "vorher\r\n" + c.written);
+  }
 }
 
 TEST_F(CopyTest, ShortWriteIsMarkedAndStopsTheFile) {
@@ -105,6 +137,8 @@ TEST_F(CopyTest, FilteredCopyOfEveryKindOfLineEnd) {
       {"no_end", "1AB\r\n2xx\r\n3AB", 3, 2, "1AB\r\n3AB\r\n"},
       {"empty_lines", "\r\n\r\n1AB\r\n", 3, 1, "1AB\r\n"},
       {"empty_file", "", 1, 0, ""},
+      {"ctrl_z", "1AB\r\n2AB\x1a", 2, 2, "1AB\r\n2AB\r\n"},
+      {"ctrl_z_line", "1AB\r\n\x1a", 1, 1, "1AB\r\n"},
       {"none", "1xx\r\n", 1, 0, ""},
   };
   for (const auto& c : cases) {

@@ -11,12 +11,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$work"
 mkdir teile
 data=$src/examples/UMFRAGE.DAT
-head -n 100 "$data" >teile/welle1.dat
+# The first part lacks its last line end, the second ends with a DOS Ctrl-Z.
+head -n 100 "$data" | head -c -2 >teile/welle1.dat
 sed -n '101,217p' "$data" >teile/WELLE2.DAT
+printf '\x1a' >>teile/WELLE2.DAT
 tail -n +218 "$data" >teile/welle3.dat
 printf 'MZ' >teile/fallkorb.exe # a program file is never collected
-parts=$(cat teile/*.dat teile/*.DAT | wc -l)
-[ "$parts" -eq 300 ] || fail "parts hold $parts lines"
+parts=$(wc -l <"$data")
+[ "$parts" -eq 300 ] || fail "parts hold $parts cases"
 
 # Whole files: keys J (new output), J (begin), then J for each file.
 printf 'JJJJJ' >keys
@@ -24,14 +26,14 @@ printf 'JJJJJ' >keys
 grep -q '^Sammeln 3 mal \*\.\* nach ALLE.DAT (J/N) $' fk.out || fail "no Sammeln line: $(cat fk.out)"
 [ "$(grep -c '^Hinzufuegen ' fk.out)" -eq 3 ] || fail "not three files offered"
 grep -q '^--- Ende Fallkorb --- $' fk.out || fail "no end line"
-cmp -s ALLE.DAT <(cat teile/welle1.dat teile/WELLE2.DAT teile/welle3.dat) ||
-  fail "collected file differs from the parts in key order"
+# In key order, each part's cases on lines of their own: the original file.
+cmp -s ALLE.DAT "$data" || fail "collected file differs from the parts in key order"
 
 # Filtered: the lines whose column 6 holds "1" (the same selection by awk).
 printf 'JJJJJ' >keys
 "$bin/fallkorb" teile TEIL.DAT 6=1 <keys >fk2.out || fail "fallkorb exit code $?"
 grep -q '^Pruefen Spaltenbereiche 6=<1>$' fk2.out || fail "no Pruefen line: $(cat fk2.out)"
-want=$(cat teile/welle1.dat teile/WELLE2.DAT teile/welle3.dat | awk 'substr($0,6,1)=="1"' | wc -l)
+want=$(awk 'substr($0,6,1)=="1"' "$data" | wc -l)
 [ "$(wc -l <TEIL.DAT)" -eq "$want" ] || fail "filtered copy holds $(wc -l <TEIL.DAT), want $want"
 grep -q "insg: *$want\$" fk2.out || fail "running total is not $want: $(tail -2 fk2.out)"
 
