@@ -9,11 +9,12 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 mkdir teile
 
-# 50 files of exactly 1 MiB: lines of 48 characters and CR LF, codes 0-9 and A-D.
+# 50 files of exactly 1 MiB: 16384 lines of 62 characters and CR LF, codes 0-9 and A-D.
 awk 'BEGIN { srand(7); c = "0123456789ABCD";
-  for (i = 1; i <= 21000; i++) { s = sprintf("%06d", i);
-    for (j = 7; j <= 48; j++) s = s substr(c, int(rand() * 14) + 1, 1);
-    printf "%s\r\n", s } }' | head -c 1048576 >line.dat
+  for (i = 1; i <= 16384; i++) { s = sprintf("%06d", i);
+    for (j = 7; j <= 62; j++) s = s substr(c, int(rand() * 14) + 1, 1);
+    printf "%s\r\n", s } }' >line.dat
+[ "$(wc -c <line.dat)" -eq 1048576 ] || { echo "sample is not 1 MiB" >&2; exit 1; }
 for i in $(seq -w 1 50); do cp line.dat "teile/w$i.dat"; done
 rm line.dat
 keys=$(printf 'J%.0s' $(seq 1 52))
