@@ -291,3 +291,17 @@ TEST(MainLoop, RunWithoutDescriptionWorksOnColumns) {
 
 }  // namespace
 }  // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+TEST(MainLoop, EndLineNamesTheFileRepresentationOfTheCall) {
+  Harness run("{Enter}x");  // the default call taken as it is, then the start
+  Install(run, "UMF.DAT &&DOS");
+  Go(run, {});
+  EXPECT_EQ(run.run.core.KodArt, 1);
+  EXPECT_TRUE(Shows(run, " ---> *.ZDP Ausgabe ---> Datei UMF.ZDP (DOS) 2")) << run.Screen();
+}
+
+}  // namespace
+}  // namespace zq::test
