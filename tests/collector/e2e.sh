@@ -42,6 +42,31 @@ before=$(cksum <ALLE.DAT)
 printf 'jJJJJ' | "$bin/fallkorb" teile ALLE.DAT >fk3.out || fail "fallkorb exit code $?"
 [ "$(cksum <ALLE.DAT)" = "$before" ] || fail "existing output changed after j"
 
+# On a real terminal: keys without Return, typed ahead in one go; only the
+# answer to "Beginn Sammeln" is echoed; the terminal is as before afterwards.
+unset TMUX
+sock=$work/tmux.sock
+trap 'tmux -S "$sock" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+tmux -S "$sock" new-session -d -x 100 -y 30 \
+  "cd '$work' && '$bin/fallkorb' teile TTY.DAT; stty -a >stty.out; sleep 60"
+pane() { tmux -S "$sock" capture-pane -p; }
+wait_for() {
+  for _ in $(seq 1 100); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "terminal never showed '$1': $(pane)"
+}
+wait_for '(J/N)'
+tmux -S "$sock" send-keys j J j n J
+wait_for '--- Ende Fallkorb ---'
+pane | grep -q '^Sammeln 3 mal \*\.\* nach TTY.DAT (J/N) *$' || fail "first answer echoed: $(pane)"
+pane | grep -q '^Beginn Sammeln (J/N) J *$' || fail "no echo of the answer: $(pane)"
+pane | grep -q 'WELLE2  \.DAT (J/N) *$' || fail "skipped file not shown bare: $(pane)"
+cmp -s TTY.DAT <(head -n 100 "$data"; tail -n +218 "$data") || fail "terminal run collected wrongly"
+for _ in $(seq 1 50); do [ -s stty.out ] && break; sleep 0.1; done
+grep -qw icanon stty.out && grep -qw echo stty.out || fail "terminal left raw: $(cat stty.out)"
+
 # zelora-q on the collected files: one key passes "Beginn Auswertung", the
 # end of input ends the run; the pattern screen shows the indexed cases.
 cp "$src"/share/ZELORA-Q.ZSY "$src"/share/ZELORA-Q.ZSX .
