@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Frequencies of the pattern GESCHL/ALTGR (sex -> age group) of the sample:
+# "h" shows the bar chart on the screen, "H" sends it to the protocol file,
+# Backspace and "t" switch to the table; Ctrl-C ends the run, which closes
+# the protocol.
+. "$(dirname "$0")/tmux_lib.sh"
+
+new_dir
+start freq UMFRAGE.DAT
+through_startup
+keys x
+wait_pattern_screen
+type_text "GESCHL/ALTGR"
+keys Enter
+wait_for "Analyseart(" || fail "no analysis prompt after the pattern"
+expect_row 2 "300 Vgge gelesen, 300 verfuegbar: GESCHL -> ALTGR"
+# Without a comparison "A" is not offered; no analysis chosen yet.
+expect_row 3 "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZIXRSKY):"
+zdp=$ZQ_DIR/UMFRAGE.ZDP
+zdp_before=$(wc -c <"$zdp")
+
+# The chart (2 percent per symbol) on the screen.
+keys h
+wait_for "Su:  300 100.0" || fail "no frequencies after 'h'"
+chart=(
+  "GESCHL -> ALTGR"
+  "     Anz    %   inc  dec  inc%  dec%  MW Vz=1.177 M3=-0.369 M4=2.455"
+  "  1:  25   8.3   25  300   8.3 100.0  11│████"
+  "  2:  41  13.7   66  275  22.0  91.7  12│███████"
+  "  3:  41  13.7  107  234  35.7  78.0  13│███████"
+  "  4:  45  15.0  152  193  50.7  64.3  14│████████"
+  "  5:  25   8.3  177  148  59.0  49.3  21│████"
+  "  6:  31  10.3  208  123  69.3  41.0  22│█████"
+  "  7:  38  12.7  246   92  82.0  30.7  23│██████"
+  "  8:  54  18.0  300   54 100.0  18.0  24│█████████"
+  "Su:  300 100.0                       827 AriMi= 2.76 (StPFeh= 0.1)"
+)
+screen=$(pane)
+first=$(echo "$screen" | grep -nxF -- "${chart[0]}" | tail -n 1 | cut -d: -f1)
+if [ -z "$first" ]; then
+  flaw "no pattern display line '${chart[0]}'"
+else
+  i=0
+  for w in "${chart[@]}"; do
+    got=$(echo "$screen" | sed -n "$((first + i))p")
+    [ "$got" = "$w" ] || flaw "chart line $i: got '$got', want '$w'"
+    i=$((i + 1))
+  done
+fi
+wait_for "Analyseart(MHVZIXRSKY): (H)" 5 || flaw "prompt does not show the current analysis"
+pane | grep -qF "Hilfe/Info: (F1) (Esc) (Ret) (<──)  Analyseart(MHVZIXRSKY): (H)" ||
+  flaw "prompt without the Backspace key symbol"
+[ "$(wc -c <"$zdp")" -eq "$zdp_before" ] || flaw "'h' wrote to the protocol file"
+
+# "H": the same result, in the file's code representation, into the protocol.
+keys H
+wait_for "H ---> *.ZDP" 5 || flaw "no ' ---> *.ZDP' on the screen after 'H'"
+i=0
+until [ "$(tr -d '\r' <"$zdp" | grep -cx '<\$>')" -ge 2 ]; do
+  i=$((i + 1))
+  [ $i -gt 200 ] && fail "protocol file did not get the result of 'H'"
+  sleep 0.05
+done
+sleep 0.2
+{
+  printf '%s\r\n' "<\$>" ""
+  for w in "${chart[@]}"; do printf '%s\r\n' "$w"; done
+  printf '%s\r\n' "<\$>"
+} | sed -e 's/│/|/' -e 's/█/#/g' -e 's/\(StPFeh= 0\.1)\)\r$/\1 \r/' >"$ZQ_TMP/want.zdp"
+tail -n +3 "$zdp" >"$ZQ_TMP/got.zdp"
+if ! cmp -s "$ZQ_TMP/want.zdp" "$ZQ_TMP/got.zdp"; then
+  flaw "protocol after the header differs from the result:"
+  diff <(cat -A "$ZQ_TMP/want.zdp") <(cat -A "$ZQ_TMP/got.zdp")
+fi
+head -n 1 "$zdp" | grep -q "^Zelora-Q  Version .*$CR\$" || flaw "protocol line 1 is not the banner"
+sed -n 2p "$zdp" |
+  grep -qE "^Protokoll fuer Datei UMFRAGE\.DAT {27}\[[ 1-3][0-9]\.[ 1][0-9]\.[0-9]{4},[0-2][0-9]:[0-5][0-9]\] $CR\$" ||
+  flaw "protocol header line 2: '$(sed -n 2p "$zdp")'"
+expect_crlf "$zdp"
+
+# Backspace: the options prompt of the chart; "t" turns it into the table.
+keys BSpace
+wait_for "Grafik: [1 █ = 2 %] │ (a)bs │ (P)rop │ (t)abellarisch │ »" 5 ||
+  fail "no options prompt after Backspace"
+pane | grep -qF "(Esc) (Ret) (<──) Grafik: " || flaw "options prompt without the key hint"
+keys t
+wait_for "Varianz und StdAbw:" || fail "no table after 't'"
+table=(
+  "GESCHL -> ALTGR"
+  "     Anz    %   MW     MW-AM       DifQu    Anz*Dif     Anz*DifQu   z-norm"
+  "  1:  25   8.3  11     -1.76        3.09     -43.92        77.147   -1.619"
+  "  2:  41  13.7  12     -0.76        0.57     -31.02        23.474   -0.697"
+  "  3:  41  13.7  13      0.24        0.06       9.98         2.428    0.224"
+  "  4:  45  15.0  14      1.24        1.55      55.95        69.564    1.146"
+  "  5:  25   8.3  21     -1.76        3.09     -43.92        77.147   -1.619"
+  "  6:  31  10.3  22     -0.76        0.57     -23.46        17.749   -0.697"
+  "  7:  38  12.7  23      0.24        0.06       9.25         2.250    0.224"
+  "  8:  54  18.0  24      1.24        1.55      67.14        83.477    1.146"
+  "Su:  300       827      ----        ----       0.00       353.237     ----"
+  "mW:  300 100.0  AM=     2.76      Varianz und StdAbw:       1.177    1.085"
+  "                StPFeh= 0.063   Mom3= -0.369   Mom4= 2.455"
+)
+screen=$(pane)
+first=$(echo "$screen" | grep -nxF -- "${table[1]}" | tail -n 1 | cut -d: -f1)
+if [ -z "$first" ]; then
+  flaw "no table heading '${table[1]}'"
+else
+  first=$((first - 1))
+  i=0
+  for w in "${table[@]}"; do
+    got=$(echo "$screen" | sed -n "$((first + i))p")
+    [ "$got" = "$w" ] || flaw "table line $i: got '$got', want '$w'"
+    i=$((i + 1))
+  done
+fi
+[ "$(tr -d '\r' <"$zdp" | grep -cx '<\$>')" -eq 2 ] || flaw "the table on the screen reached the protocol"
+
+# Ctrl-C ends the run like the end of the keys: the protocol gets its closing line.
+wait_for "Analyseart(MHVZIXRSKY): (H)" 5 || flaw "no analysis prompt after the table"
+size=$(wc -c <"$zdp")
+keys C-c
+rc=$(wait_rc) || fail "no end after Ctrl-C"
+[ "$rc" = 0 ] || flaw "exit code $rc after Ctrl-C"
+wait_for "--- Ende Zelora-Q ---" 5 || flaw "no end line after Ctrl-C"
+[ "$(tail -c +$((size + 1)) "$zdp")" = "UMFRAGE.ZDP abgeschlossen. <\$\$\$>$CR" ] ||
+  flaw "closing line not appended: '$(tail -c +$((size + 1)) "$zdp" | cat -A)'"
+expect_crlf "$zdp"
+[ -s "$ZQ_DIR/err.txt" ] && flaw "program wrote to stderr: $(head -c 500 "$ZQ_DIR/err.txt")"
+
+finish
