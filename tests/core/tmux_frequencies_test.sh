@@ -77,8 +77,46 @@ sed -n 2p "$zdp" |
   grep -qE "^Protokoll fuer Datei UMFRAGE\.DAT {27}\[[ 1-3][0-9]\.[ 1][0-9]\.[0-9]{4},[0-2][0-9]:[0-5][0-9]\] $CR\$" ||
   flaw "protocol header line 2: '$(sed -n 2p "$zdp")'"
 expect_crlf "$zdp"
+zdp_size=$(wc -c <"$zdp")
 
-# Backspace: the options prompt of the chart; "t" turns it into the table.
+# Return: a new pattern, for which the same analysis runs at once on the
+# screen. ALTER has 71 values, so the page pause stops after 20 rows.
+keys Enter
+wait_pattern_screen "pattern screen after Return"
+expect_row 2 "GESCHL -> ALTGR"
+pane | sed -n 15p | grep -q "edieren mit PFEIL$" || flaw "history not offered: '$(row 15)'"
+type_text "ALTER"
+keys Enter
+wait_row 25 "(ESC) (Ret) »" || fail "no page pause for ALTER"
+expect_row 2 "300 Vgge gelesen, 300 verfuegbar: ALTER"
+expect_row 4 "     Anz    %   inc  dec  inc%  dec%  MW Vz=316.917 M3=135.533 M4=207885.935"
+# 3.0 % is 1.5 symbols and 1.0 % is 0.5: halves go to the even neighbour.
+expect_row 7 "  3:   9   3.0   19  290   6.3  96.7  20│██"
+expect_row 15 " 11:   3   1.0   50  253  16.7  84.3  29│"
+expect_row 24 " 20:   7   2.3   93  214  31.0  71.3  38│█"
+[ "$(wc -c <"$zdp")" -eq "$zdp_size" ] || flaw "the preselected analysis wrote to the protocol"
+# Return: the heading again, then the next 20 rows.
+keys Enter
+wait_row 24 " 40:   1   0.3  194  107  64.7  35.7  58│" ||
+  fail "no second page after Return: line 24 '$(row 24)'"
+got=$(pane | grep -A 1 -xF "     Anz    %   inc  dec  inc%  dec%  MW" | tail -n 1)
+[ "$got" = " 21:   3   1.0   96  207  32.0  69.0  39│" ] ||
+  flaw "heading not repeated before row 21: got '$got' after it"
+expect_row 25 "(ESC) (Ret) »"
+# Esc ends the table without its footer; only "MHVZ" for one group.
+keys Escape
+wait_row 25 "Hilfe/Info: (F1) (Esc) (Ret) (<──)  Analyseart(MHVZ): (H)" 5 ||
+  flaw "no analysis prompt after Esc at the page pause: '$(row 25)'"
+pane | grep -q "^Su:" && flaw "footer written after Esc at the page pause"
+
+# Back to GESCHL/ALTGR, whose chart comes at once; Backspace shows the
+# options prompt of the chart, "t" turns it into the table.
+keys Enter
+wait_pattern_screen "pattern screen after the page pause"
+type_text "GESCHL/ALTGR"
+keys Enter
+wait_for "Su:  300 100.0" || fail "no chart for the pattern typed again"
+wait_for "Analyseart(MHVZIXRSKY): (H)" 5 || fail "no analysis prompt after the chart"
 keys BSpace
 wait_for "Grafik: [1 █ = 2 %] │ (a)bs │ (P)rop │ (t)abellarisch │ »" 5 ||
   fail "no options prompt after Backspace"
