@@ -1,8 +1,13 @@
 # The real program in tmux on the sample data: start-up and pattern screen,
-# frequencies to screen and protocol, keys from a file or /dev/null.
+# frequencies to screen and protocol, keys from a file or /dev/null, and the
+# extended build on its large sample.
 foreach(script startup frequencies keyfile)
   add_test(NAME core_tmux_${script}
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_${script}_test.sh $<TARGET_FILE:zelora-q>)
   set_tests_properties(core_tmux_${script} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
     ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endforeach()
+add_test(NAME core_tmux_extended
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_extended_test.sh $<TARGET_FILE:zelora-q-ext>)
+set_tests_properties(core_tmux_extended PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
