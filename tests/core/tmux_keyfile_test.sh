@@ -74,15 +74,7 @@ check_protocol "keys from a file"
 # --- Keys from a file, screen on a terminal.
 new_dir
 cp "$ZQ_TMP/keys" "$ZQ_DIR/keys"
-ZQ_SESSION=keyfile
-cat >"$ZQ_DIR/run.sh" <<EOS
-cd '$ZQ_DIR' || exit 1
-'$ZQ_PROG' UMFRAGE.DAT <keys 2>err.txt
-echo "rc=\$?" >rc.tmp
-mv rc.tmp rc.txt
-exec sleep 600
-EOS
-t -u new-session -d -s keyfile -x 80 -y 25 "bash '$ZQ_DIR/run.sh'" || fail "tmux did not start"
+ZQ_STDIN=keys start keyfile UMFRAGE.DAT
 rc=$(wait_rc 20) || fail "no end with keys from a file on a terminal"
 [ "$rc" = 0 ] || flaw "exit code $rc with keys from a file on a terminal"
 wait_for "--- Ende Zelora-Q ---" 5 || flaw "no end line with keys from a file on a terminal"

@@ -24,6 +24,7 @@ ZQ_FAILS=0
 
 zq_cleanup() {
   tmux -L "$ZQ_SOCK" kill-server >/dev/null 2>&1
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$ZQ_SOCK"
   rm -rf "$ZQ_TMP"
 }
 trap zq_cleanup EXIT
@@ -75,21 +76,26 @@ new_dir() {
 }
 
 # Starts the program in $ZQ_DIR in session $1 with the parameters $2...
+# and stdin from the file $ZQ_STDIN if set (else the pane's terminal).
 # The exit code goes to rc.txt, stderr to err.txt; the pane stays open
-# afterwards so that the last screen can be read.
+# afterwards so that the last screen can be read. Should the test itself be
+# killed, a watchdog ends everything in the pane, and so the tmux server.
 start() {
   ZQ_SESSION=$1
   shift
   rm -f "$ZQ_DIR/rc.txt"
   : >"$ZQ_DIR/args"
   [ $# -gt 0 ] && printf '%s\n' "$@" >"$ZQ_DIR/args"
+  local input=""
+  [ -n "${ZQ_STDIN:-}" ] && input="<'$ZQ_STDIN'"
   cat >"$ZQ_DIR/run.sh" <<EOS
+( while kill -0 $$ 2>/dev/null; do sleep 1; done; kill -HUP 0 ) &
 cd '$ZQ_DIR' || exit 1
 mapfile -t args <args
-'$ZQ_PROG' "\${args[@]}" 2>err.txt
+'$ZQ_PROG' "\${args[@]}" $input 2>err.txt
 echo "rc=\$?" >rc.tmp
 mv rc.tmp rc.txt
-exec sleep 600
+wait
 EOS
   t -u new-session -d -s "$ZQ_SESSION" -x 80 -y 25 "bash '$ZQ_DIR/run.sh'" ||
     fail "tmux did not start"
