@@ -153,8 +153,37 @@ else
 fi
 [ "$(tr -d '\r' <"$zdp" | grep -cx '<\$>')" -eq 2 ] || flaw "the table on the screen reached the protocol"
 
+# Bar lengths of the last chart on the screen, one per row, against $1.
+expect_bars() {
+  local got
+  got=$(pane | grep -E '^  [1-8]:.*│' | tail -n 8 |
+    sed -e 's/.*│//' -e 's/█/#/g' | awk '{ print length($0) }' | tr '\n' ' ')
+  [ "$got" = "$1 " ] || flaw "$2: bar lengths '$got', want '$1'"
+}
+# From the table, "a" gives a chart of 2 cases per symbol (12.5 symbols
+# are 12, 20.5 are 20, 15.5 are 16); "P" and 5 make it 5 cases per symbol.
+wait_for "Analyseart(MHVZIXRSKY): (H)" 5 || fail "no analysis prompt after the table"
+keys BSpace
+wait_for "(Esc) (Ret) (<──) Grafik: │ (r)el │ (a)bs │ »" 5 ||
+  fail "no options prompt of the table: '$(pane | grep Grafik)'"
+keys a
+wait_for "(Esc) (Ret) (<──) Grafik: │ (r)el │ (a)bs │ »a" 5 || flaw "choice not echoed"
+wait_for "Su:  300 100.0" || fail "no chart after 'a'"
+expect_bars "12 20 20 22 12 16 19 27" "2 cases per symbol"
+wait_for "Analyseart(MHVZIXRSKY): (H)" 5 || fail "no analysis prompt after the chart"
+keys BSpace
+wait_for "Grafik: [1 █ = 2 MT] │ (r)el │ (P)rop │ (t)abellarisch │ »" 5 ||
+  fail "no options prompt of the case chart"
+keys P
+wait_for "je Symbol wieviel Merkmalstraeger:" 5 || fail "no question for the scale"
+type_text "5"
+keys Enter
+wait_for "je Symbol wieviel Merkmalstraeger: 5" 5 || flaw "scale not echoed"
+wait_for "Su:  300 100.0" || fail "no chart after the scale"
+expect_bars "5 8 8 9 5 6 8 11" "5 cases per symbol"
+
 # Ctrl-C ends the run like the end of the keys: the protocol gets its closing line.
-wait_for "Analyseart(MHVZIXRSKY): (H)" 5 || flaw "no analysis prompt after the table"
+wait_for "Analyseart(MHVZIXRSKY): (H)" 5 || flaw "no analysis prompt after the chart"
 size=$(wc -c <"$zdp")
 keys C-c
 rc=$(wait_rc) || fail "no end after Ctrl-C"
