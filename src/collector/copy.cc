@@ -1,7 +1,9 @@
 // Byte copy and line copy of one file.
 #include "collector/copy.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace fk {
 namespace {
@@ -9,15 +11,16 @@ namespace {
 /// The end-of-text mark of DOS text files.
 constexpr char kCtrlZ = '\x1A';
 
-/// Buffered lines for the output file.
+/// Buffered bytes for the output file.
 class LineWriter {
  public:
   explicit LineWriter(OutFile& out) : out_(out) {}
-  bool Put(std::string_view line, int* err) {
-    buf_.append(line);
-    buf_.append("\r\n");
+  /// Adds bytes; false when a write fell short.
+  bool Add(std::string_view bytes, int* err) {
+    buf_.append(bytes);
     return buf_.size() < kFlushAt || Flush(err);
   }
+  /// Writes what is buffered; false when the write fell short.
   bool Flush(int* err) {
     size_t put = out_.Write(buf_.data(), buf_.size(), err);
     bool whole = put == buf_.size();
@@ -117,17 +120,46 @@ CopyStatus CopyFiltered(FileSystem& fs, const std::string& input, OutFile& outpu
     return CopyStatus::kIoError;
   }
   if (in->Info().SameFile(output.Info())) return CopyStatus::kOutputFile;
+  // A line is decided once its first KeyColumns() characters are in; the rest
+  // streams to the output or is dropped, so a line of any length needs no more
+  // memory than its key columns.
   LineWriter writer(output);
-  auto take = [&](std::string_view line) {
-    ++result->read;
-    if (!LineSelected(sel, line)) return true;
-    ++result->taken;
-    return writer.Put(line, &err);
+  const size_t decisive = KeyColumns(sel);
+  std::string head;       // the current line's first characters, until it is decided
+  bool started = false;   // the current line has a character
+  bool decided = false;   // whether the current line is taken is known
+  bool taking = false;    // the current line goes to the output
+  bool write_failed = false;
+  auto add = [&](const char* from, const char* to) {
+    if (from == to) return;
+    started = true;
+    if (!decided) {
+      size_t n = std::min(decisive - head.size(), static_cast<size_t>(to - from));
+      head.append(from, n);
+      from += n;
+      if (head.size() < decisive) return;
+      decided = true;
+      taking = LineSelected(sel, head);
+      if (taking) write_failed = !writer.Add(head, &err);
+    }
+    if (taking && from < to && !write_failed) write_failed = !writer.Add({from, to}, &err);
   };
-  std::string line;
+  auto end_line = [&] {
+    ++result->read;
+    if (!decided) {
+      taking = LineSelected(sel, head);
+      if (taking) write_failed = !writer.Add(head, &err);
+    }
+    if (taking) {
+      ++result->taken;
+      if (!write_failed) write_failed = !writer.Add("\r\n", &err);
+    }
+    head.clear();
+    started = decided = taking = false;
+  };
   std::string chunk(64 * 1024, '\0');
   bool after_cr = false;  // an LF right after a CR ends no second line
-  bool write_failed = false;
+  bool held_z = false;    // a Ctrl-Z ended the bytes read so far: no data if the file ends there
   for (;;) {
     long got = in->Read(chunk.data(), chunk.size(), &err);
     if (got < 0) {
@@ -137,24 +169,28 @@ CopyStatus CopyFiltered(FileSystem& fs, const std::string& input, OutFile& outpu
     if (got == 0) break;
     const char* p = chunk.data();
     const char* end = p + got;
+    if (held_z) {
+      add(&kCtrlZ, &kCtrlZ + 1);  // more follows, so it is data
+      after_cr = false;
+    }
+    held_z = end[-1] == kCtrlZ;
+    if (held_z) --end;
     while (p < end && !write_failed) {
       if (after_cr && *p == '\n') ++p;
       after_cr = false;
       const char* stop = p;
       while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
-      line.append(p, stop);
+      add(p, stop);
       if (stop == end) break;
       after_cr = *stop == '\r';
-      write_failed = !take(line);
-      line.clear();
+      end_line();
       p = stop + 1;
     }
     if (write_failed) break;
   }
   // The text after the last line end is a line too; a file always has one.
   // A Ctrl-Z as the last byte marks the end of the text and is no data.
-  if (!line.empty() && line.back() == kCtrlZ) line.pop_back();
-  if (!write_failed && (!line.empty() || result->read == 0)) write_failed = !take(line);
+  if (!write_failed && (started || result->read == 0)) end_line();
   if (write_failed || !writer.Flush(&err)) {
     *fault = IoFault{err, output_name};
     return CopyStatus::kIoError;

@@ -47,7 +47,8 @@ struct FilteredCopy {
 };
 
 /// Reads the file at `input` line by line (ends CR LF, LF or CR) and writes
-/// each selected line with CR LF to the open output file named output_name.
+/// each selected line with CR LF to the open output file named output_name;
+/// a line of any length is streamed, only its key columns are held.
 CopyStatus CopyFiltered(FileSystem& fs, const std::string& input, OutFile& output,
                         const std::string& output_name, const Selection& sel,
                         FilteredCopy* result, IoFault* fault);

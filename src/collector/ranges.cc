@@ -1,6 +1,7 @@
 // Column ranges of the filtered collection.
 #include "collector/ranges.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace fk {
@@ -102,6 +103,15 @@ std::string SelectionKey(const Selection& sel, std::string_view line) {
     key += line.substr(from, static_cast<size_t>(r.end));
   }
   return key;
+}
+
+size_t KeyColumns(const Selection& sel) {
+  size_t columns = 0;
+  for (int i = 0; i < sel.count; ++i) {
+    const ColumnRange& r = sel.ranges[static_cast<size_t>(i)];
+    if (r.end > 0) columns = std::max(columns, static_cast<size_t>(r.start) - 1 + static_cast<size_t>(r.end));
+  }
+  return columns;
 }
 
 bool LineSelected(const Selection& sel, std::string_view line) {

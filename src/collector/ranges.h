@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ std::string ShowRanges(Selection* sel);
 
 /// The key of a line: the text of all ranges (start, length) run together.
 std::string SelectionKey(const Selection& sel, std::string_view line);
+
+/// The number of leading characters of a line that decide its key: the last
+/// column any range reaches (after ShowRanges).
+size_t KeyColumns(const Selection& sel);
 
 /// True when the selection text occurs in the line's key; an empty text never occurs.
 bool LineSelected(const Selection& sel, std::string_view line);

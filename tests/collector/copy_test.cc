@@ -140,6 +140,12 @@ TEST_F(CopyTest, FilteredCopyOfEveryKindOfLineEnd) {
       {"ctrl_z", "1AB\r\n2AB\x1a", 2, 2, "1AB\r\n2AB\r\n"},
       {"ctrl_z_line", "1AB\r\n\x1a", 1, 1, "1AB\r\n"},
       {"none", "1xx\r\n", 1, 0, ""},
+      // CR, Ctrl-Z (closing the first read) and LF are two line ends.
+      {"cr_ctrl_z_lf", "1AB" + std::string(65531, 'x') + "\r\x1a\n2AB\r\n", 3, 2,
+       "1AB" + std::string(65531, 'x') + "\r\n2AB\r\n"},
+      // A Ctrl-Z closing one read of a long line is data when more follows.
+      {"ctrl_z_at_read_end", "1AB" + std::string(65532, 'x') + "\x1a" + "y\r\n", 1, 1,
+       "1AB" + std::string(65532, 'x') + "\x1a" + "y\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,6 +166,73 @@ TEST_F(CopyTest, FilteredCopyKeepsLongLinesWholeAndAppends) {
   EXPECT_EQ(copy.read, 3);
   EXPECT_EQ(copy.taken, 2);
   EXPECT_EQ(dir_.Read("out"), "vorher\r\n" + long_line + "\r\n" + long_line + "\r\n");
+}
+
+/// A file of `size` bytes "AB..." without a line end, made up while it is read,
+/// and an output that only counts; the output's count when the input ends.
+class EndlessLineFs : public FileSystem {
+ public:
+  explicit EndlessLineFs(int64_t size) : size_(size) {}
+  int64_t written = 0;          ///< bytes the output took
+  int64_t written_at_end = -1;  ///< bytes the output had taken when the input ended
+
+  bool List(const std::string&, std::vector<std::string>*, int*) override { return false; }
+  std::optional<FileInfo> Stat(const std::string&) override { return std::nullopt; }
+  std::unique_ptr<InFile> OpenRead(const std::string&, int*) override {
+    return std::make_unique<In>(this);
+  }
+  std::unique_ptr<OutFile> OpenOutput(const std::string&, bool, int*) override {
+    return std::make_unique<Counter>(this);
+  }
+
+ private:
+  class In : public InFile {
+   public:
+    explicit In(EndlessLineFs* fs) : fs_(fs) {}
+    long Read(char* buf, size_t n, int*) override {
+      int64_t left = fs_->size_ - pos_;
+      if (left == 0 && fs_->written_at_end < 0) fs_->written_at_end = fs_->written;
+      size_t got = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(n)));
+      for (size_t i = 0; i < got; ++i) buf[i] = pos_ + static_cast<int64_t>(i) < 2 ? "AB"[pos_ + i] : 'x';
+      pos_ += static_cast<int64_t>(got);
+      return static_cast<long>(got);
+    }
+    FileInfo Info() override { return FileInfo{true, 1, 1, fs_->size_}; }
+
+   private:
+    EndlessLineFs* fs_;
+    int64_t pos_ = 0;
+  };
+  class Counter : public OutFile {
+   public:
+    explicit Counter(EndlessLineFs* fs) : fs_(fs) {}
+    size_t Write(const char*, size_t n, int*) override {
+      fs_->written += static_cast<int64_t>(n);
+      return n;
+    }
+    FileInfo Info() override { return FileInfo{true, 1, 2, fs_->written}; }
+    bool Close(int*) override { return true; }
+
+   private:
+    EndlessLineFs* fs_;
+  };
+  int64_t size_;
+};
+
+TEST_F(CopyTest, FilteredCopyStreamsALineOfAnyLength) {
+  // A taken line goes out while it is read, not held until its end.
+  constexpr int64_t kSize = 64 << 20;
+  EndlessLineFs fs(kSize);
+  int err = 0;
+  std::unique_ptr<OutFile> out = fs.OpenOutput("out", true, &err);
+  FilteredCopy copy;
+  IoFault fault;
+  ASSERT_EQ(CopyFiltered(fs, "lang", *out, "out", Select("1-2=AB "), &copy, &fault),
+            CopyStatus::kDone);
+  EXPECT_EQ(copy.read, 1);
+  EXPECT_EQ(copy.taken, 1);
+  EXPECT_EQ(fs.written, kSize + 2);
+  EXPECT_GT(fs.written_at_end, kSize - (1 << 20));
 }
 
 TEST_F(CopyTest, FilteredCopyReportsAFullDisk) {

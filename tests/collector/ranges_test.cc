@@ -126,6 +126,12 @@ TEST(LineSelectedTest, EmptyTextTakesNoLine) {
   EXPECT_FALSE(LineSelected(sel, ""));
 }
 
+TEST(KeyColumnsTest, LastColumnAnyRangeReaches) {
+  EXPECT_EQ(KeyColumns(Shown("10,5-6=AB ")), 10u);
+  EXPECT_EQ(KeyColumns(Shown("3-1,4=D ")), 4u);
+  EXPECT_EQ(KeyColumns(Shown("9-2=D ")), 0u);
+}
+
 TEST(LineSelectedTest, ReversedRangeContributesNothing) {
   Selection sel = Shown("3-1,4=D ");
   EXPECT_EQ(SelectionKey(sel, "ABCDE"), "D");
