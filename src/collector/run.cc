@@ -82,7 +82,7 @@ class Collector {
     if (!go) return End();
     out_.Line().Text("Beginn Sammeln (J/N) ");
     int key = Ask();
-    if (key > ' ' && key < 0x7F) out_.Text(std::string(1, static_cast<char>(key)));
+    if (key >= ' ' && key < 0x7F) out_.Text(std::string(1, static_cast<char>(key)));
     out_.Line();
     if (!IsYes(key)) return End();
 

@@ -107,9 +107,25 @@ TEST_F(RunTest, NewOutputAcceptsEitherCaseButNoOtherKey) {
   EXPECT_EQ(shown, kBannerLine + "Sammeln 3 mal *.* nach " + Out_() + " (J/N) \n" +
                        "--- Ende Fallkorb --- \n");
   EXPECT_FALSE(out_.Exists("alle.dat"));
-  shown = Run({In(), Out_()}, "jn");
-  EXPECT_NE(shown.find("Beginn Sammeln (J/N) n\n--- Ende Fallkorb --- \n"), std::string::npos);
-  EXPECT_FALSE(out_.Exists("alle.dat"));
+  // The answer to "Beginn Sammeln" is echoed, a control key or a lone byte of a
+  // character is not.
+  struct {
+    const char* keys;
+    const char* line;
+  } cases[] = {
+      {"jn", "Beginn Sammeln (J/N) n\n"},
+      {"j ", "Beginn Sammeln (J/N)  \n"},
+      {"j\x1b", "Beginn Sammeln (J/N) \n"},
+      {"j\r", "Beginn Sammeln (J/N) \n"},
+      {"j\xc3", "Beginn Sammeln (J/N) \n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    shown = Run({In(), Out_()}, c.keys);
+    EXPECT_NE(shown.find(std::string(" (J/N) \n") + c.line + "--- Ende Fallkorb --- \n"),
+              std::string::npos);
+    EXPECT_FALSE(out_.Exists("alle.dat"));
+  }
 }
 
 TEST_F(RunTest, EndOfInputAnswersEveryQuestionWithN) {
