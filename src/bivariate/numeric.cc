@@ -120,6 +120,9 @@ void UnivariateMoments(Run& r) {
       st[i].count = static_cast<int16_t>(-st[i].count);
       continue;
     }
+    // The first valid value sets both extremes, so that values beyond the
+    // start marks (32555, -32555) still give the true minimum and maximum.
+    if (u.k == 0) u.min = u.max = x;
     n += st[i].count;
     ++u.k;
     u.sum += st[i].count * x;
@@ -155,6 +158,7 @@ void PairSums(Run& r) {
   PairBlock& p = r.biv.pr;
   p = PairBlock{};
   int32_t n = 0, sx = 0, sy = 0;
+  bool found = false;
   for (int i = r.pat.MusVon; i <= r.pat.MusBis; ++i) {
     auto& e = st[i];
     e.count = Magnitude(e.count);
@@ -168,6 +172,13 @@ void PairSums(Run& r) {
     sx += static_cast<int32_t>(e.count) * x;
     sy += static_cast<int32_t>(e.count) * y;
     if (e.count > p.modal) p.modal = e.count;
+    // The first pair sets the extremes: keys beyond the start marks
+    // (32000, -32000) are 16-bit values too.
+    if (!found) {
+      p.min_x = p.max_x = x;
+      p.min_y = p.max_y = y;
+      found = true;
+    }
     if (x < p.min_x) p.min_x = x;
     if (x > p.max_x) p.max_x = x;
     if (y < p.min_y) p.min_y = y;

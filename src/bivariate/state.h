@@ -11,8 +11,8 @@ struct UnivariateBlock {
   int16_t k = 0;            ///< distinct valid values (patterns counted)
   double sum = 0;           ///< sum of count * x
   double mean = 0;          ///< sum / n
-  double min = 32555;       ///< smallest valid x
-  double max = -32555;      ///< largest valid x
+  double min = 32555;       ///< smallest valid x (32555 while there is none)
+  double max = -32555;      ///< largest valid x (-32555 while there is none)
   double ss = 0;            ///< sum of squares of the deviations
   double variance = 0;      ///< ss / n
   double sd = 0;            ///< square root of the variance
@@ -27,8 +27,8 @@ struct PairBlock {
   int32_t sum_x = 0;        ///< sum of count * x
   int32_t sum_y = 0;        ///< sum of count * y
   int16_t modal = 0;        ///< largest count of one valid pattern
-  int32_t min_x = 32000;    ///< smallest x
-  int32_t max_x = -32000;   ///< largest x
+  int32_t min_x = 32000;    ///< smallest x (32000 while there is no pair)
+  int32_t max_x = -32000;   ///< largest x (-32000 while there is no pair)
   int32_t min_y = 32000;    ///< smallest y
   int32_t max_y = -32000;   ///< largest y
   int32_t range_x = 0;      ///< max_x - min_x

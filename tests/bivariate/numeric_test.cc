@@ -137,6 +137,28 @@ TEST(UnivariateTest, NoValidValue) {
   EXPECT_DOUBLE_EQ(r.biv.uv.max, -32555);
 }
 
+TEST(UnivariateTest, ExtremesBeyondTheStartMarks) {
+  // Values all above 32555 or all below -32555 still give their own
+  // minimum and maximum.
+  struct Case {
+    std::vector<std::pair<std::string, int>> rows;
+    double min, max;
+  };
+  const std::vector<Case> cases = {
+      {{{"40000", 2}, {"50000", 1}}, 40000, 50000},
+      {{{"-50000", 1}, {"-40000", 3}}, -50000, -40000},
+      {{{"    3", 1}, {"   -2", 1}}, -2, 3},
+      {{{"1e9", 1}, {"x", 4}}, 1e9, 1e9},
+  };
+  for (const Case& c : cases) {
+    test::Harness h;
+    Fill(h.run, c.rows);
+    Univariate(h.run, 6);
+    EXPECT_DOUBLE_EQ(h.run.biv.uv.min, c.min) << c.rows[0].first;
+    EXPECT_DOUBLE_EQ(h.run.biv.uv.max, c.max) << c.rows[0].first;
+  }
+}
+
 // First group of width w1 at 1, second group of width w2 behind it.
 void PairPattern(Run& r, int w1, int w2) {
   auto& cp = r.pat.cp;
@@ -210,6 +232,25 @@ TEST(PairTest, NoPairsAndConstantVariable) {
   EXPECT_EQ(r.biv.pr.slope_yx, 0);
   EXPECT_DOUBLE_EQ(r.biv.pr.icpt_yx, 2);
   EXPECT_EQ(r.biv.pr.r, 0);
+}
+
+TEST(PairTest, ExtremesBeyondTheStartMarks) {
+  // Keys above 32000 or below -32000 are 16-bit values like any other.
+  test::Harness h;
+  zq::Run& r = h.run;
+  PairPattern(r, 6, 6);
+  Fill(r, {{"-32100 32500", 1}, {"-32050 32700", 2}, {"    ab     1", 5}});
+  PairSums(r);
+  const PairBlock& p = r.biv.pr;
+  EXPECT_EQ(p.n, 3);
+  EXPECT_EQ(p.min_x, -32100);
+  EXPECT_EQ(p.max_x, -32050);
+  EXPECT_EQ(p.min_y, 32500);
+  EXPECT_EQ(p.max_y, 32700);
+  EXPECT_EQ(p.range_x, 50);
+  EXPECT_EQ(p.range_y, 200);
+  EXPECT_EQ(p.sum_x, -32100 - 2 * 32050);
+  EXPECT_EQ(p.sum_y, 32500 + 2 * 32700);
 }
 
 TEST(PairTest, SumsAreThirtyTwoBit) {
