@@ -173,6 +173,45 @@ TEST(DispatchTest, UpperCaseLetterSendsTheResultToTheProtocol) {
   EXPECT_EQ(Disp(h.run, 18), '\xB3');
 }
 
+TEST(DispatchTest, ResultStaysOnTheScreenWhenTheProtocolIsNotWritten) {
+  // A protocol written anew gets only its header; a protocol that cannot be
+  // opened gets nothing. Either way the result is on the screen and no end
+  // mark follows it.
+  const std::string header = "Zelora-Q 1.0\r\nProtokoll fuer Datei DATA.DAT" +
+                             std::string(26, ' ') + " [ 1. 2.2003,09:05] \r\n";
+  struct Case {
+    int8_t mode;
+    int fail;
+    std::string routing, file;
+    int end;
+  };
+  const Case cases[] = {
+      {-2, 0, " ---> *.ZDPDATA.ZDP NEU", header, 'H'},
+      {2, 5, " ---> *.ZDP+++ Mehrfachzugriff (#5) \xAF", "", 0},
+  };
+  for (const Case& c : cases) {
+    Harness h("{Enter}");
+    h.run.core.banner = "Zelora-Q 1.0";
+    h.run.core.input_name = "DATA.DAT";
+    h.run.cs.out.protocol_name = "DATA.ZDP";
+    h.run.cs.out.mode = c.mode;
+    if (c.fail) h.fs.FailOpen("DATA.ZDP", c.fail);
+    test::SetStore(h.run, 1, 0, {{"1", 1}, {"3", 1}});
+    h.run.ana.current = 'H';
+    h.run.ana.chart_mode = 0;
+    h.run.cs.key.preset = 'H';
+    Dispatch(h.run);
+    EXPECT_EQ(h.Row(1), c.routing) << int{c.mode};
+    EXPECT_EQ(h.Row(3), "V") << int{c.mode};
+    EXPECT_EQ(h.Row(8).substr(0, 14), "mW:    2 100.0") << int{c.mode};
+    if (c.fail) h.fs.FailOpen("DATA.ZDP", 0);
+    EXPECT_EQ(h.fs.Get("DATA.ZDP"), c.file) << int{c.mode};
+    EXPECT_EQ(h.run.cs.out.current, "CON");
+    EXPECT_EQ(h.run.cs.out.mode, 2);
+    EXPECT_EQ(h.run.cs.key.last, c.end) << int{c.mode};
+  }
+}
+
 TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
   for (char letter : std::string("MVZIXRKSY@")) {
     Harness h;
