@@ -7,8 +7,9 @@ namespace zq {
 
 struct Run;
 
-/// Thrown after a failed seek or read of the data file has been reported:
-/// the data can no longer be trusted, so the run ends.
+/// Thrown after a failed seek or read of the data file or the data
+/// description has been reported: the data can no longer be trusted, so the
+/// run ends.
 struct DataReadError {};
 
 /// Indexes the open data file (r.data.file) from line 1 up to start line +

@@ -13,6 +13,7 @@
 #include "core/limits.h"
 #include "core/run.h"
 #include "core/startup.h"
+#include "data/cases.h"
 
 namespace zq {
 
@@ -52,6 +53,7 @@ struct Parser {
   bool old_format = false; ///< header did not begin with "* 0"
   int line_err = 0;        ///< errors of the current line
   bool aborted = false;    ///< Esc at the trace pause
+  std::string file = {};   ///< name of the description file
 
   Variable& Slot(int k) { return r.data.var[k]; }
 
@@ -91,9 +93,15 @@ struct Parser {
       r.con.Write("entweder <SpVon - SpBis> oder <Spalte, Laenge> ?? ");
     } else if (d != std::string_view::npos || c != std::string_view::npos) {
       size_t sep = d != std::string_view::npos ? d : c;
+      int before = line_err;
       start = NumberOrError(pos.substr(0, sep));
       long second = NumberOrError(pos.substr(sep + 1, 9));
       len = d != std::string_view::npos ? second - start + 1 : second;
+      if (line_err == before && len < 1) {
+        // A reversed range or a length of zero takes no column.
+        ++line_err;
+        r.con.WriteLn("Keine Zahl: ");
+      }
     } else {
       start = NumberOrError(pos);
     }
@@ -243,9 +251,11 @@ struct Parser {
     } else if (d != std::string::npos || c != std::string::npos) {
       size_t sep = d != std::string::npos ? d : c;
       long second = 0;
-      line_err += Number(std::string_view(pos).substr(0, sep), &start);
-      line_err += Number(std::string_view(pos).substr(sep + 1, 9), &second);
+      int e = Number(std::string_view(pos).substr(0, sep), &start);
+      e += Number(std::string_view(pos).substr(sep + 1, 9), &second);
       len = d != std::string::npos ? second - start + 1 : second;
+      // A reversed range or a length of zero takes no column.
+      line_err += e != 0 ? e : len < 1 ? 1 : 0;
     } else {
       int e = Number(pos, &start);
       if (e != 0) {
@@ -289,18 +299,31 @@ struct Parser {
     return true;
   }
 
+  /// Reads the next line; a failed read is reported and ends the run, so
+  /// that a description cut short is never taken for a whole one.
+  bool Next(LineReader& in, std::string* line) {
+    bool got = in.ReadLine(line);
+    if (in.failed()) {
+      r.data.AnzVar = 0;
+      if (r.con.screen().WhereX() > 1) r.con.WriteLn();
+      r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Datenbeschreibung " + file + " ");
+      throw DataReadError{};
+    }
+    return got;
+  }
+
   /// Parses the whole file.
   void Parse(File& f) {
     LineReader in(f);
     std::string line;
-    in.ReadLine(&line);
+    Next(in, &line);
     if (line.rfind("* 0", 0) != 0) {
       old_format = true;
       r.con.Write("===> Datenbeschreibung auf neues Format umstellen !!! <=== ");
       WaitKeyWithMark(r);
       r.con.WriteLn();
     }
-    while (in.ReadLine(&line))
+    while (Next(in, &line))
       if (!Line(line)) break;
   }
 };
@@ -323,6 +346,7 @@ void ReadDescription(Run& r, const std::string& name) {
     if (r.core.trace != 0) r.con.Write(" lesen ");
     int8_t before = r.core.err;
     Parser p{r};
+    p.file = name;
     p.Parse(*f);
     f.reset();
     if (p.aborted) {

@@ -14,7 +14,8 @@ struct Reference {
   int err = 0;  ///< 0 = resolved
 };
 
-/// Reads the data description file into the variable table, with all messages.
+/// Reads the data description file into the variable table, with all
+/// messages; a failed read is reported and throws DataReadError.
 void ReadDescription(Run& r, const std::string& name);
 /// Turns one pattern word into a variable slot or a column number.
 Reference ResolveReference(Run& r, std::string_view text);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "console/strutil.h"
+#include "data/cases.h"
 #include "support/harness.h"
 
 namespace zq {
@@ -128,6 +131,9 @@ TEST(Description, FaultyLinesAreShownAndRejectTheDescription) {
       {"12-14,3:ALTER", "entweder <SpVon - SpBis> oder <Spalte, Laenge> ?? "},
       {"1x-14:ALTER", "Keine Zahl: \n"},
       {"12,y:ALTER", "Keine Zahl: \n"},
+      {"14-12:ALTER", "Keine Zahl: \n"},  // reversed range: no column
+      {"12,0:ALTER", "Keine Zahl: \n"},
+      {"&5-4 G", "Keine Zahl: \n"},
       {":ALTER", "Keine Zahl: \n"},
       {"12:", "VarName unzul: \n"},
       {"12", "VarName unzul: \n"},
@@ -242,6 +248,55 @@ TEST(Description, MissingFile) {
   }
 }
 
+/// A file system whose X.ZDB yields its first good bytes and then fails to read.
+class BrokenReadFs : public MemoryFileSystem {
+ public:
+  class File : public zq::File {
+   public:
+    File(std::unique_ptr<zq::File> f, long good) : f_(std::move(f)), left_(good) {}
+    long Read(void* buf, size_t n) override {
+      if (left_ <= 0) return -1;
+      long got = f_->Read(buf, std::min<size_t>(n, static_cast<size_t>(left_)));
+      left_ -= got;
+      return got;
+    }
+    bool Write(const void* buf, size_t n) override { return f_->Write(buf, n); }
+    bool Seek(int64_t pos) override { return f_->Seek(pos); }
+    int64_t Size() override { return f_->Size(); }
+    bool Flush() override { return f_->Flush(); }
+    bool Lock() override { return f_->Lock(); }
+
+   private:
+    std::unique_ptr<zq::File> f_;
+    long left_;
+  };
+  std::unique_ptr<zq::File> Open(std::string_view name, OpenMode mode, int* io) override {
+    std::unique_ptr<zq::File> f = MemoryFileSystem::Open(name, mode, io);
+    return f ? std::make_unique<File>(std::move(f), good) : nullptr;
+  }
+  long good = 0;
+};
+
+// A read fault ends the run: neither the part read so far is kept as the
+// description nor is a line cut short by the fault shown as faulty.
+TEST(Description, ReadFaultEndsTheRun) {
+  const std::string bytes = Current({"1:A", "12-14:ALTER"});
+  for (long good : {0L, 9L, static_cast<long>(bytes.size()) - 6}) {
+    SCOPED_TRACE(good);
+    HeadlessTerminal term("");
+    BrokenReadFs fs;
+    fs.good = good;
+    fs.Put("X.ZDB", bytes);
+    zq::Run run(term, fs);
+    EXPECT_THROW(ReadDescription(run, "X.ZDB"), DataReadError);
+    EXPECT_EQ(run.data.AnzVar, 0);
+    EXPECT_EQ(run.con.screen().RowTrimmed(1), "Beschreibung: X.ZDB");
+    EXPECT_EQ(run.con.screen().RowTrimmed(2),
+              " +++ E/A-Fehler beim Lesen der Datenbeschreibung X.ZDB");
+    EXPECT_EQ(run.con.screen().RowTrimmed(3), "");
+  }
+}
+
 TEST(Description, OldFormat) {
   Harness h("x");
   Read(h, "ALTER-Beschreibung\r\n"
@@ -266,6 +321,8 @@ TEST(Description, OldFormatErrors) {
       {"B              abc", "Positionsangabe falsch: <abc> \n"},
       {"B", "Positionsangabe falsch: <> \n"},
       {"B              x-3", ""},
+      {"B              5-3", ""},
+      {"B              5,0", ""},
       {"a              4", "Variable A doppelt "},
   };
   for (const Case& c : cases) {
