@@ -115,7 +115,12 @@ TEST(IndexLines, LinesAcrossScanBlocks) {
   std::string a(PufMax + 300, 'a');
   std::string b(2 * PufMax - static_cast<int>(a.size()) - 2 - 1, 'b');  // CR at byte 2*PufMax
   Open(h, a + "\r\n" + b + "\r\n" + "c\r\n");
+  auto* counting = new CountingFile(std::move(h.run.data.file));
+  h.run.data.file.reset(counting);
   ASSERT_EQ(IndexLines(h.run, 1, 65000), 3);
+  // The scan reads whole blocks: two full ones, the rest, the end of the file.
+  EXPECT_EQ(counting->reads, 4);
+  EXPECT_EQ(counting->bytes, static_cast<size_t>(4 * PufMax));
   const int32_t second_start = static_cast<int32_t>(a.size()) + 3;
   const int32_t third_start = second_start + static_cast<int32_t>(b.size()) + 2;
   EXPECT_EQ(third_start - 2, 2 * PufMax);  // the CR closes the second block
