@@ -98,10 +98,8 @@ bool ReadList(Run& r, Parser& p, ListResult* res) {
   const SyntaxChars& syn = r.pat.syn;
   CompiledPattern& cp = r.pat.cp;
   *res = ListResult{};
-  // Blanks before a repetition prefix are allowed like blanks before a token.
-  size_t lead = p.text.find_first_not_of(' ');
-  if (lead != std::string::npos && p.text[lead] == syn.RepeatOpen) {
-    p.text.erase(0, lead);
+  // The prefix must open the list; blanks are skipped only before tokens.
+  if (!p.text.empty() && p.text[0] == syn.RepeatOpen) {
     p.text.erase(0, 1);
     size_t close = p.text.find(syn.RepeatClose);
     if (close == std::string::npos) {

@@ -124,7 +124,7 @@ TEST(CompilePattern, RepetitionPrefixes) {
       {"(4)ORT", {0, 4, 0}, {0, 0, 0}},
       {"(2)ORT:ALTER/(5,1)FRAGE1", {2, 0, 5}, {0, 0, 1}},
       {"ORT:(3,4)ALTER/FRAGE1", {0, 3, 0}, {0, 4, 0}},
-      {"ORT: (3,4)ALTER / (2)FRAGE1", {0, 3, 2}, {0, 4, 0}},
+      {"ORT:(3,4)ALTER /(2)FRAGE1", {0, 3, 2}, {0, 4, 0}},
   };
   for (bool alt : {false, true}) {
     for (const Case& c : cases) {
@@ -211,6 +211,8 @@ TEST(PatternErrors, CodesAndMessages) {
       {"12A", 101, false, {" +++ Musterfehler 101 +++ Variable unbekannt: \xAF" "12A\xAE"}},
       {"ALTER,", 101, false, {" +++ Musterfehler 101 +++ Variable unbekannt: \xAF???\xAE"}},
       {"(3ALTER", 101, false, {" +++ Musterfehler 101 +++ Variable unbekannt: \xAF???\xAE"}},
+      // A prefix must open its list: behind a blank it is no prefix.
+      {"ORT: (3)ALTER", 101, false, {" +++ Musterfehler 101 +++ Variable unbekannt: \xAF???\xAE"}},
       {"$99", 101, false, {" +++ Musterfehler 101 +++ Variable unbekannt: \xAF$99\xAE"}},
       {"15-12", 102, false,
        {" +++ Musterfehler 102 +++ Spaltenpositionsangaben unklar: \xAF" "15-12\xAE"}},
