@@ -228,7 +228,10 @@ void MergeStore(Run& r, int pos) {
     std::string_view cur(st[j].s), prev(st[j - 1].s);
     cur = from < cur.size() ? cur.substr(from) : std::string_view();
     prev = from < prev.size() ? prev.substr(from) : std::string_view();
-    if (cur != prev) {
+    // The first entry and the end mark always stand alone: strings that end
+    // before the comparison position, or hold only code 0 or 255 from there,
+    // would otherwise merge with a sentinel and be lost.
+    if (j == 1 || j == z + 1 || cur != prev) {
       ++out;
       if (out != j) {
         st[out].s = st[j].s;

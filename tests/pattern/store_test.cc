@@ -294,6 +294,32 @@ TEST(Merge, FromPositionOneAndBehindTheThirdVariable) {
   EXPECT_EQ(test::Store(d.run), (Entries{{"1A", 5}, {"1B", 5}}));
 }
 
+TEST(Merge, SentinelsNeverTakeAnEntry) {
+  struct Case {
+    Entries in;
+    int pos;
+    Entries out;
+  };
+  const std::string ff(MusMux, '\xFF'), zeros(MusMux, '\0');
+  const std::string a(MusMux, 'a'), b(MusMux, 'b');
+  const Case cases[] = {
+      // Strings that end before the position (a third variable as wide as
+      // the stored string): all differ only in the third variable.
+      {{{a, 1}, {b, 2}}, MusMux + 1, {{a, 3}}},
+      // Strings equal to the sentinels from the position on.
+      {{{zeros, 1}, {"a", 2}, {ff, 4}}, 1, {{zeros, 1}, {"a", 2}, {ff, 4}}},
+      {{{"x" + zeros.substr(1), 1}, {"y" + zeros.substr(1), 2}}, 2, {{"x" + zeros.substr(1), 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pos);
+    Harness h;
+    test::PutStore(h.run, c.in);
+    MergeStore(h.run, c.pos);
+    EXPECT_EQ(test::Store(h.run), c.out);
+    EXPECT_EQ(h.run.pat.store[h.run.pat.MusZae + 1].s, ff);
+  }
+}
+
 TEST(MissingValues, EntriesWithAnItemOfOnlyTheCodeGo) {
   Harness h;
   test::SetVariables(h.run, test::kVars);
