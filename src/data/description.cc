@@ -101,6 +101,7 @@ struct Parser {
         // A reversed range or a length of zero takes no column.
         ++line_err;
         r.con.WriteLn("Keine Zahl: ");
+        len = 0;
       }
     } else {
       start = NumberOrError(pos);

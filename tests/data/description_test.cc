@@ -134,6 +134,7 @@ TEST(Description, FaultyLinesAreShownAndRejectTheDescription) {
       {"14-12:ALTER", "Keine Zahl: \n"},  // reversed range: no column
       {"12,0:ALTER", "Keine Zahl: \n"},
       {"&5-4 G", "Keine Zahl: \n"},
+      {"&5-3 G", "Keine Zahl: \n"},  // and no group of 255 elements
       {":ALTER", "Keine Zahl: \n"},
       {"12:", "VarName unzul: \n"},
       {"12", "VarName unzul: \n"},
