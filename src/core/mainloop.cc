@@ -34,17 +34,20 @@ constexpr int kF1Code = -kScanF1;
 /// pattern screen instead of asking for an action.
 constexpr bool kActionPrompt = false;
 
-/// Third-variable stepping of an extended key (scan code); returns the key
-/// it leaves: 255 run again, 0 collect again, else the key unchanged. Until
-/// the stepping keys are part of the program every key stays as it is.
-int StepThirdVariable(Run& r, int scan) {
-  (void)r;
-  return scan;
-}
+/// Third-variable stepping of an extended key (scan code) through the
+/// stepping hook the analysis prompt uses too; returns the key it leaves:
+/// 255 run again, 0 collect again, else the key unchanged (also while no
+/// stepping is installed).
+int StepThirdVariable(Run& r, int scan) { return r.ana.step ? r.ana.step(r, scan) : scan; }
 
-/// Selects the first third-variable value after a collection (the stepping's
-/// page-down step); until then the whole store stays in view.
-void StepToFirstValue(Run& r) { (void)r; }
+/// The stepping's page-down step right after a collection, with "Q" as the
+/// preset key; without stepping the whole store stays in view.
+void StepToFirstValue(Run& r) {
+  if (!r.ana.step) return;
+  r.cs.key.preset = 'Q';
+  r.cs.key.preset_code = 'Q';
+  r.ana.step(r, kScanPgDn);
+}
 
 /// The code representation check: the file representation and the three
 /// strings go to the output file.
@@ -90,6 +93,14 @@ class Loop {
     ShowPatternError(r_, code);
     key().preset = 0;
     key().preset_code = 0;
+  }
+
+  /// Shows a comparison error and drops the pattern it belongs to, as a
+  /// compilation error does: the store still holds the patterns of the
+  /// previous collection, which an analysis must not read under this one.
+  void ComparisonError(int code) {
+    PatternError(code);
+    r_.pat.cp = CompiledPattern{};
   }
 
   /// P: the header of the pattern screen.
@@ -160,12 +171,12 @@ class Loop {
       if (op.code == 0) continue;
       if (op.pos > 1) {
         r_.core.err = 2;
-        PatternError(2);
+        ComparisonError(2);
         continue;
       }
       CheckComparisonValues(r_, op.code, std::string_view(text).substr(op.pos - 1 + op.len));
       if (r_.core.err != 0) {
-        PatternError(r_.core.err);
+        ComparisonError(r_.core.err);
         continue;
       }
       key().preset = ' ';

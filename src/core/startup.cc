@@ -245,8 +245,9 @@ bool ParseParameter(Run& r, const std::string& word) {
     if (!Number(word.substr(0, comma), &start) || start < 1 || start > 255) return false;
     if (!Number(word.substr(comma + 1, 9), &count)) return false;
     c.start_line = static_cast<uint8_t>(start);
-    // Only a count of 1..32767 limits the lines; 0 or more keep "no limit".
-    if (count > 0 && count <= 32767) c.line_count = static_cast<uint16_t>(count);
+    // The count as given; only one of 1..32767 limits the lines once the
+    // call is parsed, anything else means no limit.
+    c.line_count = count > 0 && count <= 32767 ? static_cast<uint16_t>(count) : 0;
     return true;
   }
   long start = 0;
@@ -358,6 +359,7 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
     }
   }
 
+  if (c.line_count == 0) c.line_count = 65000;
   c.param_line = "<" + c.param_line + "> ";
 
   bool asked_empty = false;

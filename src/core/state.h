@@ -16,7 +16,7 @@ struct CoreState {
   int8_t trace = 0;            ///< trace level: 0 off, -1 "/@", 1 "/@@"
   int8_t err = 0;              ///< error indicator shared by start-up, description, pattern, statements
   uint8_t start_line = 1;      ///< <abzeile>
-  uint16_t line_count = 65000; ///< <anzahl>, 65000 = no limit
+  uint16_t line_count = 65000; ///< <anzahl>, 65000 = no limit (0 from the parse: none given)
   int16_t filter_col = 0;      ///< <spalte> of the column filter, 0 = none
   std::string filter_value;    ///< <auswahl>, at most 9 characters
   std::string input_name;      ///< data file name, upper-cased

@@ -194,6 +194,40 @@ TEST(MainLoop, PatternErrorKeepsThePromptAndTheNextEditStartsFromTheHistory) {
   EXPECT_EQ(again.run.pat.cp.VarAkt, 1);
 }
 
+// A comparison that fails its checks drops its pattern: the store still
+// holds the previous collection, and an empty line must not analyse it
+// under the new pattern.
+TEST(MainLoop, FaultyComparisonLeavesNoPatternToAnalyse) {
+  struct Case {
+    std::string pattern;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"SEX AGE=1", "Musterfehler 2"},   // operator not right behind the items
+      {"SEX:AGE=1", "Musterfehler 11"},  // one code for two named variables
+  };
+  for (const Case& c : cases) {
+    // x starts; AGE is collected and counted; Return leads to a new pattern;
+    // the faulty pattern, a key at its pause, the history line it brings back
+    // is rubbed out and Return pressed on the empty line.
+    const std::string upto_error = "xAGE{Enter}h{Enter}" + c.pattern + "{Enter}";
+    Harness at_error(upto_error);
+    Install(at_error);
+    Go(at_error, {"UMF.DAT"});
+    EXPECT_TRUE(Shows(at_error, c.error)) << c.pattern << "\n" << at_error.Screen();
+
+    std::string keys = upto_error + "x";
+    for (size_t i = 0; i < c.pattern.size(); ++i) keys += "{BS}";
+    Harness h(keys + "{Enter}");
+    Install(h);
+    Go(h, {"UMF.DAT"});
+    EXPECT_EQ(h.run.pat.cp.VarAkt, 0) << c.pattern;
+    // Back on a fresh pattern screen, not at the analysis prompt.
+    EXPECT_EQ(h.Row(2), "KEIN Muster definiert !") << c.pattern << "\n" << h.Screen();
+    EXPECT_FALSE(Shows(h, "Analyseart")) << c.pattern;
+  }
+}
+
 TEST(MainLoop, AnalysisLetterRunsItAndTheNextPatternRunsItAgain) {
   Harness h("xSEX{Enter}h{Enter}AGE{Enter}");
   Install(h);

@@ -75,6 +75,7 @@ TEST(StartUp, CallWords) {
       {{"UMF.DAT", "3,2"}, true, 3, 2, 0, ""},
       {{"UMF.DAT", "12,0"}, true, 12, 65000, 0, ""},       // a count of 0 keeps no limit
       {{"UMF.DAT", "2,99999"}, true, 2, 65000, 0, ""},     // above 32767: no limit
+      {{"UMF.DAT", "1,3 2,0"}, true, 2, 65000, 0, ""},     // the last count given decides
       {{"UMF.DAT", "2"}, true, 2, 65000, 0, ""},
       {{"UMF.DAT", "5=ABCDEFGHIJK"}, true, 1, 65000, 5, "ABCDEFGHI"},
       {{"UMF.DAT", "1 1,3 1=1 UMF.ZDB"}, true, 1, 3, 1, "1"},
