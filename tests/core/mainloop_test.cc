@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "console/keys.h"
 #include "core/fixture.h"
 #include "core/listfile.h"
 
@@ -335,6 +339,82 @@ TEST(MainLoop, EndLineNamesTheFileRepresentationOfTheCall) {
   Go(run, {});
   EXPECT_EQ(run.run.core.KodArt, 1);
   EXPECT_TRUE(Shows(run, " ---> *.ZDP Ausgabe ---> Datei UMF.ZDP (DOS) 2")) << run.Screen();
+}
+
+}  // namespace
+}  // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+/// 25 cases with the ages 10 to 34: a frequency table of AGE needs a page pause.
+void InstallManyAges(Harness& h) {
+  Install(h);
+  std::string data;
+  for (int age = 10; age < 35; ++age) data += "1" + std::to_string(age) + "\r\n";
+  h.fs.Put("UMF.DAT", data);
+}
+
+// An analysis that ends with an extended key hands it to the stepping, whose
+// end key decides: 255 runs the analysis again, 0 collects again and then
+// runs it, any other key leads back to the analysis prompt.
+TEST(MainLoop, ExtendedEndKeyOfAnAnalysisGoesToTheStepping) {
+  struct Case {
+    std::vector<int> answers;   // end key the stepping gives at each call
+    std::vector<int> drivar;    // DriVar seen at each call (1 after a collection)
+  };
+  const Case cases[] = {
+      {{255, 80}, {1, 7}},  // the table again on the same store, then the prompt
+      {{0, 80}, {1, 1}},    // collected again, the table again, then the prompt
+      {{80}, {1}},          // straight back to the prompt
+  };
+  for (const Case& c : cases) {
+    // Down at the page pause ends each table with an extended key.
+    std::string keys = "xAGE{Enter}h";
+    for (size_t i = 0; i < c.answers.size(); ++i) keys += "{Down}";
+    Harness h(keys);
+    InstallManyAges(h);
+    std::vector<int> got, drivar;
+    h.run.ana.step = [&](zq::Run& r, int key) {
+      got.push_back(key);
+      drivar.push_back(r.pat.DriVar);
+      r.pat.DriVar = 7;  // a collection sets it back to 1
+      int answer = c.answers[got.size() - 1];
+      // As the stepping does, 255 and 0 remember the analysis.
+      if (answer == 255 || answer == 0) r.ana.preselected = static_cast<char>(r.ana.current + 32);
+      return answer;
+    };
+    Go(h, {"UMF.DAT"});
+    const std::string what = std::to_string(c.answers[0]);
+    EXPECT_EQ(got, std::vector<int>(c.answers.size(), kScanDown)) << what << "\n" << h.Screen();
+    EXPECT_EQ(drivar, c.drivar) << what;
+    // The last table is on the screen (after a new collection on a cleared
+    // one), then the prompt.
+    EXPECT_TRUE(Shows(h, " 10:   1")) << what << "\n" << h.Screen();
+    EXPECT_TRUE(Shows(h, "Analyseart(MHVZ): (H)")) << what;
+  }
+}
+
+// After collecting a pattern with a third variable the stepping takes its
+// first page-down step at once, with "Q" as the preset key.
+TEST(MainLoop, CollectionWithAThirdVariableStepsOnce) {
+  Harness h("xSEX:AGE{Enter}");
+  Install(h);
+  std::vector<std::pair<int, int>> calls;  // key and preset key of each call
+  h.run.ana.step = [&](zq::Run& r, int key) {
+    calls.emplace_back(key, r.cs.key.preset);
+    return 255;
+  };
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{kScanPgDn, 'Q'}}));
+  EXPECT_TRUE(Shows(h, "Analyseart(MHVZIXRSKY):")) << h.Screen();
+
+  Harness plain("xSEX/AGE{Enter}");  // no third variable: no step
+  Install(plain);
+  int steps = 0;
+  plain.run.ana.step = [&](zq::Run&, int) { return ++steps, 255; };
+  Go(plain, {"UMF.DAT"});
+  EXPECT_EQ(steps, 0);
 }
 
 }  // namespace
