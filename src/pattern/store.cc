@@ -164,9 +164,14 @@ int CaseLoop(Run& r, int start) {
       if (slot < 0 && ps.EliSta != 0) continue;
       ReadCase(r, i);
       ++read;
+      const int before = n;
       CollectCase(r, &n);
-      if (start > 0 && n >= 1 && ps.store[n].count > 0)
-        ps.store[n].count = static_cast<int16_t>(-(i - r.core.start_line + 2));
+      // Identification: every entry the case wrote (one per repetition)
+      // carries its case number, counted from the start line.
+      if (start > 0)
+        for (int j = std::max(before + 1, 1); j <= n; ++j)
+          if (ps.store[j].count > 0)
+            ps.store[j].count = static_cast<int16_t>(-(i - r.core.start_line + 2));
     } else {
       ReadCase(r, i);
       ++read;

@@ -144,6 +144,13 @@ TEST(Collection, IdentificationModeWritesCaseNumbersBehindTheStore) {
   EXPECT_EQ(h.run.pat.AnzVgge, 3);
   EXPECT_EQ(h.run.pat.MusZae, 2);
   EXPECT_EQ(h.Row(1), "");  // no count line in identification mode
+
+  // With a repetition every entry of a case carries the case's number.
+  Harness rep;
+  Describe(rep, {"123456", "abcdef"});
+  ASSERT_EQ(test::Compile(rep.run, "(2)BERUF"), 0);
+  EXPECT_EQ(CaseLoop(rep.run, 1), 5);
+  EXPECT_EQ(test::StoreRange(rep.run, 2, 5), (Entries{{"56", -1}, {"  ", -1}, {"ef", -2}, {"  ", -2}}));
 }
 
 TEST(Collection, TraceLineBeforeTheLoop) {
