@@ -41,12 +41,16 @@ constexpr bool kActionPrompt = false;
 int StepThirdVariable(Run& r, int scan) { return r.ana.step ? r.ana.step(r, scan) : scan; }
 
 /// The stepping's page-down step right after a collection, with "Q" as the
-/// preset key; without stepping the whole store stays in view.
+/// preset key; without stepping the whole store stays in view. The step
+/// remembers the current analysis; before any analysis there is none to
+/// remember, so no preselection may come of it.
 void StepToFirstValue(Run& r) {
   if (!r.ana.step) return;
+  const char preselected = r.ana.preselected;
   r.cs.key.preset = 'Q';
   r.cs.key.preset_code = 'Q';
   r.ana.step(r, kScanPgDn);
+  if (r.ana.current == 0) r.ana.preselected = preselected;
 }
 
 /// The code representation check: the file representation and the three

@@ -403,10 +403,14 @@ TEST(MainLoop, CollectionWithAThirdVariableStepsOnce) {
   std::vector<std::pair<int, int>> calls;  // key and preset key of each call
   h.run.ana.step = [&](zq::Run& r, int key) {
     calls.emplace_back(key, r.cs.key.preset);
+    r.ana.preselected = static_cast<char>(r.ana.current + 32);  // remembers the analysis
     return 255;
   };
   Go(h, {"UMF.DAT"});
   EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{kScanPgDn, 'Q'}}));
+  // No analysis was current, so none runs at once: the prompt comes.
+  EXPECT_EQ(h.run.ana.preselected, 0);
+  EXPECT_FALSE(Shows(h, "vorang Ausw"));
   EXPECT_TRUE(Shows(h, "Analyseart(MHVZIXRSKY):")) << h.Screen();
 
   Harness plain("xSEX/AGE{Enter}");  // no third variable: no step
