@@ -153,12 +153,19 @@ else
 fi
 [ "$(tr -d '\r' <"$zdp" | grep -cx '<\$>')" -eq 2 ] || flaw "the table on the screen reached the protocol"
 
-# Bar lengths of the last chart on the screen, one per row, against $1.
+# Bar lengths of the last chart on the screen, one per row.
+bars() {
+  pane | grep -E '^  [1-8]:.*│' | tail -n 8 |
+    sed -e 's/.*│//' -e 's/█/#/g' | awk '{ print length($0) }' | tr '\n' ' '
+}
+# Waits up to 5 s for the bar lengths $1 (an earlier chart may still be seen).
 expect_bars() {
-  local got
-  got=$(pane | grep -E '^  [1-8]:.*│' | tail -n 8 |
-    sed -e 's/.*│//' -e 's/█/#/g' | awk '{ print length($0) }' | tr '\n' ' ')
-  [ "$got" = "$1 " ] || flaw "$2: bar lengths '$got', want '$1'"
+  local i=0
+  until [ "$(bars)" = "$1 " ]; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && { flaw "$2: bar lengths '$(bars)', want '$1'"; return; }
+    sleep 0.05
+  done
 }
 # From the table, "a" gives a chart of 2 cases per symbol (12.5 symbols
 # are 12, 20.5 are 20, 15.5 are 16); "P" and 5 make it 5 cases per symbol.
