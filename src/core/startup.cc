@@ -408,6 +408,14 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
   r.data.AnzVar = 0;
   r.cs.paging = false;
 
+  // A data file named like the run's own list or protocol file would be
+  // overwritten by it: refuse it as a name collision.
+  if (c.input_ext == "ZSH" || c.input_ext == "ZDP") {
+    error_line = "NamensKollision oder unzul Datei-Typ: " + c.input_name;
+    usage_exit();
+    return;
+  }
+
   if (c.description_named) {
     const std::string& dn = c.description_name;
     std::string ext = Extension(dn);

@@ -183,6 +183,19 @@ TEST(StartUp, DataFileNamedLikeItsDescriptionIsACollision) {
   EXPECT_EQ(h.run.pat.AnzVgge, -1);
 }
 
+TEST(StartUp, DataFileNamedLikeTheListOrProtocolFileIsRefusedUntouched) {
+  for (std::string name : {"X.ZSH", "X.ZDP"}) {
+    Harness h;
+    Install(h);
+    h.fs.Put("X.ZDB", "* 0 Test\r\n1:SEX\r\n");
+    h.fs.Put(name, kData);
+    Start(h, {name});
+    EXPECT_TRUE(HasRow(h, "NamensKollision oder unzul Datei-Typ: " + name)) << h.Screen();
+    EXPECT_EQ(h.run.pat.AnzVgge, -1);
+    EXPECT_EQ(h.fs.Get(name), kData);
+  }
+}
+
 TEST(StartUp, MissingInputFile) {
   for (std::string name : {"NOPE.DAT", ".DAT"}) {
     Harness h;
