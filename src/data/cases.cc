@@ -133,6 +133,9 @@ void ReadCase(Run& r, int i) {
   // nothing beyond the end of the text is read.
   int64_t want = std::min<int64_t>(d.record_len > 0 ? d.record_len : CaseLen + 1, CaseLen + 1);
   want = std::max<int64_t>(0, std::min(want, d.text_end - pos));
+  // At or behind the end of the text there is nothing to read: the line
+  // stays blank (and no empty buffer is handed to the file).
+  if (want == 0) return;
   d.record.resize(static_cast<size_t>(want));
   if (!d.file->Seek(pos - 1)) ReadError(r);
   long got = d.file->Read(d.record.data(), d.record.size());
