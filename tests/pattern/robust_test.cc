@@ -1,0 +1,355 @@
+// Random pattern lines from the real token alphabet through the compiler,
+// the comparison, the collection, the selection and the store operations:
+// no crash, no sanitizer report, no hang, and the compiled pattern and the
+// store always within their limits.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "analysis/frequencies.h"
+#include "console/output.h"
+#include "pattern/fixture.h"
+#include "support/robust.h"
+
+namespace zq {
+namespace {
+
+using test::Harness;
+using test::Rng;
+
+// Names with shared beginnings (ALTER, ALTERSGR) so that prefixes can be
+// ambiguous or exact.
+const std::vector<test::Var> kRobustVars = {
+    {"GESCHL", 1, 1}, {"ALTER", 2, 2},  {"ALTERSGR", 4, 1}, {"BERUF", 5, 2}, {"ORT", 7, 3},
+    {"F1", 10, 1},    {"F2", 11, 1},    {"F10", 12, 2},     {"WEIT", 200, 55}, {"X", 254, 1},
+};
+
+const char* const kNames[] = {"GESCHL", "geschl", "G", "ALTER", "alter", "ALTERS", "AL", "A",
+                              "ALTERSGR", "BERUF", "B", "ORT", "o", "F1", "F", "F10", "f2",
+                              "WEIT", "X", "Y", "ZZZ", "GESCHLECHTER"};
+const char* const kNumbers[] = {"0", "1", "2", "9", "10", "12", "15", "99", "127", "128", "200",
+                                "253", "254", "255", "256", "300", "999", "32767", "32768",
+                                "65536", "2147483648", "-1", "007", "1e3"};
+const char* const kOps[] = {"=", "#", "<>", "<", ">", "<=", ">=", "=>", "=<", "><"};
+
+// One piece of a pattern line with the syntax characters in use.
+std::string Piece(Rng& g, const SyntaxChars& syn) {
+  const char syntax[] = {syn.DriVarSeparator, syn.GroupSeparator, syn.ListSeparator,
+                         syn.RangeMark,       syn.RepeatOpen,     syn.RepeatClose,
+                         syn.NumberMark};
+  switch (g.Below(16)) {
+    case 0: case 1: case 2: return g.Pick(kNames);
+    case 3: case 4: return g.Pick(kNumbers);
+    case 5: return std::string(1, syn.NumberMark) + g.Pick(kNumbers);
+    case 6: case 7: case 8: return std::string(1, syntax[g.Below(7)]);
+    case 9: return g.Pick(kOps);
+    case 10: return std::string(static_cast<size_t>(g.Range(1, 3)), ' ');
+    case 11: {
+      // A repetition prefix, well formed or not.
+      std::string s(1, syn.RepeatOpen);
+      s += g.Pick(kNumbers);
+      if (g.OneIn(2)) s += std::string(1, syn.ListSeparator) + g.Pick(kNumbers);
+      if (!g.OneIn(4)) s += syn.RepeatClose;
+      return s;
+    }
+    case 12: {
+      // A long token of letters or digits.
+      std::string s(static_cast<size_t>(g.Range(9, 130)), g.OneIn(2) ? 'A' : '7');
+      return s;
+    }
+    case 13: return std::string(1, static_cast<char>(g.Range(0x80, 0xFF)));
+    case 14: return std::string(1, static_cast<char>(g.Range(1, 0x7F)));
+    default: {
+      // An operator with values.
+      std::string s = g.Pick(kOps);
+      int n = g.Range(0, 70);
+      for (int k = 0; k < n; ++k) s += static_cast<char>(g.OneIn(8) ? ' ' : '0' + g.Below(10));
+      return s;
+    }
+  }
+}
+
+// One item: a name, a column, a variable number or a range of them.
+std::string Item(Rng& g, const SyntaxChars& syn) {
+  auto one = [&]() -> std::string {
+    static const char* const kGood[] = {"GESCHL", "alter", "ALTERS", "BERUF", "ort", "F1",
+                                        "F2", "F10", "WEIT", "X", "G", "B"};
+    switch (g.Below(8)) {
+      case 0: return g.Pick(kNames);
+      case 1: case 2: case 3: return g.Pick(kGood);
+      case 4: return std::to_string(g.Range(0, 260));
+      case 5: case 6: return std::to_string(g.Range(1, 60));
+      default: return std::string(1, syn.NumberMark) + std::to_string(g.Range(0, 11));
+    }
+  };
+  std::string s = one();
+  if (g.OneIn(5)) s += std::string(1, syn.RangeMark) + one();
+  return s;
+}
+
+// A line built by the grammar: groups of item lists with prefixes, the
+// separators, an optional comparison; blanks here and there.
+std::string StructuredLine(Rng& g, const SyntaxChars& syn) {
+  auto blank = [&] { return g.OneIn(10) ? std::string(static_cast<size_t>(g.Range(1, 2)), ' ') : std::string(); };
+  std::string line;
+  int groups = g.Range(1, 3);
+  for (int gr = 0; gr < groups; ++gr) {
+    if (gr > 0) line += blank() + (g.OneIn(3) ? syn.DriVarSeparator : syn.GroupSeparator) + blank();
+    if (g.OneIn(4))
+      line += std::string(1, syn.RepeatOpen) + std::to_string(g.Range(-2, 130)) +
+              (g.OneIn(2) ? std::string(1, syn.ListSeparator) + std::to_string(g.Range(-3, 130)) : "") +
+              syn.RepeatClose;
+    int items = g.OneIn(10) ? g.Range(10, 70) : g.Range(1, 2);
+    for (int k = 0; k < items; ++k) {
+      if (k > 0) line += blank() + syn.ListSeparator + blank();
+      line += Item(g, syn);
+    }
+  }
+  if (g.OneIn(2)) {
+    line += blank() + g.Pick(kOps) + (g.OneIn(6) ? " " : "");
+    int n = g.OneIn(3) ? g.Range(0, 70) : g.Range(0, 6);
+    for (int k = 0; k < n; ++k) line += static_cast<char>(g.OneIn(10) ? ' ' : '0' + g.Below(3));
+  }
+  // Now and then one character is changed.
+  if (!line.empty() && g.OneIn(6)) line[g.Below(static_cast<int>(line.size()))] = Piece(g, syn)[0];
+  return line;
+}
+
+// A line of typical pieces: mostly short, some of them 300 characters long.
+std::string RandomLine(Rng& g, const SyntaxChars& syn) {
+  if (g.OneIn(2)) return StructuredLine(g, syn);
+  int target = g.OneIn(10) ? 300 : g.Range(0, 40);
+  std::string line;
+  while (static_cast<int>(line.size()) < target) line += Piece(g, syn);
+  if (target == 300) line.resize(300);
+  return line;
+}
+
+// A variable table as odd as a description can make it: starts before
+// column 1 or behind the case line, lengths of 0 and up to 255.
+std::vector<test::Var> OddVars(Rng& g) {
+  std::vector<test::Var> vars = kRobustVars;
+  for (test::Var& v : vars) {
+    if (!g.OneIn(3)) continue;
+    v.start = g.OneIn(2) ? g.Range(-300, 400) : g.Range(240, 260);
+    v.len = g.OneIn(3) ? 0 : g.Range(1, 255);
+  }
+  return vars;
+}
+
+// Case lines: digits, blanks and some other bytes, of lengths around the
+// described columns.
+std::vector<std::string> RandomData(Rng& g) {
+  std::vector<std::string> lines;
+  int n = g.OneIn(20) ? g.Range(480, 520) : g.Range(0, 25);
+  for (int i = 0; i < n; ++i) {
+    int len = g.OneIn(5) ? g.Range(0, 300) : g.Range(0, 14);
+    std::string l;
+    for (int c = 0; c < len; ++c) {
+      int k = g.Below(20);
+      l += k < 14 ? static_cast<char>('0' + g.Below(3)) : k < 18 ? ' ' : static_cast<char>(g.Range(0x21, 0xFE));
+    }
+    // A carriage return or line feed would split the line.
+    for (char& ch : l)
+      if (ch == '\r' || ch == '\n') ch = '.';
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+// Checks the compiled pattern against its invariants.
+// A refused comparison leaves the item list compiled.
+void ExpectSoundPattern(const Run& r, bool compiled, const std::string& where) {
+  const CompiledPattern& cp = r.pat.cp;
+  if (!compiled) {
+    EXPECT_EQ(cp.VarAkt, 0) << where;
+    return;
+  }
+  ASSERT_GE(cp.VarAkt, 1) << where;
+  ASSERT_LE(cp.VarAkt, VarMux) << where;
+  EXPECT_EQ(cp.DriVarCount + cp.FirstCount + cp.SecondCount, cp.VarAkt) << where;
+  int width = 0;
+  for (int k = 1; k <= cp.VarAkt; ++k) {
+    int v = cp.Items[k];
+    if (v > 0) {
+      EXPECT_LE(v, r.data.AnzVar) << where;
+    } else {
+      EXPECT_EQ(v, -k) << where;
+      ASSERT_LE(r.data.AnzVar + k, VarMax) << where;
+    }
+    const Variable& var = r.data.var[ItemSlot(r, k)];
+    if (v < 0) {
+      EXPECT_GE(var.len, 1) << where;
+      EXPECT_GE(var.start, 1) << where;
+      EXPECT_LE(var.start + var.len - 1, 254) << where;
+    }
+    width += var.len;
+  }
+  EXPECT_EQ(cp.TotalWidth, width & 0xFF) << where;
+  EXPECT_LE(cp.EliStr.size(), 64u) << where;
+}
+
+// Checks the store after a collection: counts, order and string lengths.
+void ExpectSoundStore(const Run& r, int collected, const std::string& where) {
+  const PatternState& ps = r.pat;
+  ASSERT_GE(ps.MusZae, 0) << where;
+  ASSERT_LE(ps.MusZae, MusMax - 1) << where;
+  EXPECT_LE(collected, MusMax - 1) << where;
+  long sum = 0;
+  for (int j = 1; j <= ps.MusZae; ++j) {
+    EXPECT_GT(ps.store[j].count, 0) << where << " entry " << j;
+    EXPECT_LE(ps.store[j].s.size(), static_cast<size_t>(MusMux)) << where;
+    if (j > 1) {
+      EXPECT_LT(ps.store[j - 1].s, ps.store[j].s) << where << " entry " << j;
+    }
+    sum += ps.store[j].count;
+  }
+  EXPECT_EQ(sum, collected) << where;
+}
+
+// How far the rounds got, shown after long local runs.
+struct Reached {
+  int compiled = 0, collected = 0, selected = 0;
+} reached;
+
+// One round: compile, comparison, collection, selection and store work.
+void OneRound(uint64_t seed) {
+  Rng g(seed);
+  Harness h;
+  Run& r = h.run;
+  if (g.OneIn(4)) test::AltSyntax(r);
+  if (g.OneIn(4)) test::SetVariables(r, OddVars(g));
+  else if (!g.OneIn(5)) test::SetVariables(r, kRobustVars);
+  test::SetData(h, RandomData(g));
+  const std::string line = RandomLine(g, r.pat.syn);
+  const std::string where = "seed " + std::to_string(seed) + " line <" + test::Printable(line) + ">";
+
+  int err = test::Compile(r, line);
+  ExpectSoundPattern(r, err == 0, where);
+  if (err == 0) {
+    ReadComparison(r);
+    err = r.core.err;
+    if (err != 0) {
+      EXPECT_TRUE(err == 2 || err == 3 || err == 4 || err == 6 || err == 11) << where << " " << err;
+    }
+    ExpectSoundPattern(r, true, where);
+  } else {
+    static const int kCodes[] = {100, 101, 102, 103, -128, -127};
+    EXPECT_NE(std::find(std::begin(kCodes), std::end(kCodes), err), std::end(kCodes)) << where << " " << err;
+  }
+  if (err != 0) {
+    ShowPatternError(r, err);
+    return;
+  }
+
+  ++reached.compiled;
+  // Collect as the main loop does, some cases set aside or excluded.
+  r.core.start_line = g.OneIn(4) ? g.Range(1, 5) : 1;
+  r.pat.EliSta = static_cast<int8_t>(g.Range(-1, 0));
+  for (int32_t& slot : r.data.index)
+    if (g.OneIn(6)) slot = g.OneIn(2) ? -slot : 0;
+  std::vector<int32_t> before = r.data.index;
+  test::Collect(r);
+  ExpectSoundStore(r, r.pat.AnzVgge, where);
+  if (r.pat.MusZae == 0) return;
+  ++reached.collected;
+
+  // Missing values, the copy on top and back.
+  if (g.OneIn(2)) {
+    r.st.missing = g.OneIn(2) ? ' ' : '0';
+    RemoveMissing(r);
+    ExpectSoundStore(r, r.pat.AnzVgge, where + " missing");
+  }
+  test::Entries kept = test::Store(r);
+  if (KeepCopyOnTop(r)) {
+    r.pat.MusZae = 0;
+    RestoreFromTop(r);
+    EXPECT_EQ(test::Store(r), kept) << where;
+  }
+  // The frequencies of what was collected, in every chart mode, paged
+  // with random keys.
+  if (g.OneIn(2)) {
+    static const char* const kPage[] = {"{Enter}", "{Esc}", "{PgDn}", "{Up}", "x", "{Right}", "{BS}"};
+    std::string keys;
+    for (int k = g.Range(0, 12); k > 0; --k) keys += g.Pick(kPage);
+    h.term.AddKeys(keys);
+    static const int8_t kModes[] = {-2, 0, 2, -1, 1, 127, -127, 5};
+    r.ana.chart_mode = g.Pick(kModes);
+    r.pat.MusVon = 1;
+    r.pat.MusBis = r.pat.MusZae;
+    r.cs.paging = g.OneIn(2);
+    r.cs.key.preset = g.OneIn(4) ? 254 : 'h';
+    r.cs.key.preset_code = r.cs.key.preset;
+    try {
+      Frequencies(r);
+    } catch (const InputEnded&) {
+    }
+    EXPECT_EQ(test::Store(r), kept) << where << " frequencies left the store changed";
+  }
+  if (g.OneIn(2)) SortStore(r, 1, r.pat.MusZae, g.Range(-MusMux - 2, MusMux + 2));
+  if (g.OneIn(3)) MergeStore(r, g.Range(0, MusMux + 2));
+  EXPECT_LE(r.pat.MusZae, MusMax - 1) << where;
+
+  // Identification mode behind the entries.
+  if (g.OneIn(4)) {
+    int from = g.OneIn(3) ? g.Range(MusMax - 5, MusMax) : r.pat.MusZae;
+    int last = CaseLoop(r, std::max(from, 1));
+    EXPECT_LE(last, MusMax - 1) << where;
+    r.core.start_line = 1;
+  }
+
+  // The comparison selects: magnitudes and excluded cases stay.
+  if (r.pat.cp.TrfVgl != 0) {
+    ++reached.selected;
+    r.pat.EliSit = r.pat.cp.TrfVgl;
+    r.pat.EliMod = static_cast<int8_t>(g.Range(-1, 1));
+    r.pat.AnzVgge = 0;
+    CaseLoop(r, 0);
+    r.pat.EliSit = 0;
+    ASSERT_EQ(r.data.index.size(), before.size()) << where;
+    for (size_t i = 0; i < before.size(); ++i)
+      EXPECT_EQ(std::abs(r.data.index[i]), std::abs(before[i])) << where << " slot " << i;
+    EXPECT_LE(r.pat.AnzVgge, MusMax - 1) << where;
+  }
+
+  // The case listing of the comparison, on the screen with random answers
+  // or to the file.
+  if (r.pat.cp.TrfVgl != 0 || g.OneIn(4)) {
+    static const char* const kAnswers[] = {"{Enter}", "{Esc}", "d", "D", "u", "N", "x", "{F1}"};
+    std::string keys;
+    for (int k = g.Range(0, 30); k > 0; --k) keys += g.Pick(kAnswers);
+    h.term.AddKeys(keys);
+    r.cs.key.preset = g.OneIn(3) ? 'A' : 'a';
+    r.cs.hist.kept = line.substr(0, KeptLen);
+    try {
+      CaseListing(r);
+    } catch (const InputEnded&) {
+    }
+    r.cs.key.preset = ' ';
+    SetOutput(r);
+    EXPECT_EQ(r.cs.out.current, "CON") << where;
+  }
+}
+
+TEST(PatternRobust, RandomLinesCompileCollectAndSelectSoundly) {
+  test::Watchdog dog(30);
+  const uint64_t base = test::BaseSeed(4101);
+  const int rounds = test::Rounds(2000);
+  for (int i = 0; i < rounds; ++i) {
+    const uint64_t seed = base + static_cast<uint64_t>(i);
+    dog.Case("pattern seed " + std::to_string(seed));
+    OneRound(seed);
+    if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) {
+      ADD_FAILURE() << "first failing seed " << seed;
+      break;
+    }
+  }
+  if (rounds != 2000)
+    std::printf("%d rounds: %d compiled, %d collected, %d selected\n", rounds, reached.compiled,
+                reached.collected, reached.selected);
+}
+
+}  // namespace
+}  // namespace zq
