@@ -83,15 +83,23 @@ bool Before(const Variable& a, const Variable& b, int order) {
 
 }  // namespace
 
-// Re-sorts the described variables by the overview's sort order.
+// Re-sorts the described variables by the overview's sort order. The items
+// of the compiled pattern follow their variables to the new slots, so the
+// kept pattern still names what its store was collected from.
 void SortVariables(Run& r) {
   auto& var = r.data.var;
+  CompiledPattern& cp = r.pat.cp;
   int n = r.data.AnzVar;
   for (int i = 1; i < n; ++i) {
     int m = i;
     for (int j = i + 1; j <= n; ++j)
       if (Before(var[j], var[m], r.pat.sort_order)) m = j;
-    if (m != i) std::swap(var[i], var[m]);
+    if (m == i) continue;
+    std::swap(var[i], var[m]);
+    for (int k = 1; k <= cp.VarAkt; ++k) {
+      if (cp.Items[k] == i) cp.Items[k] = static_cast<int16_t>(m);
+      else if (cp.Items[k] == m) cp.Items[k] = static_cast<int16_t>(i);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "analysis/frequencies.h"
 #include "console/output.h"
 #include "pattern/fixture.h"
+#include "pattern/screen.h"
 #include "support/robust.h"
 
 namespace zq {
@@ -271,7 +272,9 @@ void OneRound(uint64_t seed) {
   // The frequencies of what was collected, in every chart mode, paged
   // with random keys.
   if (g.OneIn(2)) {
-    static const char* const kPage[] = {"{Enter}", "{Esc}", "{PgDn}", "{Up}", "x", "{Right}", "{BS}"};
+    static const char* const kPage[] = {"{Enter}", "{Esc}", "{PgDn}", "{Up}", "x", "{Right}", "{BS}",
+                                        "p", "P", "r", "a", "t", "5{Enter}", "0{Enter}", "200{Enter}",
+                                        "x{Esc}{Esc}"};
     std::string keys;
     for (int k = g.Range(0, 12); k > 0; --k) keys += g.Pick(kPage);
     h.term.AddKeys(keys);
@@ -331,6 +334,27 @@ void OneRound(uint64_t seed) {
     SetOutput(r);
     EXPECT_EQ(r.cs.out.current, "CON") << where;
   }
+}
+
+// Re-sorting the overview moves whole slots; the kept pattern must still
+// name the variables its store was collected from, in every order.
+TEST(PatternRobust, KeptPatternFollowsItsVariablesThroughAReSort) {
+  Harness h;
+  test::SetVariables(h.run, {{"zeta", 5, 1}, {"ALPHA", 9, 2}, {"Mu", 1, 3}});
+  ASSERT_EQ(test::Compile(h.run, "Mu:zeta/ALPHA,7"), 0);
+  for (int8_t order : {1, -1, 0, 1}) {
+    h.run.pat.sort_order = order;
+    SortVariables(h.run);
+    const CompiledPattern& cp = h.run.pat.cp;
+    std::string names;
+    for (int k = 1; k <= 3; ++k) names += h.run.data.var[ItemSlot(h.run, k)].name + " ";
+    EXPECT_EQ(names, "Mu zeta ALPHA ") << int{order};
+    EXPECT_EQ(h.run.data.var[ItemSlot(h.run, 4)].start, 7) << int{order};
+    EXPECT_EQ(cp.Items[4], -4) << int{order};
+  }
+  h.run.con.screen().ClrScr();
+  ShowCurrentPattern(h.run);
+  EXPECT_EQ(h.Row(1), "Mu() => zeta -> ALPHA, 7");
 }
 
 TEST(PatternRobust, RandomLinesCompileCollectAndSelectSoundly) {
