@@ -1,0 +1,15 @@
+// Whole runs of the extended build on its large sample with random key
+// scripts.
+#include "core/robust_run.h"
+
+namespace zq::test {
+namespace {
+
+const Sample kLarge = {"GROSS",
+                       {"LFDNR", "REGION", "GESCHL", "ALTER", "ALTGR", "BILDUNG", "ERWERB",
+                        "EINKOMM", "HHGROE", "LEBZUF", "alter", "E", "XYZ"}};
+
+TEST(CoreRobustExtended, RandomKeysOnTheLargeSampleAlwaysEndTheRun) { RobustRuns(kLarge, 3201, 15); }
+
+}  // namespace
+}  // namespace zq::test
