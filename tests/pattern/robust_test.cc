@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,75 @@ void ExpectSoundStore(const Run& r, int collected, const std::string& where) {
   EXPECT_EQ(sum, collected) << where;
 }
 
+// The store a collection without repetitions must give: every eligible
+// case's pattern string, cut to the store's length, with its count.
+test::Entries ExpectedStore(const Run& r, const std::vector<std::string>& lines) {
+  const CompiledPattern& cp = r.pat.cp;
+  std::map<std::string, int> counts;
+  for (int i = std::max(0, r.core.start_line - 1); i < r.data.EliMax; ++i) {
+    int32_t slot = r.data.index[static_cast<size_t>(i)];
+    if (slot == 0 || (slot < 0 && r.pat.EliSta != 0)) continue;
+    const std::string& text = lines[static_cast<size_t>(i)];
+    std::string p;
+    for (int k = 1; k <= cp.VarAkt; ++k) {
+      const Variable& v = r.data.var[cp.Items[k] > 0 ? cp.Items[k] : r.data.AnzVar - cp.Items[k]];
+      for (int c = v.start; c < v.start + v.len; ++c)
+        p += c >= 1 && c <= CaseLen && c <= static_cast<int>(text.size()) ? text[static_cast<size_t>(c - 1)] : ' ';
+    }
+    ++counts[p.substr(0, MusMux)];
+  }
+  return test::Entries(counts.begin(), counts.end());
+}
+
+// True when some item's part of the pattern string holds only the code.
+bool HasMissingItem(const Run& r, const std::string& s, char code) {
+  size_t at = 0;
+  for (int k = 1; k <= r.pat.cp.VarAkt && at < s.size(); ++k) {
+    size_t len = r.data.var[ItemSlot(r, k)].len;
+    std::string part = s.substr(at, len);
+    if (!part.empty() && part == std::string(part.size(), code)) return true;
+    at += len;
+  }
+  return false;
+}
+
+// The case states a selection by the comparison of the pattern line must
+// leave: matching cases selected or set aside by the mode, the others set
+// aside in mode 0, empty cases and excluded ones untouched.
+std::vector<int32_t> ExpectedSelection(const Run& r, const std::vector<std::string>& lines) {
+  const CompiledPattern& cp = r.pat.cp;
+  std::vector<int32_t> index = r.data.index;
+  for (int i = std::max(0, r.core.start_line - 1); i < r.data.EliMax; ++i) {
+    int32_t& slot = index[static_cast<size_t>(i)];
+    std::string text = lines[static_cast<size_t>(i)].substr(0, CaseLen);
+    if (slot == 0 || text.find_first_not_of(' ') == std::string::npos) continue;
+    std::string p;
+    for (int k = 1; k <= cp.VarAkt; ++k) {
+      const Variable& v = r.data.var[ItemSlot(r, k)];
+      for (int c = v.start; c < v.start + v.len; ++c)
+        p += c >= 1 && c <= static_cast<int>(text.size()) ? text[static_cast<size_t>(c - 1)] : ' ';
+    }
+    const std::string& v = cp.EliStr;
+    bool hit = false;
+    switch (cp.TrfVgl) {
+      case 1: case 2:
+        for (size_t at = 0; cp.TotalWidth > 0 && at + cp.TotalWidth <= v.size(); at += cp.TotalWidth)
+          hit = hit || v.compare(at, cp.TotalWidth, p) == 0;
+        if (cp.TrfVgl == 2) hit = !hit;
+        break;
+      case 3: hit = p < v; break;
+      case 4: hit = p > v; break;
+      case 5: hit = p <= v; break;
+      default: hit = p >= v; break;
+    }
+    const int32_t mag = slot < 0 ? -slot : slot;
+    if (hit && r.pat.EliMod == 1) slot = mag;
+    if (hit && r.pat.EliMod == -1) slot = -mag;
+    if (!hit && r.pat.EliMod == 0) slot = -mag;
+  }
+  return index;
+}
+
 // How far the rounds got, shown after long local runs.
 struct Reached {
   int compiled = 0, collected = 0, selected = 0;
@@ -223,7 +293,8 @@ void OneRound(uint64_t seed) {
   if (g.OneIn(4)) test::AltSyntax(r);
   if (g.OneIn(4)) test::SetVariables(r, OddVars(g));
   else if (!g.OneIn(5)) test::SetVariables(r, kRobustVars);
-  test::SetData(h, RandomData(g));
+  const std::vector<std::string> data = RandomData(g);
+  test::SetData(h, data);
   const std::string line = RandomLine(g, r.pat.syn);
   const std::string where = "seed " + std::to_string(seed) + " line <" + test::Printable(line) + ">";
 
@@ -254,13 +325,21 @@ void OneRound(uint64_t seed) {
   std::vector<int32_t> before = r.data.index;
   test::Collect(r);
   ExpectSoundStore(r, r.pat.AnzVgge, where);
+  const CompiledPattern& cp = r.pat.cp;
+  if (cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] < 1 && r.pat.AnzVgge < MusMax - 1) {
+    EXPECT_EQ(test::Store(r), ExpectedStore(r, data)) << where;
+  }
   if (r.pat.MusZae == 0) return;
   ++reached.collected;
 
   // Missing values, the copy on top and back.
   if (g.OneIn(2)) {
     r.st.missing = g.OneIn(2) ? ' ' : '0';
+    test::Entries want;
+    for (const auto& e : test::Store(r))
+      if (!HasMissingItem(r, e.first, r.st.missing)) want.push_back(e);
     RemoveMissing(r);
+    EXPECT_EQ(test::Store(r), want) << where << " missing";
     ExpectSoundStore(r, r.pat.AnzVgge, where + " missing");
   }
   test::Entries kept = test::Store(r);
@@ -309,8 +388,12 @@ void OneRound(uint64_t seed) {
     r.pat.EliSit = r.pat.cp.TrfVgl;
     r.pat.EliMod = static_cast<int8_t>(g.Range(-1, 1));
     r.pat.AnzVgge = 0;
+    std::vector<int32_t> want = ExpectedSelection(r, data);
     CaseLoop(r, 0);
     r.pat.EliSit = 0;
+    if (r.pat.cp.TrfVgl > 0) {
+      EXPECT_EQ(r.data.index, want) << where << " selection, mode " << int{r.pat.EliMod};
+    }
     ASSERT_EQ(r.data.index.size(), before.size()) << where;
     for (size_t i = 0; i < before.size(); ++i)
       EXPECT_EQ(std::abs(r.data.index[i]), std::abs(before[i])) << where << " slot " << i;
