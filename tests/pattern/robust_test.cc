@@ -211,22 +211,55 @@ void ExpectSoundStore(const Run& r, int collected, const std::string& where) {
   EXPECT_EQ(sum, collected) << where;
 }
 
-// The store a collection without repetitions must give: every eligible
-// case's pattern string, cut to the store's length, with its count.
+// The columns start..start+len-1 of a case text; blanks outside it.
+std::string Cut(const std::string& text, int start, int len) {
+  std::string p;
+  for (int c = start; c < start + len; ++c)
+    p += c >= 1 && c <= CaseLen && c <= static_cast<int>(text.size()) ? text[static_cast<size_t>(c - 1)] : ' ';
+  return p;
+}
+
+// The store a collection must give: every eligible case's pattern string,
+// cut to the store's length, with its count; with repetition prefixes on
+// groups of one item, one string per repetition with the group's item taken
+// at the shifted columns.
 test::Entries ExpectedStore(const Run& r, const std::vector<std::string>& lines) {
   const CompiledPattern& cp = r.pat.cp;
+  const int groups[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
+  const bool repeated = cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] >= 1;
   std::map<std::string, int> counts;
   for (int i = std::max(0, r.core.start_line - 1); i < r.data.EliMax; ++i) {
     int32_t slot = r.data.index[static_cast<size_t>(i)];
     if (slot == 0 || (slot < 0 && r.pat.EliSta != 0)) continue;
     const std::string& text = lines[static_cast<size_t>(i)];
-    std::string p;
+    std::vector<std::string> parts;
     for (int k = 1; k <= cp.VarAkt; ++k) {
       const Variable& v = r.data.var[cp.Items[k] > 0 ? cp.Items[k] : r.data.AnzVar - cp.Items[k]];
-      for (int c = v.start; c < v.start + v.len; ++c)
-        p += c >= 1 && c <= CaseLen && c <= static_cast<int>(text.size()) ? text[static_cast<size_t>(c - 1)] : ' ';
+      parts.push_back(Cut(text, v.start, v.len));
     }
-    ++counts[p.substr(0, MusMux)];
+    auto joined = [&] {
+      std::string p;
+      for (const std::string& part : parts) p += part;
+      return p.substr(0, MusMux);
+    };
+    if (!repeated) {
+      ++counts[joined()];
+      continue;
+    }
+    int item = 0;
+    for (int g = 0; g < 3; ++g) {
+      if (groups[g] == 0) continue;
+      const int c = cp.RepeatCount[g];
+      const Variable& v = r.data.var[ItemSlot(r, item + 1)];
+      const int step = cp.RepeatStep[g] != 0 ? cp.RepeatStep[g] : v.len;
+      const std::string whole = parts[static_cast<size_t>(item)];
+      for (int k = 0; k < c; ++k) {
+        parts[static_cast<size_t>(item)] = Cut(text, v.start + k * step, v.len);
+        ++counts[joined()];
+      }
+      parts[static_cast<size_t>(item)] = whole;
+      ++item;
+    }
   }
   return test::Entries(counts.begin(), counts.end());
 }
@@ -326,7 +359,9 @@ void OneRound(uint64_t seed) {
   test::Collect(r);
   ExpectSoundStore(r, r.pat.AnzVgge, where);
   const CompiledPattern& cp = r.pat.cp;
-  if (cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] < 1 && r.pat.AnzVgge < MusMax - 1) {
+  const bool single = cp.DriVarCount <= 1 && cp.FirstCount <= 1 && cp.SecondCount <= 1;
+  const bool repeated = cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] >= 1;
+  if ((single || !repeated) && r.pat.AnzVgge < MusMax - 1) {
     EXPECT_EQ(test::Store(r), ExpectedStore(r, data)) << where;
   }
   if (r.pat.MusZae == 0) return;
