@@ -324,6 +324,13 @@ void OneRound(uint64_t seed) {
   Harness h;
   Run& r = h.run;
   if (g.OneIn(4)) test::AltSyntax(r);
+  if (g.OneIn(10)) {
+    // Syntax characters as a damaged settings file could give them:
+    // letters, digits, blanks, the same character twice.
+    static const char kAny[] = "AZaz09 :/,-()$=#<>;|+~[]%\x84";
+    auto pick = [&] { return kAny[g.Below(static_cast<int>(sizeof(kAny)) - 1)]; };
+    r.pat.syn = SyntaxChars{pick(), pick(), pick(), pick(), pick(), pick(), pick()};
+  }
   if (g.OneIn(4)) test::SetVariables(r, OddVars(g));
   else if (!g.OneIn(5)) test::SetVariables(r, kRobustVars);
   const std::vector<std::string> data = RandomData(g);
