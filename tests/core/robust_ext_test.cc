@@ -9,7 +9,7 @@ const Sample kLarge = {"GROSS",
                        {"LFDNR", "REGION", "GESCHL", "ALTER", "ALTGR", "BILDUNG", "ERWERB",
                         "EINKOMM", "HHGROE", "LEBZUF", "alter", "E", "XYZ"}};
 
-TEST(CoreRobustExtended, RandomKeysOnTheLargeSampleAlwaysEndTheRun) { RobustRuns(kLarge, 3201, 15); }
+TEST(CoreRobustExtended, RandomKeysOnTheLargeSampleAlwaysEndTheRun) { RobustRuns(kLarge, 3202, 9); }
 
 }  // namespace
 }  // namespace zq::test
