@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on the sample data in tmux at 80 x 25: the start-up
 # screen, Esc at "Beginn Auswertung", then a second start in the same
-# directory with the pattern screen, its sort keys, and the end by Ctrl-C.
+# directory with the pattern screen, its sort keys, a case listing with
+# umlauts in the case text, and the end by Ctrl-C.
 . "$(dirname "$0")/tmux_lib.sh"
 
 new_dir
@@ -60,6 +61,11 @@ hdr=$(head -c 36 "$zsh")
   flaw "byte 128 of the list file is not 255"
 t kill-session -t first
 
+# Case 1 gets "äöüß" in code page 437 in its empty columns 36-39 (the size
+# stays, so the list file still matches); its listing must show them.
+printf '\x84\x94\x81\xe1' |
+  dd of="$ZQ_DIR/UMFRAGE.DAT" bs=1 seek=35 conv=notrunc status=none || fail "data not changed"
+
 # --- Second start on the same data: the list file is found, the protocol grows.
 start second UMFRAGE.DAT
 through_startup
@@ -104,6 +110,15 @@ wait_pattern_screen "pattern prompt after F1"
 keys Escape
 sleep 0.3
 wait_pattern_screen "pattern prompt after Esc"
+
+# A comparison lists its cases: case 1 with its umlauts as Unicode.
+type_text "LFDNR=0001"
+keys Enter
+wait_for "(N)umeriert »" || fail "no case listing for LFDNR=0001"
+expect_line "  1=0001 25034442 545424 011111 101 04 äöüß       07"
+keys Escape
+wait_for "1 Vorgaenge nachgewiesen" 5 || flaw "no count after the case listing"
+wait_for "Analyseart(AMHVZ):" 5 || flaw "no analysis prompt with A after the comparison"
 
 # Ctrl-C ends the run through its end sequence.
 keys C-c
