@@ -245,7 +245,7 @@ class MemoryFile : public File {
   MemoryFile& operator=(const MemoryFile&) = delete;
 
   long Read(void* buf, size_t n) override {
-    if (pos_ >= e_->data.size()) return 0;
+    if (n == 0 || pos_ >= e_->data.size()) return 0;  // the buffer may be null
     size_t k = std::min(n, e_->data.size() - pos_);
     std::memcpy(buf, e_->data.data() + pos_, k);
     pos_ += k;
