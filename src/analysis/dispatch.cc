@@ -5,6 +5,7 @@
 #include "console/output.h"
 #include "core/run.h"
 #include "pattern/listing.h"
+#include "pattern/stepping.h"
 
 namespace zq {
 
@@ -65,6 +66,8 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.preselected = 0;
   r.ana.chart_mode = -2;
   if (r.ana.key_hint.empty()) r.ana.key_hint = KeyHint(r);
+  // The stepping keys; a stepping installed beforehand stays.
+  if (!r.ana.step) r.ana.step = StepPatternKey;
 }
 
 void LeaveKey(Run& r, int k) {
