@@ -314,5 +314,40 @@ TEST(ThirdVariableRun, SurveyFrequenciesStepThroughGeschl) {
   }
 }
 
+// A whole run whose copy is refused: the frequencies cover all cases under
+// a heading without a value, and page down collects again, saying why the
+// values cannot be stepped.
+TEST(ThirdVariableRun, RefusedCopyCollectsAgain) {
+  std::string data;
+  for (int k = 0; k < 130; ++k) {
+    data += "1" + std::to_string(100 + k) + "\r\n";
+    data += "2" + std::to_string(100 + k) + "\r\n";
+  }
+  struct Case {
+    const char* keys;
+    const char* after;  // the row after the collection: the prompt, or the table at once
+  };
+  const Case cases[] = {{"h", "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZIXRSKY): h"},
+                        {"h{PgDn}", "NR() => SEX"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Harness h(std::string("x{Enter}NR:SEX{Enter}") + c.keys);
+    test::Install(h);
+    h.fs.Put("UMF.DAT", data);
+    h.fs.Put("UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-4:NR\r\n");
+    test::Go(h, {"UMF.DAT"});
+    int at = 1;
+    while (at < 23 && h.Row(at).rfind("260 Vgge gelesen, 260 verfuegbar: NR", 0) != 0) ++at;
+    std::string message = h.Row(at);
+    message.resize(80, ' ');
+    message += h.Row(at + 1);
+    EXPECT_NE(message.find(" +++ Drittvariable: zuviele Muster (260) fuer Kopie (MusMax), nicht schaltbar"),
+              std::string::npos) << h.Screen();
+    EXPECT_EQ(h.Row(at + 3), c.after) << h.Screen();
+    EXPECT_EQ(LastRowStarting(h, "NR("), "NR() => SEX") << h.Screen();
+    EXPECT_EQ(LastRowStarting(h, "Su:"), "Su:  260 100.0                      390 AriMi= 1.50 (StPFeh= 0.0)");
+  }
+}
+
 }  // namespace
 }  // namespace zq
