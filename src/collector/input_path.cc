@@ -1,4 +1,4 @@
-// Input spec, host paths and file name patterns.
+// Input path, host paths and file name patterns.
 #include "collector/input_path.h"
 
 namespace fk {
@@ -35,33 +35,33 @@ bool Glob(std::string_view pattern, std::string_view name) {
 }  // namespace
 
 InputPath SplitInputPath(std::string_view typed) {
-  std::string spec(typed);
+  std::string arg(typed);
   InputPath path;
   // A bare drive stands for the current directory, as it always did.
-  if (spec.size() == 2 && HasDrive(spec)) {
-    path.drive = spec;
+  if (arg.size() == 2 && HasDrive(arg)) {
+    path.drive = arg;
     path.pattern = "*.*";
     return path;
   }
-  if (spec.find_first_of("*?") == std::string::npos) {
-    if (spec.empty() || !IsSeparator(spec.back())) {
+  if (arg.find_first_of("*?") == std::string::npos) {
+    if (arg.empty() || !IsSeparator(arg.back())) {
       // Keep to the separator the user writes with.
-      bool dos = spec.find('\\') != std::string::npos && spec.find('/') == std::string::npos;
-      spec += dos ? '\\' : '/';
+      bool dos = arg.find('\\') != std::string::npos && arg.find('/') == std::string::npos;
+      arg += dos ? '\\' : '/';
     }
-    spec += "*.*";
+    arg += "*.*";
   }
-  if (HasDrive(spec)) {
-    path.drive = spec.substr(0, 2);
-    spec = spec.size() == 2 ? std::string("*.*") : spec.substr(2);
+  if (HasDrive(arg)) {
+    path.drive = arg.substr(0, 2);
+    arg = arg.size() == 2 ? std::string("*.*") : arg.substr(2);
   }
-  size_t last = spec.find_last_of("\\/");
+  size_t last = arg.find_last_of("\\/");
   if (last != std::string::npos) {
-    path.directory = spec.substr(0, last + 1);
-    spec = spec.substr(last + 1);
-    if (spec.empty()) spec = "*.*";
+    path.directory = arg.substr(0, last + 1);
+    arg = arg.substr(last + 1);
+    if (arg.empty()) arg = "*.*";
   }
-  path.pattern = spec;
+  path.pattern = arg;
   return path;
 }
 

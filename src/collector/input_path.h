@@ -1,4 +1,4 @@
-// The input spec split the DOS way into drive, directory and file pattern,
+// The input path, split the DOS way into drive, directory and file pattern,
 // and the host paths those parts stand for.
 #pragma once
 
@@ -7,15 +7,15 @@
 
 namespace fk {
 
-/// The parts of the input spec.
+/// The parts of the input path.
 struct InputPath {
   std::string drive;      ///< "C:" or empty
   std::string directory;  ///< as typed, ending with a separator, or empty
   std::string pattern;    ///< file name pattern, "*.*" for a whole directory
 };
 
-/// Splits the input spec; a spec without "*" or "?" names a directory.
-InputPath SplitInputPath(std::string_view spec);
+/// Splits the input path; a path without "*" or "?" names a directory.
+InputPath SplitInputPath(std::string_view arg);
 
 /// The host path of a name typed the DOS way: a drive prefix dropped, "\" as "/".
 std::string HostPath(std::string_view name);

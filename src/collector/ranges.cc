@@ -28,13 +28,13 @@ void Fail(Selection* sel, Out& out, std::string_view message, std::string_view r
 
 }  // namespace
 
-void CheckColumnRanges(std::string_view spec, Selection* sel, Out& out) {
-  std::string_view range_text = spec;
+void CheckColumnRanges(std::string_view arg, Selection* sel, Out& out) {
+  std::string_view range_text = arg;
   sel->text.clear();
-  size_t eq = spec.find('=');
+  size_t eq = arg.find('=');
   if (eq != std::string_view::npos && eq > 0) {
-    range_text = spec.substr(0, eq);
-    std::string_view text = spec.substr(eq + 1);
+    range_text = arg.substr(0, eq);
+    std::string_view text = arg.substr(eq + 1);
     if (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     sel->text = std::string(text);
   }

@@ -22,16 +22,16 @@ struct ColumnRange {
   int16_t end = 0;    ///< last column, or the length after ShowRanges
 };
 
-/// The parsed selection spec.
+/// The parsed selection text.
 struct Selection {
   int8_t count = 0;  ///< number of ranges; 0 = whole-file copy; -1 = error in the ranges
   std::array<ColumnRange, kMaxRanges> ranges{};  ///< the ranges, `count` of them in use
   std::string text;  ///< the text after "=", one trailing blank removed
 };
 
-/// Splits the selection spec at its first "=", parses the ranges and writes
+/// Splits the selection text at its first "=", parses the ranges and writes
 /// "Pruefen Spaltenbereiche " with the ranges shown and the selection text.
-void CheckColumnRanges(std::string_view spec, Selection* sel, Out& out);
+void CheckColumnRanges(std::string_view arg, Selection* sel, Out& out);
 
 /// Parses the range text into sel; on an error writes "FEHLER: <rest>" and sets the count to -1.
 void ParseRanges(std::string_view text, Selection* sel, Out& out);

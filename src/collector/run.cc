@@ -49,11 +49,11 @@ class Collector {
     std::string call_line = input + " " + output;
     if (input.empty() || output.empty()) return Usage(call_line);
 
-    std::string spec;
-    for (size_t i = 2; i < args.size(); ++i) spec += args[i] + " ";
+    std::string arg;
+    for (size_t i = 2; i < args.size(); ++i) arg += args[i] + " ";
     Selection sel;
-    if (!spec.empty()) {
-      CheckColumnRanges(spec, &sel, out_);
+    if (!arg.empty()) {
+      CheckColumnRanges(arg, &sel, out_);
       if (sel.count < 0) return Usage(call_line);
     }
 

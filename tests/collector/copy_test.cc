@@ -13,23 +13,23 @@ namespace {
 
 class CopyTest : public ::testing::Test {
  protected:
-  /// A selection as the main sequence makes it from the spec.
-  static Selection Select(const std::string& spec) {
+  /// A selection as the main sequence makes it from the parameters.
+  static Selection Select(const std::string& arg) {
     std::ostringstream s;
     Out out(s);
     Selection sel;
-    CheckColumnRanges(spec, &sel, out);
+    CheckColumnRanges(arg, &sel, out);
     return sel;
   }
   /// Runs CopyFiltered of `name` into the output file "out".
-  FilteredCopy Filter(const std::string& name, const std::string& spec,
+  FilteredCopy Filter(const std::string& name, const std::string& arg,
                       CopyStatus expect = CopyStatus::kDone) {
     int err = 0;
     std::unique_ptr<OutFile> out = fs_.OpenOutput(dir_ / "out", false, &err);
     EXPECT_NE(out, nullptr);
     FilteredCopy copy;
     IoFault fault;
-    EXPECT_EQ(CopyFiltered(fs_, dir_ / name, *out, dir_ / "out", Select(spec), &copy, &fault),
+    EXPECT_EQ(CopyFiltered(fs_, dir_ / name, *out, dir_ / "out", Select(arg), &copy, &fault),
               expect);
     out->Close(&err);
     return copy;

@@ -1,4 +1,4 @@
-// Input spec: drive, directory and pattern; host paths; name patterns.
+// Input path: drive, directory and pattern; host paths; name patterns.
 #include "collector/input_path.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace {
 
 TEST(SplitInputPathTest, DriveDirectoryAndPattern) {
   struct {
-    const char* spec;
+    const char* arg;
     const char* drive;
     const char* directory;
     const char* pattern;
@@ -27,8 +27,8 @@ TEST(SplitInputPathTest, DriveDirectoryAndPattern) {
       {".", "", "./", "*.*"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.spec);
-    InputPath p = SplitInputPath(c.spec);
+    SCOPED_TRACE(c.arg);
+    InputPath p = SplitInputPath(c.arg);
     EXPECT_EQ(p.drive, c.drive);
     EXPECT_EQ(p.directory, c.directory);
     EXPECT_EQ(p.pattern, c.pattern);

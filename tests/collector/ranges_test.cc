@@ -9,7 +9,7 @@ namespace fk {
 namespace {
 
 struct CheckCase {
-  const char* spec;     // selection spec as the parameters are joined
+  const char* arg;     // selection text as the parameters are joined
   int count;            // range count afterwards
   const char* shown;    // ranges as ShowRanges writes them
   const char* text;     // selection text
@@ -45,11 +45,11 @@ TEST(CheckColumnRangesTest, SplitsParsesAndShows) {
       {"1-000000050=X ", 1, "1-50", "X", "Pruefen Spaltenbereiche 1-50=<X>\n"},
   };
   for (const CheckCase& c : cases) {
-    SCOPED_TRACE(c.spec);
+    SCOPED_TRACE(c.arg);
     std::ostringstream s;
     Out out(s);
     Selection sel;
-    CheckColumnRanges(c.spec, &sel, out);
+    CheckColumnRanges(c.arg, &sel, out);
     EXPECT_EQ(sel.count, c.count);
     EXPECT_EQ(sel.text, c.text);
     EXPECT_EQ(s.str(), c.message);
@@ -87,11 +87,11 @@ TEST(ShowRangesTest, TurnsEndsIntoLengths) {
 }
 
 /// A selection as the main sequence has it: parsed and shown.
-Selection Shown(const std::string& spec) {
+Selection Shown(const std::string& arg) {
   std::ostringstream s;
   Out out(s);
   Selection sel;
-  CheckColumnRanges(spec, &sel, out);
+  CheckColumnRanges(arg, &sel, out);
   return sel;
 }
 
