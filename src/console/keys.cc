@@ -36,9 +36,19 @@ void WaitKeyWithMark(Run& r) {
 
 void PagePrompt(Run& r) {
   if (!r.cs.paging) return;
-  r.con.screen().GotoXY(71, 25);
+  Screen& s = r.con.screen();
+  const int x = s.WhereX(), y = s.WhereY();
+  s.GotoXY(71, 25);
   r.con.Write("weiter " + std::string(1, Disp(r, 21)));
+  const int px = s.WhereX(), py = s.WhereY();
   GetKey(r);
+  // Once answered the prompt goes, so that it does not stand beside the
+  // next prompt; the cursor returns to where the text before it ended.
+  if (s.WhereX() == px && s.WhereY() == py) {
+    s.GotoXY(71, 25);
+    s.ClrEol();
+    s.GotoXY(x, y);
+  }
 }
 
 void QueryPrompt(Run& r) {

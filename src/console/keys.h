@@ -21,7 +21,8 @@ enum ScanCode : int {
 void GetKey(Run& r);
 /// Writes the prompt mark, waits for a key and discards it.
 void WaitKeyWithMark(Run& r);
-/// While paging: "weiter " and the mark at column 71 of row 25, then GetKey.
+/// While paging: "weiter " and the mark at column 71 of row 25, then GetKey;
+/// the answered prompt is taken off the screen again.
 void PagePrompt(Run& r);
 /// While paging: " ??? " and WaitKeyWithMark.
 void QueryPrompt(Run& r);

@@ -2,6 +2,8 @@
 // run, action prompt, and the end of the run with its closing lines.
 #include "core/mainloop.h"
 
+#include <string_view>
+
 #include "analysis/dispatch.h"
 #include "console/console.h"
 #include "console/keys.h"
@@ -107,6 +109,17 @@ class Loop {
     r_.pat.cp = CompiledPattern{};
   }
 
+  /// Clears the rows below the input line, where the message of the
+  /// previous attempt stands, before the line is compiled; the cursor stays.
+  /// A new message or the case listing then starts on clean rows.
+  void ClearBelowInput() {
+    Screen& s = r_.con.screen();
+    const int x = s.WhereX(), y = s.WhereY();
+    if (y >= s.rows()) return;
+    ClearRows(r_, y + 1, s.rows());
+    s.GotoXY(x, y);
+  }
+
   /// P: the header of the pattern screen.
   State PatternScreen() {
     r_.cs.hist.kind = 0;
@@ -156,6 +169,7 @@ class Loop {
       }
       if (k == kEsc) return State::kAction;
       if (k == kReturn && line.empty()) return State::kAnalysis;
+      ClearBelowInput();
 
       CompilePattern(r_);
       if (r_.core.err != 0) {
@@ -310,6 +324,14 @@ class Loop {
   Run& r_;
 };
 
+/// Ends a row of the end sequence: what an earlier output left to the right
+/// of the text (a message, a prompt) is cleared first.
+void EndRow(Run& r, std::string_view text = {}) {
+  r.con.Write(text);
+  r.con.screen().ClrEol();
+  r.con.WriteLn();
+}
+
 /// The end of the run: closing line of the protocol, list count into the
 /// list file, end line.
 void End(Run& r) {
@@ -326,18 +348,24 @@ void End(Run& r) {
     int kod = c.KodArt + 1;
     const std::string& repr = c.repr[static_cast<size_t>(kod >= 0 && kod <= 2 ? kod : 1)];
     if (repr.size() >= 30) tail = repr.substr(29, 7);
-    r.con.WriteLn(" Ausgabe ---> Datei " + o.current + tail + std::to_string(o.mode));
+    EndRow(r, " Ausgabe ---> Datei " + o.current + tail + std::to_string(o.mode));
     CloseChannel(r);
     r.data.file.reset();
     if (c.list_file) {
       WriteListCount(r);
       CloseListFile(r);
-      if (c.list_count > 0) r.con.WriteLn(std::to_string(c.list_count) + " Hintergrundlisten ");
+      if (c.list_count > 0) EndRow(r, std::to_string(c.list_count) + " Hintergrundlisten ");
     }
   }
   CloseListFile(r);
-  r.con.WriteLn();
-  r.con.WriteLn("--- Ende Zelora-Q --- ");
+  // A line end from within a row keeps that row; from column 1 it is an
+  // empty row, cleared like the rows written here.
+  if (s.WhereX() > 1) {
+    r.con.WriteLn();
+  } else {
+    EndRow(r);
+  }
+  EndRow(r, "--- Ende Zelora-Q --- ");
   s.TextColor(kDarkGray);
   s.TextBackground(kBlack);
   r.con.Flush();

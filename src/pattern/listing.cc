@@ -47,6 +47,13 @@ std::string Ruler(const Run& r, int* window) {
   return ruler;
 }
 
+// The listing's own screen rows begin at column 1, also when the cursor
+// stands behind a typed line or a prompt: the ruler must line up with the
+// case rows below it.
+void FreshLine(Run& r) {
+  if (r.con.screen().WhereX() > 1) r.con.WriteLn();
+}
+
 std::string Window(const std::string& s, int window) {
   if (window > static_cast<int>(s.size())) return {};
   return s.substr(window - 1, 75);
@@ -97,7 +104,10 @@ void CaseListing(Run& r) {
       OutLn(r, (mode == 'N' ? IntStr(i + 1, 4) + "=" : std::string()) + text);
       continue;
     }
-    if (count == 1) OutLn(r, "    " + Window(ruler, window));
+    if (count == 1) {
+      FreshLine(r);
+      OutLn(r, "    " + Window(ruler, window));
+    }
     OutLn(r, IntStr(i + 1, 3) + "=" + Window(r.data.line, window));
     int key = 0;
     for (;;) {
@@ -137,6 +147,7 @@ void CaseListing(Run& r) {
     WritePatternHeader(r);
     ToScreen(r);
   }
+  FreshLine(r);
   r.con.Write(IntStr(count) + " Vorgaenge nachgewiesen ");
   r.con.WriteLn();
   KeyState& k = r.cs.key;

@@ -59,10 +59,19 @@ TEST(Keys, PagingPromptsOnlyWhilePagingIsOn) {
   EXPECT_EQ(h.Screen(), "");
   EXPECT_EQ(h.term.pending(), 1u);
 
+  // While it waits the prompt stands at column 71 of row 25; once answered
+  // it is gone and the cursor is back behind the text before it.
   h.run.cs.paging = true;
+  h.run.con.Write("Fehler");
   PagePrompt(h.run);
-  EXPECT_EQ(h.Row(25), std::string(70, ' ') + "weiter \xAF");
   EXPECT_EQ(h.run.cs.key.last, 'k');
+  EXPECT_EQ(h.Row(25), "");
+  EXPECT_EQ(h.Row(1), "Fehler");
+  EXPECT_EQ(h.run.con.screen().WhereX(), 7);
+  EXPECT_EQ(h.run.con.screen().WhereY(), 1);
+  EXPECT_THROW(PagePrompt(h.run), InputEnded);
+  EXPECT_EQ(h.Row(25), std::string(70, ' ') + "weiter \xAF");
+  h.run.con.screen().ClrScr();
 
   h.term.AddKeys("q");
   h.run.con.screen().GotoXY(1, 3);

@@ -232,6 +232,55 @@ TEST(MainLoop, FaultyComparisonLeavesNoPatternToAnalyse) {
   }
 }
 
+/// Number of the screen row that begins with the text, 0 if none.
+int RowStarting(const Harness& h, const std::string& text) {
+  for (int i = 1; i <= h.run.con.screen().rows(); ++i)
+    if (h.Row(i).rfind(text, 0) == 0) return i;
+  return 0;
+}
+
+// What follows a pattern error on the pattern screen is written on clean
+// rows: the answered pause leaves row 25, and the rows below the input line
+// lose the message before the case listing, a new message or the end lines
+// are written there.
+TEST(MainLoop, RowsBelowTheInputLineAfterAPatternError) {
+  const std::string ruler = "    |" + std::string(74, '-');
+  const std::string output = " ---> *.ZDP Ausgabe ---> Datei UMF.ZDP (WIN) 2";
+  struct Case {
+    std::string keys;
+    std::vector<std::string> below;  // rows from the one below the input line on
+  };
+  const Case cases[] = {
+      // Keys end in the editor: the end lines over the message.
+      {"xZZZ{Enter}k", {output, "3 Hintergrundlisten", "", "--- Ende Zelora-Q ---", ""}},
+      {"xSEX<12{Enter}k", {output, "3 Hintergrundlisten", "", "--- Ende Zelora-Q ---", ""}},
+      // A comparison after the error: its listing, then the collection.
+      {"xZZZ{Enter}kSEX=1{Enter}{Enter}{Enter}",
+       {ruler, "  1=112", "  3=125", "2 Vorgaenge nachgewiesen",
+        "4 Vgge gelesen, 4 verfuegbar: SEX"}},
+      // A second error, the keys ending at its pause: only its own message.
+      {"xSEX<12{Enter}k{Esc}ZZZ{Enter}",
+       {" +++ Musterfehler 101 +++ Variable unbekannt: \xAFZZZ\xAE", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Harness h(c.keys);
+    Install(h);
+    h.fs.Put("UMF.ZSH", ListFileWithThreeLists());
+    Go(h, {"UMF.DAT"});
+    const int input = RowStarting(h, "RET / ESC, Variable:");
+    ASSERT_GT(input, 0) << h.Screen();
+    for (size_t i = 0; i < c.below.size(); ++i)
+      EXPECT_EQ(h.Row(input + 1 + static_cast<int>(i)), c.below[i]) << i << "\n" << h.Screen();
+    EXPECT_FALSE(Shows(h, "Vergleichs-")) << h.Screen();
+  }
+  // Answered, the pause is gone while the line is edited again.
+  Harness h("xZZZ{Enter}k");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_FALSE(Shows(h, "weiter")) << h.Screen();
+}
+
 TEST(MainLoop, AnalysisLetterRunsItAndTheNextPatternRunsItAgain) {
   Harness h("xSEX{Enter}h{Enter}AGE{Enter}");
   Install(h);

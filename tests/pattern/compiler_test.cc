@@ -268,8 +268,8 @@ TEST(PatternErrors, StatementCodeAndWaitWhilePaging) {
   ShowPatternError(h.run, 1);
   EXPECT_EQ(h.Row(2), " +++ Musterfehler 1 +++ Vergleichs-Logik fehlerhaft:");
   EXPECT_EQ(h.Row(3), " ?-? +++ : \xAF???\xAE");
-  EXPECT_EQ(h.Row(25).substr(70), "weiter \xAF");
-  EXPECT_EQ(h.term.pending(), 0u);
+  EXPECT_EQ(h.term.pending(), 0u);  // the pause took the key
+  EXPECT_EQ(h.Row(25), "");         // and its prompt is gone
 }
 
 TEST(Comparison, OperatorSearch) {

@@ -48,7 +48,8 @@ TEST(CaseListing, FileModeWritesEveryMatchingCase) {
     }
     EXPECT_EQ(h.fs.Get("D.ZDP"), kHeader + "   1= 101 A\r\n   3= 201 C\r\n   6= 401 D\r\n" +
                                      "    3 Vorgaenge insges \r\n" + kHeader + "<$>\r\n");
-    EXPECT_EQ(h.Row(1), " ---> *.ZDP3 Vorgaenge nachgewiesen");
+    EXPECT_EQ(h.Row(1), " ---> *.ZDP");
+    EXPECT_EQ(h.Row(2), "3 Vorgaenge nachgewiesen");  // on a row of its own
     EXPECT_EQ(h.run.cs.out.current, "CON");
     EXPECT_EQ(h.run.cs.key.last, 13);
   }
@@ -114,6 +115,29 @@ TEST(CaseListing, ScreenModeKeys) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_NE(h.Screen().find("3 Vorgaenge nachgewiesen"), std::string::npos);
     EXPECT_EQ(h.run.cs.out.current, "CON");
+  }
+}
+
+// Started behind the echo of a prompt, the listing's rows begin at column 1:
+// the ruler lines up with the case rows, the count stands on its own row.
+TEST(CaseListing, StartsOnARowOfItsOwn) {
+  struct Case {
+    const char* line;
+    std::string second, third;  // rows 2 and 3
+  };
+  const Case cases[] = {
+      {"ALTER=01", "    -|" + std::string(73, '-'), "  1=101 A"},
+      {"ALTER=99", "0 Vorgaenge nachgewiesen", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Harness h("{Esc}");
+    Fill(h, c.line);
+    h.run.con.Write("Analyseart(AMHVZ): a");
+    RunListing(h, 'a');
+    EXPECT_EQ(h.Row(1), "Analyseart(AMHVZ): a");
+    EXPECT_EQ(h.Row(2), c.second);
+    EXPECT_EQ(h.Row(3), c.third);
   }
 }
 
