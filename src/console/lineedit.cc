@@ -1,4 +1,4 @@
-// The single-line editor used for patterns, statements and specifications.
+// The single-line editor used for patterns, statements and action arguments.
 #include <algorithm>
 
 #include "console/keys.h"

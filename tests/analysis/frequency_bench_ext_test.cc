@@ -18,6 +18,7 @@
 #include "core/run.h"
 #include "data/cases.h"
 #include "pattern/compiler.h"
+#include "pattern/fixture.h"
 #include "pattern/store.h"
 #include "support/harness.h"
 
@@ -63,12 +64,7 @@ TEST(FrequencyBench, DistinctPatternsToTheProtocolFile) {
   r.pat.line = "CODE";
   CompilePattern(r);
   ASSERT_EQ(r.core.err, 0);
-  r.pat.MusTop = MusMax;
-  r.pat.EliSit = 0;
-  r.pat.AnzVgge = 0;
-  CaseLoop(r, 0);
-  SortStore(r, 1, r.pat.AnzVgge, 1);
-  MergeStore(r, 1);
+  test::Collect(r);
   r.pat.MusVon = 1;
   r.pat.MusBis = r.pat.MusZae;
   r.pat.DriVar = 1;

@@ -14,16 +14,15 @@
 
 #include "core/fixture.h"
 #include "support/robust.h"
+#include "support/source_file.h"
 
 namespace zq::test {
 
-/// Bytes of a file of the source tree.
+/// Bytes of a file of the source tree, empty when it cannot be read.
 inline std::string SourceBytes(const std::string& rel) {
-  const char* root = std::getenv("ZQ_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/" + rel, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string bytes;
+  ReadSourceFile(rel, &bytes);
+  return bytes;
 }
 
 /// The sample data set a run works on.

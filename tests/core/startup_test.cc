@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "console/output.h"
 #include "core/fixture.h"
+#include "support/source_file.h"
 
 namespace zq::test {
 namespace {
@@ -461,25 +461,13 @@ TEST(StartUp, ActionTableKeepsNamesAndSlots) {
   EXPECT_EQ(h.run.st.action_slot[2], 0);  // slot 0: neither shown nor accepted
 }
 
-/// Reads a file of the source tree, or returns false.
-bool ReadSource(const std::string& rel, std::string* out) {
-  const char* dir = std::getenv("ZQ_SOURCE_DIR");
-  if (!dir) return false;
-  std::ifstream in(std::string(dir) + "/" + rel, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  *out = s.str();
-  return true;
-}
-
 // Installed and alternative settings files both carry a run to its start.
 TEST(StartUp, WorksWithTheShippedSettingsPairs) {
   if (!std::getenv("ZQ_SOURCE_DIR")) GTEST_SKIP() << "ZQ_SOURCE_DIR not set";
   int pairs = 0;
   for (std::string dir : {"share", "tests/core/fixtures/alt"}) {
     std::string zsy, zsx;
-    if (!ReadSource(dir + "/ZELORA-Q.ZSY", &zsy) || !ReadSource(dir + "/ZELORA-Q.ZSX", &zsx))
+    if (!test::ReadSourceFile(dir + "/ZELORA-Q.ZSY", &zsy) || !test::ReadSourceFile(dir + "/ZELORA-Q.ZSX", &zsx))
       continue;
     ++pairs;
     Harness h;

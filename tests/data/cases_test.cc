@@ -7,35 +7,13 @@
 
 #include "console/strutil.h"
 #include "support/harness.h"
+#include "support/counting_file.h"
 
 namespace zq {
 namespace {
 
+using test::CountingFile;
 using test::Harness;
-
-/// Counts the reads and seeks of the file it wraps.
-class CountingFile : public File {
- public:
-  explicit CountingFile(std::unique_ptr<File> f) : f_(std::move(f)) {}
-  long Read(void* buf, size_t n) override {
-    ++reads;
-    bytes += n;
-    return f_->Read(buf, n);
-  }
-  bool Write(const void* buf, size_t n) override { return f_->Write(buf, n); }
-  bool Seek(int64_t pos) override {
-    ++seeks;
-    return f_->Seek(pos);
-  }
-  int64_t Size() override { return f_->Size(); }
-  bool Flush() override { return f_->Flush(); }
-  bool Lock() override { return f_->Lock(); }
-  int reads = 0, seeks = 0;
-  size_t bytes = 0;
-
- private:
-  std::unique_ptr<File> f_;
-};
 
 /// A file whose reads (or seeks) fail once armed.
 class FailingFile : public File {

@@ -2,27 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/startup.h"
 #include "data/cases.h"
 #include "data/description.h"
 #include "support/harness.h"
+#include "support/source_file.h"
 
 namespace zq {
 namespace {
 
-std::string SourceFile(const std::string& rel) {
-  const char* root = std::getenv("ZQ_SOURCE_DIR");
-  EXPECT_NE(root, nullptr) << "ZQ_SOURCE_DIR not set";
-  std::ifstream in(std::string(root ? root : ".") + "/" + rel, std::ios::binary);
-  EXPECT_TRUE(in) << rel;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::SourceFile;
 
 TEST(SampleDataExtended, LargeDataSetIsDescribedAndIndexed) {
   test::Harness h("{Enter}{Enter}{Enter}");

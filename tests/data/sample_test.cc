@@ -20,22 +20,14 @@
 #include "pattern/compiler.h"
 #include "statements/actiontable.h"
 #include "support/harness.h"
+#include "support/source_file.h"
 
 namespace zq {
 namespace {
 
-using test::Harness;
+using test::SourceFile;
 
-/// Bytes of a file of the source tree.
-std::string SourceFile(const std::string& rel) {
-  const char* root = std::getenv("ZQ_SOURCE_DIR");
-  EXPECT_NE(root, nullptr) << "ZQ_SOURCE_DIR not set";
-  std::ifstream in(std::string(root ? root : ".") + "/" + rel, std::ios::binary);
-  EXPECT_TRUE(in) << rel;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::Harness;
 
 /// The lines of a CR LF text; false in *clean when a line end is not CR LF
 /// or text follows the last line end.

@@ -14,33 +14,13 @@
 #include <vector>
 
 #include "pattern/fixture.h"
+#include "support/counting_file.h"
 
 namespace zq {
 namespace {
 
+using test::CountingFile;
 using test::Harness;
-
-/// Counts the seeks and reads of the file it wraps.
-class CountingFile : public File {
- public:
-  explicit CountingFile(std::unique_ptr<File> f) : f_(std::move(f)) {}
-  long Read(void* buf, size_t n) override {
-    ++reads;
-    return f_->Read(buf, n);
-  }
-  bool Write(const void* buf, size_t n) override { return f_->Write(buf, n); }
-  bool Seek(int64_t pos) override {
-    ++seeks;
-    return f_->Seek(pos);
-  }
-  int64_t Size() override { return f_->Size(); }
-  bool Flush() override { return f_->Flush(); }
-  bool Lock() override { return f_->Lock(); }
-  int reads = 0, seeks = 0;
-
- private:
-  std::unique_ptr<File> f_;
-};
 
 constexpr int kCases = 3112;
 
