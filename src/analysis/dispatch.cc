@@ -1,9 +1,9 @@
 #include "analysis/dispatch.h"
 
-#include "analysis/frequencies.h"
+#include "frequencies/frequencies.h"
 #include "console/keys.h"
 #include "console/output.h"
-#include "core/run.h"
+#include "app/run.h"
 #include "pattern/listing.h"
 #include "pattern/stepping.h"
 

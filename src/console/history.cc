@@ -3,7 +3,7 @@
 
 #include "console/keys.h"
 #include "console/output.h"
-#include "core/run.h"
+#include "app/run.h"
 
 namespace zq {
 

@@ -2,8 +2,8 @@
 #include "console/keys.h"
 
 #include "console/output.h"
-#include "console/strutil.h"
-#include "core/run.h"
+#include "base/strings.h"
+#include "app/run.h"
 
 namespace zq {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "console/keys.h"
-#include "core/run.h"
+#include "app/run.h"
 
 namespace zq {
 

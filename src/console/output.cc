@@ -7,8 +7,8 @@
 #include <ctime>
 
 #include "console/keys.h"
-#include "console/strutil.h"
-#include "core/run.h"
+#include "base/strings.h"
+#include "app/run.h"
 
 namespace zq {
 

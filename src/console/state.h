@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/files.h"
-#include "core/limits.h"
+#include "platform/files.h"
+#include "base/limits.h"
 
 namespace zq {
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "console/screen.h"
-#include "console/strutil.h"
-#include "core/limits.h"
-#include "core/run.h"
+#include "platform/screen.h"
+#include "base/strings.h"
+#include "base/limits.h"
+#include "app/run.h"
 
 namespace zq {
 

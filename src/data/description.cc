@@ -8,11 +8,11 @@
 
 #include "console/keys.h"
 #include "console/output.h"
-#include "console/screen.h"
-#include "console/strutil.h"
-#include "core/limits.h"
-#include "core/run.h"
-#include "core/startup.h"
+#include "platform/screen.h"
+#include "base/strings.h"
+#include "base/limits.h"
+#include "app/run.h"
+#include "app/startup.h"
 #include "data/cases.h"
 
 namespace zq {

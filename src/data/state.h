@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
-#include "core/limits.h"
+#include "platform/files.h"
+#include "base/limits.h"
 
 namespace zq {
 

@@ -6,8 +6,8 @@
 
 #include "console/keys.h"
 #include "console/output.h"
-#include "console/strutil.h"
-#include "core/run.h"
+#include "base/strings.h"
+#include "app/run.h"
 #include "pattern/compiler.h"
 
 namespace zq {

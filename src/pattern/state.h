@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/limits.h"
+#include "base/limits.h"
 
 namespace zq {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "console/keys.h"
-#include "core/limits.h"
-#include "core/run.h"
+#include "base/limits.h"
+#include "app/run.h"
 #include "pattern/compiler.h"
 #include "pattern/store.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "console/output.h"
-#include "console/strutil.h"
-#include "core/run.h"
+#include "base/strings.h"
+#include "app/run.h"
 #include "data/cases.h"
 #include "pattern/compiler.h"
 #include "pattern/screen.h"

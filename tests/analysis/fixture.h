@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/run.h"
+#include "app/run.h"
 
 namespace zq::test {
 

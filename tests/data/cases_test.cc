@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/strutil.h"
+#include "base/strings.h"
 #include "support/harness.h"
 #include "support/counting_file.h"
 

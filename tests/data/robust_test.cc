@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/strutil.h"
+#include "base/strings.h"
 #include "data/cases.h"
 #include "data/description.h"
 #include "pattern/screen.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "data/cases.h"
 #include "data/description.h"
 #include "support/harness.h"

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "console/output.h"
-#include "core/settings.h"
-#include "core/startup.h"
+#include "app/settings.h"
+#include "app/startup.h"
 #include "data/cases.h"
 #include "data/description.h"
 #include "pattern/compiler.h"
-#include "statements/actiontable.h"
+#include "app/actiontable.h"
 #include "support/harness.h"
 #include "support/source_file.h"
 
@@ -238,7 +238,7 @@ TEST(SampleData, AlternativeInstallationStartsWithItsDefaultCall) {
   // Its call: GROSS.DAT from line 2, 100 lines, region 1 only, DOS files.
   Harness h("{Enter}{Enter}{Enter}");
   for (const char* f :
-       {"tests/core/fixtures/alt/ZELORA-Q.ZSY", "tests/core/fixtures/alt/ZELORA-Q.ZSX",
+       {"tests/app/fixtures/alt/ZELORA-Q.ZSY", "tests/app/fixtures/alt/ZELORA-Q.ZSX",
         "examples/GROSS.DAT", "examples/GROSS.ZDB"}) {
     std::string rel = f;
     h.fs.Put("C:\\WORK\\" + rel.substr(rel.rfind('/') + 1), SourceFile(rel));
@@ -263,7 +263,7 @@ struct Install {
 };
 const Install kInstalls[] = {
     {"share", "Zelora-Q  Auswertung von Fragebogendaten", "Einstellungsdatei"},
-    {"tests/core/fixtures/alt", "Testinstallation B", "Kommentar"},
+    {"tests/app/fixtures/alt", "Testinstallation B", "Kommentar"},
 };
 
 /// A run with the settings files of an installation in its current directory.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/frequencies.h"
+#include "frequencies/frequencies.h"
 #include "console/output.h"
 #include "pattern/fixture.h"
 #include "pattern/screen.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/strutil.h"
+#include "base/strings.h"
 #include "pattern/fixture.h"
 
 namespace zq {

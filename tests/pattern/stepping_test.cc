@@ -10,7 +10,7 @@
 
 #include "analysis/dispatch.h"
 #include "console/keys.h"
-#include "core/robust_run.h"
+#include "app/robust_run.h"
 #include "pattern/fixture.h"
 #include "pattern/screen.h"
 

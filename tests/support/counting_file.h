@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/files.h"
+#include "platform/files.h"
 
 namespace zq::test {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/headless_terminal.h"
-#include "core/files.h"
-#include "core/run.h"
+#include "platform/headless_terminal.h"
+#include "platform/files.h"
+#include "app/run.h"
 
 namespace zq::test {
 

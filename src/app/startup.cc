@@ -1,0 +1,500 @@
+// Start-up of a run: settings files, command line, description, data index,
+// list file and protocol; the run initialisation after it.
+#include "app/startup.h"
+
+#include "analysis/dispatch.h"
+#include "console/keys.h"
+#include "console/output.h"
+#include "base/strings.h"
+#include "base/limits.h"
+#include "app/listfile.h"
+#include "app/run.h"
+#include "app/settings.h"
+#include "data/cases.h"
+#include "data/description.h"
+#include "app/actiontable.h"
+
+namespace zq {
+
+namespace {
+
+/// The error mark that begins most messages.
+constexpr std::string_view kMark = " +++ ";
+/// The syntax line of the call.
+constexpr std::string_view kSyntax =
+    "<eindatei> [<abzeile>[,<anzahl>]] [<spalte>=<auswahl>] [*.zdb] [/@]";
+/// The statement file is offered only once its reader is part of the program.
+constexpr bool kStatementReader = false;
+
+/// The trace pause; true when the user aborted the start-up with Esc.
+bool PauseAborts(Run& r) {
+  if (r.core.trace == 0) return false;
+  TracePause(r);
+  return r.core.err > 0 && r.cs.key.last == 27;
+}
+
+/// Index of the first character of the file name proper, behind any
+/// directory or drive part.
+size_t NameStart(const std::string& name) {
+  size_t p = name.find_last_of("/\\:");
+  return p == std::string::npos ? 0 : p + 1;
+}
+
+/// Position of the name's first "." within its file name part, or npos.
+size_t DotPos(const std::string& name) {
+  size_t start = NameStart(name);
+  size_t dot = name.find('.', start);
+  return dot;
+}
+
+/// The three characters after the first "." of the file name part.
+std::string Extension(const std::string& name) {
+  size_t dot = DotPos(name);
+  if (dot == std::string::npos) return {};
+  return name.substr(dot + 1, 3);
+}
+
+/// Whole-number conversion of a call word; false when it does not convert.
+bool Number(std::string_view s, long* out) { return !s.empty() && ValInt(s, out) == 0; }
+
+/// Writes a message in blinking bright white on black, then light grey.
+void Warn(Run& r, std::string_view text) {
+  Screen& s = r.con.screen();
+  s.TextColor(kWhite, true);
+  s.TextBackground(kBlack);
+  r.con.Write(text);
+  s.TextColor(kLightGray);
+}
+
+/// Opens the data file, indexes it, applies start line and column filter;
+/// then the list file and the protocol file. Sets AnzVgge.
+void IndexAndOpenFiles(Run& r) {
+  CoreState& c = r.core;
+  DataState& d = r.data;
+  r.pat.EliSta = 1;
+  r.pat.EliSit = 0;
+  int io = 0;
+  d.file = r.fs.Open(c.input_name, OpenMode::kRead, &io);
+  if (!d.file) {
+    r.con.WriteLn(std::string(kMark) + "E/A-Fehler (#" + std::to_string(io) + ") auf Datei " +
+                  c.input_name);
+    return;
+  }
+  int lines = IndexLines(r, c.start_line, c.line_count);
+  if (c.trace != 0)
+    r.con.WriteLn(std::to_string(lines) + " Zeilen aus " + c.input_name +
+                  " gelesen, max Zeilenlaenge " + std::to_string(d.longest));
+  if (PauseAborts(r)) return;
+  if (lines <= 0) {
+    // An empty file says so; an overflow or read error has been reported.
+    if (!d.index.empty() && !d.io_error) {
+      Warn(r, std::string(kMark) + "keine gueltigen Datensaetze erfasst" + std::string(kMark));
+      r.con.WriteLn();
+    }
+    return;
+  }
+  d.EliMax = lines;
+  for (int i = 0; i < c.start_line - 1 && i < lines; ++i) d.index[static_cast<size_t>(i)] = 0;
+  int available = 0;
+  if (c.filter_col != 0) {
+    for (int i = c.start_line - 1; i < lines; ++i) {
+      ReadCase(r, i);
+      if (PassesFilter(r))
+        ++available;
+      else
+        d.index[static_cast<size_t>(i)] = 0;
+    }
+  } else {
+    // A start line behind the last line leaves no case (and not a negative count).
+    available = lines - c.start_line + 1;
+    if (available < 0) available = 0;
+  }
+  r.pat.AnzVgge = static_cast<int16_t>(available);
+  if (c.trace != 0) r.con.WriteLn(std::to_string(available) + " Vorgaenge stehen zur Verfuegung");
+
+  // List file: created at the first start, then opened for the run.
+  std::string list = c.base_name + "ZSH";
+  if (FileMissing(r, list) && !CreateListFile(r, list)) return;
+  if (!OpenListFile(r, list)) return;
+  if (c.trace != 0)
+    r.con.WriteLn(std::to_string(c.list_count) + " Listen existent fuer " + c.list_name);
+
+  // Protocol file: created or appended; its header starts the run's part.
+  OutputState& o = r.cs.out;
+  std::string protocol = c.base_name + "ZDP";
+  o.protocol_name = protocol;
+  r.con.Write("Protokoll:    " + protocol);
+  if (r.pat.AnzVgge > 0) {
+    bool missing = FileMissing(r, protocol);
+    r.con.Write(missing ? " - neu " : " - erweitern ");
+    io = 0;
+    std::unique_ptr<File> f =
+        r.fs.Open(protocol, missing ? OpenMode::kRewrite : OpenMode::kAppend, &io);
+    if (!f) {
+      CheckFileAccess(r, io != 0 ? io : kIoAccessDenied, protocol);
+      return;
+    }
+    o.file = std::move(f);
+    o.current = protocol;
+    WriteProtocolHeader(r);
+    KeyState saved = r.cs.key;
+    r.cs.key.preset = ' ';
+    SetOutput(r);  // back to the console: the idle state of the channel
+    r.cs.key = saved;
+  } else {
+    Warn(r, std::string(kMark) + "keine gueltigen Datensaetze erfasst" + std::string(kMark));
+  }
+  r.con.WriteLn();
+}
+
+}  // namespace
+
+void UnitInit(Run& r) {
+  Screen& s = r.con.screen();
+  r.core.pause_unit = 1;
+  r.core.banner = std::string(kBannerLine);
+  if (kExtended) {
+    s.TextColor(kBlack);
+    s.TextBackground(kLightGray);
+    r.con.WriteLn();
+    r.con.WriteLn(kBannerLine);
+    r.con.WriteLn(kEditionLine);
+    r.con.WriteLn("Maximal: " + std::to_string(MusMax) + " Vgge, " + std::to_string(VarMax) +
+                  " Var, " + std::to_string(MusMux) + " Lge Muster. ");
+    r.con.Write("Auf geht's: ");
+    if (r.con.ReadKeyByte() == 0) r.con.ReadKeyByte();
+    s.TextColor(kLightGray);
+    s.TextBackground(kBlack);
+  }
+  s.ClrScr();
+  r.con.WriteLn(r.core.banner);
+}
+
+bool FileMissing(Run& r, std::string_view name) {
+  if (name.empty()) return true;
+  int io = 0;
+  std::unique_ptr<File> f = r.fs.Open(name, OpenMode::kRead, &io);
+  return f == nullptr;
+}
+
+void ShowUsage(Run& r, std::string_view error_line) {
+  Screen& s = r.con.screen();
+  if (!error_line.empty()) r.con.WriteLn(error_line);
+  r.con.WriteLn("Aufruf: " + r.core.program_path + " " + r.core.param_line);
+  s.TextColor(kWhite);
+  s.TextBackground(kBlack);
+  r.con.Write(kSyntax);
+  s.TextColor(kLightGray);
+  r.con.WriteLn();
+}
+
+void CheckFileAccess(Run& r, int io, std::string_view name) {
+  if (io == 0) return;
+  r.con.Write(std::string(kMark) + "Mehrfachzugriff (#" + std::to_string(io) + ") ");
+  if (!name.empty()) r.con.Write("auf Datei " + std::string(name));
+  r.con.WriteLn();
+  r.pat.AnzVgge = -1;
+}
+
+void TracePause(Run& r) {
+  if (r.core.trace == 0) return;
+  r.con.Write("ESC= abbrechen, @= protokollieren, sonst weiter \xAE ");
+  GetKey(r);
+  uint8_t k = r.cs.key.last;
+  Screen& s = r.con.screen();
+  if (k == 13) {
+    s.GotoXY(1, s.WhereY());
+    s.ClrEol();
+    return;
+  }
+  r.con.Write(std::string(1, static_cast<char>(k)));
+  r.con.WriteLn();
+  if (k == 27) {
+    r.core.err = 1;
+    r.pat.AnzVgge = 0;
+  } else if (k == '@') {
+    r.core.trace = 1;
+  } else {
+    r.core.trace = 0;
+  }
+}
+
+bool ParseParameter(Run& r, const std::string& word) {
+  CoreState& c = r.core;
+  if (word == "/@") {
+    c.trace = -1;
+    return true;
+  }
+  if (word == "/@@") {
+    c.trace = 1;
+    return true;
+  }
+  size_t eq = word.find('=');
+  if (eq != std::string::npos) {
+    if (eq == 0 || eq + 1 == word.size()) return false;
+    long col = 0;
+    if (!Number(word.substr(0, eq), &col) || col < 1 || col > CaseLen) return false;
+    c.filter_value = word.substr(eq + 1, 9);
+    c.filter_col = static_cast<int16_t>(col);
+    return true;
+  }
+  size_t comma = word.find(',');
+  if (comma != std::string::npos) {
+    if (comma == 0 || comma + 1 == word.size()) return false;
+    long start = 0, count = 0;
+    if (!Number(word.substr(0, comma), &start) || start < 1 || start > 255) return false;
+    if (!Number(word.substr(comma + 1, 9), &count)) return false;
+    c.start_line = static_cast<uint8_t>(start);
+    // The count as given; only one of 1..32767 limits the lines once the
+    // call is parsed, anything else means no limit.
+    c.line_count = count > 0 && count <= 32767 ? static_cast<uint16_t>(count) : 0;
+    return true;
+  }
+  long start = 0;
+  if (Number(word, &start)) {
+    if (start < 1 || start > 255) return false;
+    c.start_line = static_cast<uint8_t>(start);
+    return true;
+  }
+  std::string name = UpperCase(word);
+  if (r.fs.Exists(name)) {
+    c.description_name = name;
+    c.description_named = true;
+    return true;
+  }
+  return false;
+}
+
+void StartUp(Run& r, const std::vector<std::string>& params) {
+  CoreState& c = r.core;
+  r.data.EliMax = MusMax;
+  r.pat.MusTop = MusMax;
+
+  std::string dir = r.fs.CurrentDir();
+  c.zsy_name = dir + "ZELORA-Q.ZSY";
+  c.zsx_name = dir + "ZELORA-Q.ZSX";
+  c.trace = 0;
+  r.pat.AnzVgge = -1;
+  r.st.TrfLge = 0;
+  c.err = 0;
+  c.start_line = 1;
+  c.filter_col = 0;
+  c.filter_value.clear();
+  c.line_count = 65000;
+  c.description_name.clear();
+  c.description_named = false;
+
+  // Both settings files must be there.
+  bool zsy_missing = FileMissing(r, c.zsy_name);
+  bool zsx_missing = FileMissing(r, c.zsx_name);
+  if (zsy_missing || zsx_missing) {
+    r.con.Write(std::string(kMark) + "es fehlt Datei ");
+    if (zsy_missing) r.con.Write(std::string(kMark) + c.zsy_name);
+    if (zsx_missing) r.con.Write(std::string(kMark) + c.zsx_name);
+    r.con.WriteLn();
+    return;
+  }
+
+  bool table_ok = ReadActionTable(r, c.zsy_name);
+  c.KodArt = -1;
+  ReadCallLine(r, c.zsx_name);
+  if (!table_ok) return;
+
+  std::string error_line;
+  auto usage_exit = [&]() {
+    r.con.Write(std::string(kMark) + "fehlerhafter Aufruf: ");
+    r.con.WriteLn();
+    ShowUsage(r, error_line);
+  };
+
+  c.param_line.clear();
+  for (const std::string& p : params) c.param_line += p + " ";
+  if (params.size() > 5) {
+    c.param_line = "mehr als 5 Aufrufparameter";
+    usage_exit();
+    return;
+  }
+
+  std::string words;
+  if (!params.empty()) {
+    words = c.param_line;
+  } else {
+    words = c.call_line;
+    while (!words.empty() && words.back() == ' ') words.pop_back();
+    words += ' ';
+    c.param_line = words;
+  }
+
+  // The first word names the input file, every further one is a parameter.
+  std::vector<std::string> list;
+  for (size_t p = 0; p < words.size();) {
+    size_t q = words.find(' ', p);
+    if (q == std::string::npos) q = words.size();
+    if (q > p) list.push_back(words.substr(p, q - p));
+    p = q + 1;
+  }
+  c.input_name = list.empty() ? std::string() : list[0];
+  for (size_t k = 1; k < list.size(); ++k) {
+    if (!ParseParameter(r, list[k])) {
+      error_line = list[k];
+      c.err = 1;
+      break;
+    }
+  }
+  if (c.err >= 1) {
+    usage_exit();
+    return;
+  }
+
+  if (c.description_named) {
+    std::string& dn = c.description_name;
+    dn = UpperCase(dn);
+    size_t start = NameStart(dn);
+    if (DotPos(dn) == std::string::npos) dn += ".ZDB";
+    size_t dot = DotPos(dn);
+    if (dot == start || dot - start > 8 || FileMissing(r, dn)) {
+      error_line = std::string(kMark) + "nicht gefunden: " + dn;
+      usage_exit();
+      return;
+    }
+  }
+
+  if (c.line_count == 0) c.line_count = 65000;
+  c.param_line = "<" + c.param_line + "> ";
+
+  bool asked_empty = false;
+  if (params.empty()) {
+    ShowUsage(r, {});
+    r.con.Write("Eingabedatei: " + c.input_name + "    - sonst \xAE");
+    std::string answer;
+    uint8_t key = 255;
+    LineEdit(r, key, answer);
+    r.con.WriteLn();
+    Trim(answer);
+    if (!answer.empty()) {
+      c.input_name = answer;
+      c.start_line = 1;
+      c.filter_col = 0;
+      c.filter_value.clear();
+    } else {
+      asked_empty = true;
+    }
+  }
+
+  c.input_name = UpperCase(c.input_name);
+  if (!asked_empty) r.con.Write("Eingabedatei: " + c.input_name);
+  size_t dot = DotPos(c.input_name);
+  if (dot == std::string::npos) {
+    c.base_name = c.input_name + ".";
+    c.input_ext.clear();
+  } else {
+    c.base_name = c.input_name.substr(0, dot + 1);
+    c.input_ext = c.input_name.substr(dot + 1, 3);
+  }
+  if (c.input_name.empty() || dot == NameStart(c.input_name) || FileMissing(r, c.input_name)) {
+    r.con.Write(std::string(kMark) + "nicht vorhanden ");
+    r.con.WriteLn();
+    return;
+  }
+
+  r.con.Write(" Auswerten ab Zeile " + std::to_string(c.start_line));
+  if (c.line_count < 65000) r.con.Write(" maximal " + std::to_string(c.line_count));
+  if (c.filter_col != 0)
+    r.con.Write(" wenn ab Spalte " + std::to_string(c.filter_col) + "=" + c.filter_value);
+  r.con.WriteLn();
+  if (PauseAborts(r)) return;
+
+  r.st.separator = '\\';
+  r.data.AnzVar = 0;
+  r.cs.paging = false;
+
+  // A data file named like the run's own list or protocol file would be
+  // overwritten by it: refuse it as a name collision.
+  if (c.input_ext == "ZSH" || c.input_ext == "ZDP") {
+    error_line = "NamensKollision oder unzul Datei-Typ: " + c.input_name;
+    usage_exit();
+    return;
+  }
+
+  if (c.description_named) {
+    const std::string& dn = c.description_name;
+    std::string ext = Extension(dn);
+    if (dn == c.input_name || dn == c.base_name || ext == "ZDA" || ext == "ZDP" ||
+        ext == "ZDT" || ext == "ZSH") {
+      error_line = "NamensKollision oder unzul Datei-Typ: " + dn;
+      usage_exit();
+      return;
+    }
+  } else {
+    c.description_name = c.base_name + "ZDB";
+  }
+
+  ReadDescription(r, c.description_name);
+  if (c.err > 0) return;
+
+  if (c.description_name == c.input_name || c.description_name == c.base_name) {
+    error_line = "NamensKollision oder unzul Datei-Typ: " + c.description_name;
+    usage_exit();
+    return;
+  }
+
+  std::string statements = c.base_name + "ZDA";
+  if (!FileMissing(r, statements)) {
+    r.con.Write("DatenTransformationsDatei: " + statements);
+    if (r.data.AnzVar == 0) {
+      r.con.Write(" - nur, wenn *.ZDB");
+    } else if (c.input_ext == "ZDT") {
+      r.con.Write(" - nicht realisierbar, da bereits *.ZDT");
+    } else if (kStatementReader) {
+      r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r, 21)));
+      GetKey(r);
+      if (r.cs.key.last == 27) return;
+      r.con.Write(std::string(1, static_cast<char>(r.cs.key.last)));
+      r.con.WriteLn();
+      // "J" reads all statements, "B" asks for each: the statement reader's job.
+    }
+    r.con.WriteLn();
+  }
+  if (PauseAborts(r)) return;
+
+  // Statements read and held switched off would be applied here to a
+  // transformed copy (base name + "ZDT"), which then becomes the input file.
+
+  IndexAndOpenFiles(r);
+}
+
+void InitRun(Run& r) {
+  CoreState& c = r.core;
+  if (c.trace > 0) {
+    r.con.WriteLn("Parameter-String: ");
+    r.con.WriteLn(c.param_line);
+    r.con.WriteLn();
+    r.con.WriteLn("Maximalwerte: ");
+    r.con.WriteLn("PufMax= " + IntStr(PufMax, 8));
+    r.con.WriteLn("VarMax= " + IntStr(VarMax, 8));
+    r.con.WriteLn("VarMux= " + IntStr(VarMux, 8));
+    r.con.WriteLn("MusMux= " + IntStr(MusMux, 8));
+    r.con.WriteLn("MusMax= " + IntStr(r.pat.MusTop, 8));
+    r.con.WriteLn("EliMax= " + IntStr(r.data.EliMax, 8));
+    r.con.WriteLn("HisMax= " + IntStr(HisMax, 8));
+    r.con.WriteLn();
+  }
+  if (!ReadRepresentations(r, c.zsy_name)) {
+    c.err = 1;
+    return;
+  }
+  SetDisplayChars(r, false);
+
+  const char h = Disp(r, 16);
+  r.ana.help_hint = "Hilfe/Info: (F1) ";
+  r.ana.key_hint = std::string("(Esc) (Ret) (<") + h + h + ") ";
+
+  r.st.missing = ' ';
+  r.st.missing_on = false;
+  for (int k = 1; k <= HisMax; ++k) r.cs.hist.entry[static_cast<size_t>(k)].assign(1, ' ');
+  r.ana.preselected = 0;
+  r.cs.out.mode = 2;
+  SetAnalysisDefaults(r);
+}
+
+}  // namespace zq

@@ -1,0 +1,391 @@
+// DOS-style file names on POSIX files and in memory.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace zq {
+
+namespace {
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  return true;
+}
+
+/// The name with "/" as the only separator and without a drive prefix.
+std::string Normalise(std::string_view name) {
+  std::string s(name);
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  if (s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z')))
+    s.erase(0, 2);
+  return s;
+}
+
+/// The last component of a normalised name.
+std::string_view LastComponent(std::string_view s) {
+  size_t slash = s.rfind('/');
+  return slash == std::string_view::npos ? s : s.substr(slash + 1);
+}
+
+/// True when the name is the device dev ("CON" or "PRN"), with or without a colon.
+bool IsDevice(std::string_view normalised, std::string_view dev) {
+  std::string_view last = LastComponent(normalised);
+  if (!last.empty() && last.back() == ':') last.remove_suffix(1);
+  return SameIgnoringCase(last, dev);
+}
+
+/// DOS I/O code of a failed open.
+int IoCodeOf(int err, const std::string& path, bool creating) {
+  switch (err) {
+    case ENOENT: {
+      if (creating) return kIoPathNotFound;
+      size_t slash = path.rfind('/');
+      if (slash == std::string::npos) return kIoFileNotFound;
+      std::string dir = slash == 0 ? "/" : path.substr(0, slash);
+      struct stat st;
+      return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? kIoFileNotFound : kIoPathNotFound;
+    }
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kIoPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kIoTooManyFiles;
+    default:
+      return kIoAccessDenied;
+  }
+}
+
+/// An open POSIX file.
+class DiskFile : public File {
+ public:
+  explicit DiskFile(int fd) : fd_(fd) {}
+  ~DiskFile() override { close(fd_); }
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+
+  long Read(void* buf, size_t n) override {
+    for (;;) {
+      ssize_t got = read(fd_, buf, n);
+      if (got >= 0) return static_cast<long>(got);
+      if (errno != EINTR) return -1;
+    }
+  }
+  bool Write(const void* buf, size_t n) override {
+    auto p = static_cast<const char*>(buf);
+    while (n > 0) {
+      ssize_t put = write(fd_, p, n);
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      p += put;
+      n -= static_cast<size_t>(put);
+    }
+    return true;
+  }
+  bool Seek(int64_t pos) override { return pos >= 0 && lseek(fd_, pos, SEEK_SET) == pos; }
+  int64_t Size() override {
+    struct stat st;
+    return fstat(fd_, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+  }
+  bool Flush() override { return true; }  // writes are not buffered here
+  bool Lock() override {
+    for (;;) {
+      if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+      if (errno != EINTR) return false;
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Disk
+
+std::string DiskFileSystem::MapName(std::string_view name) {
+  std::string s = Normalise(name);
+  if (IsDevice(s, "PRN")) {
+    const char* prn = std::getenv("ZELORA_PRN");
+    return prn && *prn ? std::string(prn) : std::string("ZELORA-Q.PRN");
+  }
+  std::string path;
+  size_t i = 0;
+  if (!s.empty() && s[0] == '/') {
+    path = "/";
+    i = 1;
+  }
+  while (i < s.size()) {
+    size_t slash = s.find('/', i);
+    bool last = slash == std::string::npos;
+    std::string comp = s.substr(i, last ? std::string::npos : slash - i);
+    i = last ? s.size() : slash + 1;
+    if (comp.empty()) continue;  // doubled separator
+    if (comp != "." && comp != "..") {
+      std::string exact = path + comp;
+      struct stat st;
+      if (lstat(exact.c_str(), &st) != 0) {
+        // Take an entry whose name matches ignoring case.
+        std::string dir = path.empty() ? "." : path;
+        if (DIR* d = opendir(dir.c_str())) {
+          while (dirent* e = readdir(d))
+            if (SameIgnoringCase(e->d_name, comp)) {
+              comp = e->d_name;
+              break;
+            }
+          closedir(d);
+        }
+      }
+    }
+    path += comp;
+    if (!last) path += '/';
+  }
+  return path;
+}
+
+std::unique_ptr<File> DiskFileSystem::Open(std::string_view name, OpenMode mode, int* io) {
+  int dummy;
+  if (!io) io = &dummy;
+  std::string s = Normalise(name);
+  if (IsDevice(s, "CON")) {
+    *io = kIoAccessDenied;  // the output channel writes to the console itself
+    return nullptr;
+  }
+  bool printer = IsDevice(s, "PRN");
+  std::string path = MapName(name);
+  int flags = O_CLOEXEC | O_NOCTTY;
+  bool creating = false;
+  if (printer) {
+    flags |= O_WRONLY | O_CREAT | O_APPEND;  // the printer file only grows
+    creating = true;
+  } else {
+    switch (mode) {
+      case OpenMode::kRead: flags |= O_RDONLY; break;
+      case OpenMode::kReadWrite: flags |= O_RDWR; break;
+      case OpenMode::kRewrite: flags |= O_RDWR | O_CREAT | O_TRUNC; creating = true; break;
+      case OpenMode::kAppend: flags |= O_RDWR | O_CREAT | O_APPEND; creating = true; break;
+    }
+  }
+  int fd;
+  do {
+    fd = open(path.c_str(), flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    *io = IoCodeOf(errno, path, creating);
+    return nullptr;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    *io = kIoAccessDenied;
+    return nullptr;
+  }
+  if (flags & O_APPEND) lseek(fd, 0, SEEK_END);
+  *io = kIoOk;
+  return std::make_unique<DiskFile>(fd);
+}
+
+bool DiskFileSystem::Exists(std::string_view name) {
+  std::string s = Normalise(name);
+  if (IsDevice(s, "CON") || IsDevice(s, "PRN")) return false;
+  struct stat st;
+  return stat(MapName(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string DiskFileSystem::CurrentDir() {
+  std::vector<char> buf(256);
+  while (!getcwd(buf.data(), buf.size())) {
+    if (errno != ERANGE) return "./";
+    buf.resize(buf.size() * 2);
+  }
+  std::string dir(buf.data());
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+// ---------------------------------------------------------------------------
+// Memory
+
+struct MemoryFileSystem::Entry {
+  std::string data;
+  const void* locker = nullptr;  ///< the open file holding the lock
+};
+
+namespace {
+
+class MemoryFile : public File {
+ public:
+  MemoryFile(std::shared_ptr<MemoryFileSystem::Entry> e, bool writable, bool append)
+      : e_(std::move(e)), writable_(writable), append_(append) {
+    if (append_) pos_ = e_->data.size();
+  }
+  ~MemoryFile() override {
+    if (e_->locker == this) e_->locker = nullptr;
+  }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  long Read(void* buf, size_t n) override {
+    if (n == 0 || pos_ >= e_->data.size()) return 0;  // the buffer may be null
+    size_t k = std::min(n, e_->data.size() - pos_);
+    std::memcpy(buf, e_->data.data() + pos_, k);
+    pos_ += k;
+    return static_cast<long>(k);
+  }
+  bool Write(const void* buf, size_t n) override {
+    if (!writable_) return false;
+    if (n == 0) return true;  // nothing to copy; the buffer may be null
+    if (append_) pos_ = e_->data.size();
+    if (e_->data.size() < pos_ + n) e_->data.resize(pos_ + n, '\0');
+    std::memcpy(e_->data.data() + pos_, buf, n);
+    pos_ += n;
+    return true;
+  }
+  bool Seek(int64_t pos) override {
+    if (pos < 0) return false;
+    pos_ = static_cast<size_t>(pos);
+    return true;
+  }
+  int64_t Size() override { return static_cast<int64_t>(e_->data.size()); }
+  bool Flush() override { return true; }
+  bool Lock() override {
+    if (e_->locker && e_->locker != this) return false;
+    e_->locker = this;
+    return true;
+  }
+
+ private:
+  std::shared_ptr<MemoryFileSystem::Entry> e_;
+  size_t pos_ = 0;
+  bool writable_, append_;
+};
+
+}  // namespace
+
+std::string MemoryFileSystem::Key(std::string_view name) {
+  std::string s = Normalise(name);
+  for (char& c : s) c = Upper(c);
+  if (IsDevice(s, "PRN")) return "PRN";
+  // Names under the current directory are the same as the bare names.
+  if (s.rfind("/WORK/", 0) == 0) s.erase(0, 6);
+  while (s.rfind("./", 0) == 0) s.erase(0, 2);
+  return s;
+}
+
+std::unique_ptr<File> MemoryFileSystem::Open(std::string_view name, OpenMode mode, int* io) {
+  int dummy;
+  if (!io) io = &dummy;
+  std::string key = Key(name);
+  if (IsDevice(key, "CON")) {
+    *io = kIoAccessDenied;
+    return nullptr;
+  }
+  if (auto f = fail_.find(key); f != fail_.end()) {
+    *io = f->second;
+    return nullptr;
+  }
+  if (key == "PRN") mode = OpenMode::kAppend;
+  auto it = files_.find(key);
+  if (it == files_.end()) {
+    if (mode == OpenMode::kRead || mode == OpenMode::kReadWrite) {
+      *io = kIoFileNotFound;
+      return nullptr;
+    }
+    it = files_.emplace(key, std::make_shared<Entry>()).first;
+  } else if (mode == OpenMode::kRewrite) {
+    it->second->data.clear();
+  }
+  *io = kIoOk;
+  return std::make_unique<MemoryFile>(it->second, mode != OpenMode::kRead, mode == OpenMode::kAppend);
+}
+
+bool MemoryFileSystem::Exists(std::string_view name) {
+  std::string key = Key(name);
+  if (key == "PRN" || IsDevice(key, "CON")) return false;
+  return files_.count(key) != 0;
+}
+
+void MemoryFileSystem::Put(std::string_view name, std::string bytes) {
+  auto& e = files_[Key(name)];
+  if (!e) e = std::make_shared<Entry>();
+  e->data = std::move(bytes);
+}
+
+std::string MemoryFileSystem::Get(std::string_view name) const {
+  auto it = files_.find(Key(name));
+  return it == files_.end() ? std::string() : it->second->data;
+}
+
+void MemoryFileSystem::FailOpen(std::string_view name, int io) {
+  if (io == 0)
+    fail_.erase(Key(name));
+  else
+    fail_[Key(name)] = io;
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+int LineReader::Peek() {
+  if (pos_ < len_) return static_cast<uint8_t>(buf_[pos_]);
+  if (eof_) return -1;
+  long got = file_.Read(buf_, sizeof buf_);
+  if (got <= 0) {
+    if (got < 0) failed_ = true;
+    eof_ = true;
+    len_ = pos_ = 0;
+    return -1;
+  }
+  len_ = got;
+  pos_ = 0;
+  return static_cast<uint8_t>(buf_[0]);
+}
+
+int LineReader::Get() {
+  int c = Peek();
+  if (c >= 0) ++pos_;
+  return c;
+}
+
+bool LineReader::Eof() {
+  int c = Peek();
+  return c < 0 || c == 0x1A;
+}
+
+bool LineReader::ReadLine(std::string* line) {
+  if (Eof()) return false;
+  line->clear();
+  for (;;) {
+    int c = Peek();
+    if (c < 0 || c == 0x1A) break;
+    Get();
+    if (c == '\r') {
+      if (Peek() == '\n') Get();
+      break;
+    }
+    if (c == '\n') break;
+    line->push_back(static_cast<char>(c));
+  }
+  return true;
+}
+
+}  // namespace zq

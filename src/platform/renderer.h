@@ -1,0 +1,42 @@
+// Turns the screen model into the bytes that show it on an ANSI/xterm
+// terminal, sending only what changed since the last frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace zq {
+
+/// Keeps what the terminal shows and produces the bytes to bring it to a new
+/// screen: cursor moves, SGR colour sequences (16 colours and blink) and the
+/// characters in UTF-8. It assumes automatic wrapping is off.
+class Renderer {
+ public:
+  /// Sets the size of the terminal window; drawing is clipped to it. A
+  /// change of size forces a full redraw.
+  void SetSize(int cols, int rows);
+  /// Forgets what the terminal shows: the next frame clears and draws everything.
+  void Invalidate() { valid_ = false; }
+  /// The bytes that turn the last frame into this screen; the screen becomes
+  /// the last frame.
+  std::string Frame(const Screen& screen);
+
+ private:
+  void MoveTo(std::string& out, int row, int col);
+  void SetAttr(std::string& out, Attr a);
+  void Put(std::string& out, const Cell& c, int col);
+
+  std::vector<Cell> shown_;  ///< cells on the terminal, 80 per row
+  int shown_rows_ = 0;       ///< rows of the shown frame
+  bool valid_ = false;       ///< shown_ matches the terminal
+  int term_cols_ = Screen::kCols, term_rows_ = 50;  ///< terminal window
+  int cur_row_ = 0;          ///< terminal cursor row (1-based), 0 = unknown
+  int cur_col_ = 0;          ///< terminal cursor column, 0 = unknown
+  int attr_ = -1;            ///< terminal attribute, -1 = unknown
+  int cursor_on_ = -1;       ///< cursor visible (1), hidden (0), unknown (-1)
+  long bells_ = 0;           ///< bells of the screen already sent
+};
+
+}  // namespace zq

@@ -1,0 +1,474 @@
+// Whole runs through the main loop: the opening, the pattern prompt, the
+// collection, the analysis prompt and run, and the end of the run.
+#include "app/mainloop.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "console/keys.h"
+#include "app/fixture.h"
+#include "app/listfile.h"
+
+namespace zq::test {
+namespace {
+
+/// A list file whose header holds 3 lists, the count written as "003   " so
+/// that a rewrite (which right-aligns it) shows.
+std::string ListFileWithThreeLists() {
+  std::string head = FormatListHeader({148, 20, 4, 0});
+  head.replace(30, 6, "003   ");
+  return head + std::string(20, '\0');
+}
+
+/// The protocol of a fresh run before anything is sent to it.
+const std::string kProtocolStart =
+    "Zelora-Q  Version 1.0  vom 22.12.2026\r\n"
+    "Protokoll fuer Datei UMF.DAT                           [ 1. 2.2003,09:05] \r\n"
+    "<$>\r\n";
+
+/// Number of the screen row that holds the text, 0 if none.
+int RowOf(const Harness& h, const std::string& text) {
+  for (int i = 1; i <= h.run.con.screen().rows(); ++i)
+    if (h.Row(i) == text) return i;
+  return 0;
+}
+
+TEST(MainLoop, EscAtTheStartEndsAtOnce) {
+  Harness h("{Esc}");
+  Install(h);
+  h.fs.Put("UMF.ZSH", ListFileWithThreeLists());
+  EXPECT_EQ(Go(h, {"UMF.DAT"}), 0);
+  int begin = RowOf(h, "Beginn Auswertung (AnyKey oder Esc) \xAF");
+  ASSERT_GT(begin, 0) << h.Screen();
+  EXPECT_EQ(h.Row(begin + 1), "--- Ende Zelora-Q ---");
+  EXPECT_EQ(h.fs.Get("UMF.ZDP"), kProtocolStart);           // no closing line
+  EXPECT_EQ(h.fs.Get("UMF.ZSH"), ListFileWithThreeLists());  // header not rewritten
+  EXPECT_FALSE(h.run.core.list_file);                        // but closed (lock released)
+  EXPECT_EQ(h.run.con.screen().attr(), kDarkGray);
+}
+
+// Wherever the keys run out, the run ends through the end sequence.
+TEST(MainLoop, EndOfKeysAtEachPromptClosesTheRun) {
+  const char* scripts[] = {
+      "x",                      // variable overview of the pattern prompt
+      "xSE",                    // inside the line editor
+      "x{Esc}",                 // Esc at the pattern prompt, back at the pattern screen
+      "xSEX{Enter}",            // analysis-type prompt
+      "xSEX{Enter}h",           // after an analysis
+      "xSEX{Enter}{BS}",        // Backspace before any analysis was chosen
+      "xZZZ{Enter}",            // pause of a pattern error
+      "xSEX=9{Enter}",          // nothing collected
+      "x{Enter}",               // empty pattern line
+  };
+  for (const char* keys : scripts) {
+    Harness h(keys);
+    Install(h);
+    h.fs.Put("UMF.ZSH", ListFileWithThreeLists());
+    EXPECT_EQ(Go(h, {"UMF.DAT"}), 0) << keys;
+    std::string p = h.fs.Get("UMF.ZDP");
+    const std::string closing = "UMF.ZDP abgeschlossen. <$$$>\r\n";
+    ASSERT_GE(p.size(), closing.size()) << keys;
+    EXPECT_EQ(p.substr(p.size() - closing.size()), closing) << keys;
+    EXPECT_EQ(p.substr(0, kProtocolStart.size()), kProtocolStart) << keys;
+    int end = RowOf(h, "--- Ende Zelora-Q ---");
+    ASSERT_GT(end, 3) << keys << "\n" << h.Screen();
+    EXPECT_EQ(h.Row(end - 1), "") << keys;
+    EXPECT_EQ(h.Row(end - 2), "3 Hintergrundlisten") << keys;
+    EXPECT_EQ(h.Row(end - 3), " ---> *.ZDP Ausgabe ---> Datei UMF.ZDP (WIN) 2") << keys;
+    EXPECT_EQ(h.fs.Get("UMF.ZSH").substr(30, 6), "     3") << keys;
+    EXPECT_FALSE(h.run.core.list_file) << keys;
+    EXPECT_FALSE(h.run.data.file) << keys;
+  }
+}
+
+TEST(MainLoop, NoListsNoListLine) {
+  Harness h("x");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  int end = RowOf(h, "--- Ende Zelora-Q ---");
+  ASSERT_GT(end, 2);
+  EXPECT_EQ(h.Row(end - 2), " ---> *.ZDP Ausgabe ---> Datei UMF.ZDP (WIN) 2");
+  EXPECT_EQ(h.fs.Get("UMF.ZSH").substr(30, 6), "     0");
+}
+
+TEST(MainLoop, BackspaceAtTheStartChecksTheRepresentations) {
+  Harness h("{BS}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  std::string p = h.fs.Get("UMF.ZDP");
+  std::string check = "Pruefung Kode-Darstellung fuer KodArt= -1\r\n"
+                      "++++ ||-- ++#* - |! >>        (WIN)     \r\n" +
+                      kRepr0.substr(0, 40) + "\r\n" + kRepr1.substr(0, 40) + "\r\n<$>\r\n";
+  EXPECT_EQ(p.substr(kProtocolStart.size(), check.size()), check);
+  EXPECT_TRUE(h.run.core.main_loop_ran);
+}
+
+TEST(MainLoop, PatternScreenShowsHeaderPatternAndVariables) {
+  Harness h("x");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.Row(1), "UMF.DAT    4 Vgge: ausgewaehlte 4. \\TFM: keine. FMW: ( ) aus");
+  EXPECT_EQ(h.Row(2), "KEIN Muster definiert !");
+  EXPECT_TRUE(Shows(h, "1= SEX"));
+  EXPECT_TRUE(Shows(h, "2= AGE"));
+}
+
+TEST(MainLoop, EmptyLineBeforeAnyPatternReturnsToAFreshPatternScreen) {
+  Harness h("x{Enter}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.Row(2), "KEIN Muster definiert !");
+  EXPECT_FALSE(Shows(h, "Analyseart"));
+  EXPECT_EQ(h.run.ana.current, 0);
+}
+
+TEST(MainLoop, OfferedLettersFollowThePattern) {
+  struct Case {
+    std::string pattern;
+    std::string prompt;
+  };
+  const Case cases[] = {
+      {"SEX", "Analyseart(MHVZ):"},
+      {"SEX=1{Enter}{Enter}", "Analyseart(AMHVZ):"},  // two listed cases confirmed
+      {"SEX/AGE", "Analyseart(MHVZIXRSKY):"},
+      {"SEX:AGE", "Analyseart(MHVZIXRSKY):"},
+  };
+  for (const Case& c : cases) {
+    Harness h("x" + c.pattern + "{Enter}");
+    Install(h);
+    Go(h, {"UMF.DAT"});
+    EXPECT_TRUE(Shows(h, c.prompt)) << c.pattern << "\n" << h.Screen();
+  }
+}
+
+TEST(MainLoop, CollectionShowsTheCountsAndKeepsTheStore) {
+  Harness h("xAGE{Enter}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.run.pat.MusZae, 3);  // 12, 25 and 30; 12 twice
+  EXPECT_EQ(h.run.pat.MusVon, 1);
+  EXPECT_EQ(h.run.pat.MusBis, 3);
+  EXPECT_EQ(h.run.pat.store[1].s, "12");
+  EXPECT_EQ(h.run.pat.store[1].count, 2);
+  EXPECT_EQ(h.run.cs.hist.kept, "AGE");
+}
+
+TEST(MainLoop, ComparisonListsTheCasesThenCollects) {
+  Harness h("xSEX=1{Enter}{Enter}{Enter}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.run.pat.cp.TrfVgl, 1);
+  EXPECT_TRUE(Shows(h, "2 Vorgaenge nachgewiesen")) << h.Screen();
+  EXPECT_TRUE(Shows(h, "Analyseart(AMHVZ):")) << h.Screen();
+}
+
+TEST(MainLoop, ComparisonWithoutMatchesCountsNoneAndStillCollects) {
+  Harness h("xSEX=9{Enter}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_TRUE(Shows(h, "0 Vorgaenge nachgewiesen")) << h.Screen();
+  EXPECT_TRUE(Shows(h, "4 Vgge gelesen, 4 verfuegbar: SEX"));
+}
+
+TEST(MainLoop, OperatorNotBehindTheItemsIsPatternError2) {
+  Harness h("xSEX AGE=1{Enter}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_TRUE(Shows(h, "Musterfehler 2")) << h.Screen();
+  EXPECT_FALSE(Shows(h, "Analyseart"));
+}
+
+TEST(MainLoop, PatternErrorKeepsThePromptAndTheNextEditStartsFromTheHistory) {
+  // Keys end in the editor after the error's pause: the history's AGE is loaded.
+  Harness h("xAGE{Enter}{Enter}ZZZ{Enter}{Enter}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.run.pat.error, 101);
+  EXPECT_EQ(h.run.core.err, 101);
+  EXPECT_TRUE(Shows(h, "RET / ESC, Variable:     AGE")) << h.Screen();
+  EXPECT_EQ(h.run.cs.hist.kept, "AGE");  // the faulty line was not kept
+
+  // Return takes it: the pattern is accepted and collected again.
+  Harness again("xAGE{Enter}{Enter}ZZZ{Enter}{Enter}{Enter}");
+  Install(again);
+  Go(again, {"UMF.DAT"});
+  EXPECT_TRUE(Shows(again, "4 Vgge gelesen, 4 verfuegbar: AGE")) << again.Screen();
+  EXPECT_EQ(again.run.pat.cp.VarAkt, 1);
+}
+
+// A comparison that fails its checks drops its pattern: the store still
+// holds the previous collection, and an empty line must not analyse it
+// under the new pattern.
+TEST(MainLoop, FaultyComparisonLeavesNoPatternToAnalyse) {
+  struct Case {
+    std::string pattern;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"SEX AGE=1", "Musterfehler 2"},   // operator not right behind the items
+      {"SEX:AGE=1", "Musterfehler 11"},  // one code for two named variables
+  };
+  for (const Case& c : cases) {
+    // x starts; AGE is collected and counted; Return leads to a new pattern;
+    // the faulty pattern, a key at its pause, the history line it brings back
+    // is rubbed out and Return pressed on the empty line.
+    const std::string upto_error = "xAGE{Enter}h{Enter}" + c.pattern + "{Enter}";
+    Harness at_error(upto_error);
+    Install(at_error);
+    Go(at_error, {"UMF.DAT"});
+    EXPECT_TRUE(Shows(at_error, c.error)) << c.pattern << "\n" << at_error.Screen();
+
+    std::string keys = upto_error + "x";
+    for (size_t i = 0; i < c.pattern.size(); ++i) keys += "{BS}";
+    Harness h(keys + "{Enter}");
+    Install(h);
+    Go(h, {"UMF.DAT"});
+    EXPECT_EQ(h.run.pat.cp.VarAkt, 0) << c.pattern;
+    // Back on a fresh pattern screen, not at the analysis prompt.
+    EXPECT_EQ(h.Row(2), "KEIN Muster definiert !") << c.pattern << "\n" << h.Screen();
+    EXPECT_FALSE(Shows(h, "Analyseart")) << c.pattern;
+  }
+}
+
+/// Number of the screen row that begins with the text, 0 if none.
+int RowStarting(const Harness& h, const std::string& text) {
+  for (int i = 1; i <= h.run.con.screen().rows(); ++i)
+    if (h.Row(i).rfind(text, 0) == 0) return i;
+  return 0;
+}
+
+// What follows a pattern error on the pattern screen is written on clean
+// rows: the answered pause leaves row 25, and the rows below the input line
+// lose the message before the case listing, a new message or the end lines
+// are written there.
+TEST(MainLoop, RowsBelowTheInputLineAfterAPatternError) {
+  const std::string ruler = "    |" + std::string(74, '-');
+  const std::string output = " ---> *.ZDP Ausgabe ---> Datei UMF.ZDP (WIN) 2";
+  struct Case {
+    std::string keys;
+    std::vector<std::string> below;  // rows from the one below the input line on
+  };
+  const Case cases[] = {
+      // Keys end in the editor: the end lines over the message.
+      {"xZZZ{Enter}k", {output, "3 Hintergrundlisten", "", "--- Ende Zelora-Q ---", ""}},
+      {"xSEX<12{Enter}k", {output, "3 Hintergrundlisten", "", "--- Ende Zelora-Q ---", ""}},
+      // A comparison after the error: its listing, then the collection.
+      {"xZZZ{Enter}kSEX=1{Enter}{Enter}{Enter}",
+       {ruler, "  1=112", "  3=125", "2 Vorgaenge nachgewiesen",
+        "4 Vgge gelesen, 4 verfuegbar: SEX"}},
+      // A second error, the keys ending at its pause: only its own message.
+      {"xSEX<12{Enter}k{Esc}ZZZ{Enter}",
+       {" +++ Musterfehler 101 +++ Variable unbekannt: \xAFZZZ\xAE", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Harness h(c.keys);
+    Install(h);
+    h.fs.Put("UMF.ZSH", ListFileWithThreeLists());
+    Go(h, {"UMF.DAT"});
+    const int input = RowStarting(h, "RET / ESC, Variable:");
+    ASSERT_GT(input, 0) << h.Screen();
+    for (size_t i = 0; i < c.below.size(); ++i)
+      EXPECT_EQ(h.Row(input + 1 + static_cast<int>(i)), c.below[i]) << i << "\n" << h.Screen();
+    EXPECT_FALSE(Shows(h, "Vergleichs-")) << h.Screen();
+  }
+  // Answered, the pause is gone while the line is edited again.
+  Harness h("xZZZ{Enter}k");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_FALSE(Shows(h, "weiter")) << h.Screen();
+}
+
+TEST(MainLoop, AnalysisLetterRunsItAndTheNextPatternRunsItAgain) {
+  Harness h("xSEX{Enter}h{Enter}AGE{Enter}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.run.ana.current, 'H');
+  EXPECT_EQ(h.run.ana.preselected, 'h');
+  // The frequencies of AGE ran without a letter typed: its values are shown.
+  EXPECT_TRUE(Shows(h, "  3:   1  25.0")) << h.Screen();
+  EXPECT_TRUE(Shows(h, "Analyseart(MHVZ): (H)"));
+  // Lower-case letters keep the output on the screen.
+  EXPECT_EQ(h.fs.Get("UMF.ZDP").find("AGE"), std::string::npos);
+}
+
+TEST(MainLoop, UpperCaseLetterSendsTheAnalysisToTheProtocol) {
+  Harness h("xSEX{Enter}H");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  std::string p = h.fs.Get("UMF.ZDP");
+  std::string rest = p.substr(kProtocolStart.size());
+  EXPECT_NE(rest.find("SEX"), std::string::npos) << p;
+  EXPECT_NE(rest.find("<$>\r\nUMF.ZDP abgeschlossen. <$$$>\r\n"), std::string::npos) << p;
+}
+
+TEST(MainLoop, BackspaceAtTheAnalysisPromptRunsTheAnalysisAgainOnTheScreen) {
+  Harness h("xSEX{Enter}H{BS}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  std::string p = h.fs.Get("UMF.ZDP");
+  // One run went to the protocol; the second one stayed on the screen.
+  size_t first = p.find("<$>\r\n", kProtocolStart.size());
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(p.find("<$>\r\n", first + 1), std::string::npos);
+}
+
+TEST(MainLoop, PreselectedBivariateAnalysisBecomesFrequenciesWithoutSecondGroup) {
+  for (std::string second : {"SEX", "AGE:SEX"}) {
+    Harness h("xSEX/AGE{Enter}i{Enter}" + second + "{Enter}");
+    Install(h);
+    Go(h, {"UMF.DAT"});
+    EXPECT_EQ(h.run.ana.current, 'H') << second << "\n" << h.Screen();
+    EXPECT_TRUE(Shows(h, "Analyseart(MHVZ") ) << second;
+  }
+}
+
+TEST(MainLoop, PreselectedBivariateAnalysisStaysWithASecondGroup) {
+  Harness h("xSEX/AGE{Enter}i{Enter}AGE/SEX{Enter}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.run.ana.current, 'I');
+}
+
+TEST(MainLoop, ReturnAtTheAnalysisPromptLeadsToANewPattern) {
+  Harness h("xSEX{Enter}{Enter}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.Row(2), "SEX");  // the pattern screen with the current pattern
+}
+
+TEST(MainLoop, FailedStartOnlyWritesTheEndLine) {
+  Harness h("x");
+  Install(h);
+  Go(h, {"NOPE.DAT"});
+  EXPECT_FALSE(h.fs.Exists("NOPE.ZDP"));
+  int end = RowOf(h, "--- Ende Zelora-Q ---");
+  ASSERT_GT(end, 0);
+  EXPECT_EQ(h.Row(end - 1), "");
+  EXPECT_FALSE(Shows(h, "Ausgabe --->"));
+}
+
+TEST(MainLoop, EndOfKeysAtTheInputFilePromptEndsTheRun) {
+  Harness h;
+  Install(h);
+  EXPECT_EQ(Go(h, {}), 0);
+  EXPECT_TRUE(Shows(h, "Eingabedatei: UMF.DAT    - sonst \xAE"));
+  EXPECT_TRUE(HasRow(h, "--- Ende Zelora-Q ---"));
+  EXPECT_FALSE(h.fs.Exists("UMF.ZSH"));
+}
+
+}  // namespace
+}  // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+TEST(MainLoop, RunWithoutDescriptionWorksOnColumns) {
+  // Return confirms the missing description, x starts, then a column range.
+  Harness h("{Enter}x2-3{Enter}");
+  Install(h);
+  h.fs.Put("COLS.DAT", kData);
+  Go(h, {"COLS.DAT"});
+  EXPECT_EQ(h.run.data.AnzVar, 0);
+  EXPECT_TRUE(Shows(h, "4 Vgge gelesen, 4 verfuegbar:")) << h.Screen();
+  EXPECT_EQ(h.run.pat.MusZae, 3);
+}
+
+}  // namespace
+}  // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+TEST(MainLoop, EndLineNamesTheFileRepresentationOfTheCall) {
+  Harness run("{Enter}x");  // the default call taken as it is, then the start
+  Install(run, "UMF.DAT &&DOS");
+  Go(run, {});
+  EXPECT_EQ(run.run.core.KodArt, 1);
+  EXPECT_TRUE(Shows(run, " ---> *.ZDP Ausgabe ---> Datei UMF.ZDP (DOS) 2")) << run.Screen();
+}
+
+}  // namespace
+}  // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+/// 25 cases with the ages 10 to 34: a frequency table of AGE needs a page pause.
+void InstallManyAges(Harness& h) {
+  Install(h);
+  std::string data;
+  for (int age = 10; age < 35; ++age) data += "1" + std::to_string(age) + "\r\n";
+  h.fs.Put("UMF.DAT", data);
+}
+
+// An analysis that ends with an extended key hands it to the stepping, whose
+// end key decides: 255 runs the analysis again, 0 collects again and then
+// runs it, any other key leads back to the analysis prompt.
+TEST(MainLoop, ExtendedEndKeyOfAnAnalysisGoesToTheStepping) {
+  struct Case {
+    std::vector<int> answers;   // end key the stepping gives at each call
+    std::vector<int> drivar;    // DriVar seen at each call (1 after a collection)
+  };
+  const Case cases[] = {
+      {{255, 80}, {1, 7}},  // the table again on the same store, then the prompt
+      {{0, 80}, {1, 1}},    // collected again, the table again, then the prompt
+      {{80}, {1}},          // straight back to the prompt
+  };
+  for (const Case& c : cases) {
+    // Down at the page pause ends each table with an extended key.
+    std::string keys = "xAGE{Enter}h";
+    for (size_t i = 0; i < c.answers.size(); ++i) keys += "{Down}";
+    Harness h(keys);
+    InstallManyAges(h);
+    std::vector<int> got, drivar;
+    h.run.ana.step = [&](zq::Run& r, int key) {
+      got.push_back(key);
+      drivar.push_back(r.pat.DriVar);
+      r.pat.DriVar = 7;  // a collection sets it back to 1
+      int answer = c.answers[got.size() - 1];
+      // As the stepping does, 255 and 0 remember the analysis.
+      if (answer == 255 || answer == 0) r.ana.preselected = static_cast<char>(r.ana.current + 32);
+      return answer;
+    };
+    Go(h, {"UMF.DAT"});
+    const std::string what = std::to_string(c.answers[0]);
+    EXPECT_EQ(got, std::vector<int>(c.answers.size(), kScanDown)) << what << "\n" << h.Screen();
+    EXPECT_EQ(drivar, c.drivar) << what;
+    // The last table is on the screen (after a new collection on a cleared
+    // one), then the prompt.
+    EXPECT_TRUE(Shows(h, " 10:   1")) << what << "\n" << h.Screen();
+    EXPECT_TRUE(Shows(h, "Analyseart(MHVZ): (H)")) << what;
+  }
+}
+
+// After collecting a pattern with a third variable the stepping takes its
+// first page-down step at once, with "Q" as the preset key.
+TEST(MainLoop, CollectionWithAThirdVariableStepsOnce) {
+  Harness h("xSEX:AGE{Enter}");
+  Install(h);
+  std::vector<std::pair<int, int>> calls;  // key and preset key of each call
+  h.run.ana.step = [&](zq::Run& r, int key) {
+    calls.emplace_back(key, r.cs.key.preset);
+    r.ana.preselected = static_cast<char>(r.ana.current + 32);  // remembers the analysis
+    return 255;
+  };
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{kScanPgDn, 'Q'}}));
+  // No analysis was current, so none runs at once: the prompt comes.
+  EXPECT_EQ(h.run.ana.preselected, 0);
+  EXPECT_FALSE(Shows(h, "vorang Ausw"));
+  EXPECT_TRUE(Shows(h, "Analyseart(MHVZIXRSKY):")) << h.Screen();
+
+  Harness plain("xSEX/AGE{Enter}");  // no third variable: no step
+  Install(plain);
+  int steps = 0;
+  plain.run.ana.step = [&](zq::Run&, int) { return ++steps, 255; };
+  Go(plain, {"UMF.DAT"});
+  EXPECT_EQ(steps, 0);
+}
+
+}  // namespace
+}  // namespace zq::test

@@ -1,0 +1,262 @@
+// File layer: DOS names on disk and in memory, I/O codes, locks, text lines.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zq {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A fresh temporary directory that is the current directory during the test.
+class DiskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/zq_files_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+    unsetenv("ZELORA_PRN");
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+    unsetenv("ZELORA_PRN");
+  }
+  static void Create(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static std::string ReadAll(File& f) {
+    std::string s;
+    char buf[7];
+    long n;
+    while ((n = f.Read(buf, sizeof buf)) > 0) s.append(buf, n);
+    return s;
+  }
+  fs::path dir_, old_;
+  DiskFileSystem disk_;
+};
+
+TEST_F(DiskTest, NamesMatchIgnoringCaseWithEitherSeparatorAndDrive) {
+  fs::create_directory("Daten");
+  Create("Daten/Umfrage.Txt", "hello");
+  Create("exact.dat", "lower");
+  Create("EXACT.DAT", "upper");
+  struct Case {
+    const char* name;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"DATEN\\UMFRAGE.TXT", "hello"},
+      {"c:daten/umfrage.txt", "hello"},
+      {"C:Daten\\\\UMFRAGE.txt", "hello"},
+      {"exact.dat", "lower"},  // an exact match wins
+      {"EXACT.DAT", "upper"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int io = -1;
+    auto f = disk_.Open(c.name, OpenMode::kRead, &io);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(io, kIoOk);
+    EXPECT_EQ(ReadAll(*f), c.content);
+    EXPECT_TRUE(disk_.Exists(c.name));
+  }
+  // An absolute name built from the current directory is matched too.
+  EXPECT_TRUE(disk_.Exists(disk_.CurrentDir() + "DATEN\\umfrage.TXT"));
+  EXPECT_EQ(disk_.CurrentDir(), fs::current_path().string() + "/");
+  // A new file gets the name as formed, inside the matched directory.
+  int io;
+  ASSERT_TRUE(disk_.Open("DATEN\\NEU.ZDP", OpenMode::kRewrite, &io));
+  EXPECT_TRUE(fs::exists("Daten/NEU.ZDP"));
+}
+
+TEST_F(DiskTest, FailuresGiveDosCodes) {
+  fs::create_directory("sub");
+  Create("ro.txt", "x");
+  chmod("ro.txt", 0444);
+  struct Case {
+    const char* name;
+    OpenMode mode;
+    int io;
+  };
+  const Case cases[] = {
+      {"missing.txt", OpenMode::kRead, kIoFileNotFound},
+      {"missing.txt", OpenMode::kReadWrite, kIoFileNotFound},
+      {"nodir\\x.txt", OpenMode::kRead, kIoPathNotFound},
+      {"nodir\\x.txt", OpenMode::kRewrite, kIoPathNotFound},
+      {"ro.txt\\x.txt", OpenMode::kRead, kIoPathNotFound},
+      {"sub", OpenMode::kRead, kIoAccessDenied},
+      {"sub", OpenMode::kRewrite, kIoAccessDenied},
+      {"CON", OpenMode::kRewrite, kIoAccessDenied},
+      {"con:", OpenMode::kAppend, kIoAccessDenied},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int io = 0;
+    EXPECT_FALSE(disk_.Open(c.name, c.mode, &io));
+    EXPECT_EQ(io, c.io);
+  }
+  if (geteuid() != 0) {  // root may write anyway
+    int io = 0;
+    EXPECT_FALSE(disk_.Open("RO.TXT", OpenMode::kReadWrite, &io));
+    EXPECT_EQ(io, kIoAccessDenied);
+  }
+  EXPECT_FALSE(disk_.Exists("sub"));
+  EXPECT_FALSE(disk_.Exists("missing.txt"));
+}
+
+TEST_F(DiskTest, ModesRewriteAppendReadWriteAndSeek) {
+  int io;
+  auto f = disk_.Open("P.ZDP", OpenMode::kRewrite, &io);
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->Write("first\r\n"));
+  f.reset();
+  f = disk_.Open("p.zdp", OpenMode::kAppend, &io);
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->Write("second\r\n"));
+  EXPECT_TRUE(f->Seek(0));
+  EXPECT_TRUE(f->Write("third\r\n"));  // appending ignores the position
+  EXPECT_EQ(f->Size(), 22);
+  f.reset();
+  EXPECT_EQ(Slurp("P.ZDP"), "first\r\nsecond\r\nthird\r\n");
+
+  f = disk_.Open("P.ZDP", OpenMode::kReadWrite, &io);
+  ASSERT_TRUE(f);
+  ASSERT_TRUE(f->Seek(7));
+  EXPECT_TRUE(f->Write("SECOND"));
+  EXPECT_TRUE(f->Flush());
+  ASSERT_TRUE(f->Seek(0));
+  EXPECT_EQ(ReadAll(*f), "first\r\nSECOND\r\nthird\r\n");
+  f.reset();
+
+  f = disk_.Open("P.ZDP", OpenMode::kRead, &io);
+  ASSERT_TRUE(f);
+  EXPECT_FALSE(f->Write("x"));
+  f.reset();
+  f = disk_.Open("p.ZDP", OpenMode::kRewrite, &io);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Size(), 0);
+}
+
+TEST_F(DiskTest, PrinterFileIsAlwaysAppended) {
+  int io;
+  for (const char* line : {"one\r\n", "two\r\n"}) {
+    auto f = disk_.Open("PRN", OpenMode::kRewrite, &io);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->Write(line));
+  }
+  EXPECT_EQ(Slurp("ZELORA-Q.PRN"), "one\r\ntwo\r\n");
+  setenv("ZELORA_PRN", (dir_ / "drucker.txt").c_str(), 1);
+  auto f = disk_.Open("prn", OpenMode::kRewrite, &io);
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->Write("three"));
+  f.reset();
+  EXPECT_EQ(Slurp(dir_ / "drucker.txt"), "three");
+}
+
+TEST_F(DiskTest, LockConflictsBetweenTwoOpens) {
+  Create("LIST.ZSH", "x");
+  int io;
+  auto a = disk_.Open("list.zsh", OpenMode::kReadWrite, &io);
+  auto b = disk_.Open("LIST.ZSH", OpenMode::kReadWrite, &io);
+  ASSERT_TRUE(a && b);
+  EXPECT_TRUE(a->Lock());
+  EXPECT_TRUE(a->Lock());
+  EXPECT_FALSE(b->Lock());
+  a.reset();
+  EXPECT_TRUE(b->Lock());
+}
+
+TEST(MemoryFilesTest, NamesModesAndLocks) {
+  MemoryFileSystem m;
+  m.Put("umfrage.txt", "abc");
+  int io = -1;
+  for (const char* name : {"UMFRAGE.TXT", "c:umfrage.txt", "C:\\WORK\\Umfrage.Txt", "./umfrage.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(m.Exists(name));
+    EXPECT_TRUE(m.Open(name, OpenMode::kRead, &io));
+  }
+  EXPECT_EQ(m.Get("C:/WORK/UMFRAGE.TXT"), "abc");
+  EXPECT_FALSE(m.Exists("\\umfrage.txt"));  // the root is not the current directory
+  EXPECT_FALSE(m.Open("none.txt", OpenMode::kRead, &io));
+  EXPECT_EQ(io, kIoFileNotFound);
+  EXPECT_FALSE(m.Open("CON", OpenMode::kRewrite, &io));
+  EXPECT_EQ(io, kIoAccessDenied);
+  m.FailOpen("umfrage.txt", kIoAccessDenied);
+  EXPECT_FALSE(m.Open("UMFRAGE.TXT", OpenMode::kRead, &io));
+  EXPECT_EQ(io, kIoAccessDenied);
+  m.FailOpen("umfrage.txt", 0);
+
+  auto a = m.Open("umfrage.txt", OpenMode::kAppend, &io);
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->Write("de"));
+  auto r = m.Open("umfrage.txt", OpenMode::kRead, &io);
+  EXPECT_FALSE(r->Write("x"));
+  EXPECT_TRUE(a->Lock());
+  EXPECT_FALSE(r->Lock());
+  a.reset();
+  EXPECT_TRUE(r->Lock());
+  EXPECT_EQ(m.Get("umfrage.txt"), "abcde");
+
+  auto w = m.Open("umfrage.txt", OpenMode::kRewrite, &io);
+  EXPECT_EQ(w->Size(), 0);
+  EXPECT_TRUE(w->Seek(2));
+  EXPECT_TRUE(w->Write("z"));
+  EXPECT_EQ(m.Get("umfrage.txt"), std::string("\0\0z", 3));
+
+  for (int i = 0; i < 2; ++i) m.Open("PRN", OpenMode::kRewrite, &io)->Write("p");
+  EXPECT_EQ(m.Get("prn"), "pp");
+}
+
+TEST(LineReaderTest, LineEnds) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"CR LF", "a\r\nbb\r\n", {"a", "bb"}},
+      {"LF", "a\nbb\n", {"a", "bb"}},
+      {"CR alone", "a\rbb\r", {"a", "bb"}},
+      {"no final line end", "a\r\nbb", {"a", "bb"}},
+      {"empty lines kept", "\r\n\r\nx\r\n", {"", "", "x"}},
+      {"Ctrl-Z ends the text", "a\r\nb\x1A" "c\r\n", {"a", "b"}},
+      {"Ctrl-Z at a line start", "a\r\n\x1A", {"a"}},
+      {"empty file", "", {}},
+      {"long line across buffers", std::string(10000, 'x') + "\r\ny", {std::string(10000, 'x'), "y"}},
+      {"CR LF split at the buffer end", std::string(4095, 'x') + "\r\ny", {std::string(4095, 'x'), "y"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryFileSystem m;
+    m.Put("T", c.text);
+    int io;
+    auto f = m.Open("T", OpenMode::kRead, &io);
+    LineReader lr(*f);
+    std::vector<std::string> got;
+    std::string line;
+    while (lr.ReadLine(&line)) got.push_back(line);
+    EXPECT_EQ(got, c.lines);
+    EXPECT_TRUE(lr.Eof());
+    EXPECT_FALSE(lr.failed());
+  }
+}
+
+}  // namespace
+}  // namespace zq
