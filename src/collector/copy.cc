@@ -57,9 +57,10 @@ CopyStatus CopyWhole(FileSystem& fs, const std::string& input, const std::string
   char last = '\n';     // last byte written; none counts as a line end
   bool held_z = false;  // a Ctrl-Z ended the last block: held back, it may end the text
   bool whole = true;    // every write went through
-  char block[kCopyBlock];
+  std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kCopyBlock);
+  char* block = buffer.get();
   for (;;) {
-    long got = in->Read(block, sizeof block, &err);
+    long got = in->Read(block, kCopyBlock, &err);
     if (got < 0) {
       *fault = IoFault{err, input};
       return CopyStatus::kIoError;
@@ -157,17 +158,17 @@ CopyStatus CopyFiltered(FileSystem& fs, const std::string& input, OutFile& outpu
     head.clear();
     started = decided = taking = false;
   };
-  std::string chunk(64 * 1024, '\0');
+  std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(kCopyBlock);
   bool after_cr = false;  // an LF right after a CR ends no second line
   bool held_z = false;    // a Ctrl-Z ended the bytes read so far: no data if the file ends there
   for (;;) {
-    long got = in->Read(chunk.data(), chunk.size(), &err);
+    long got = in->Read(chunk.get(), kCopyBlock, &err);
     if (got < 0) {
       *fault = IoFault{err, input};
       return CopyStatus::kIoError;
     }
     if (got == 0) break;
-    const char* p = chunk.data();
+    const char* p = chunk.get();
     const char* end = p + got;
     if (held_z) {
       add(&kCtrlZ, &kCtrlZ + 1);  // more follows, so it is data

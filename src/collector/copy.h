@@ -10,8 +10,9 @@
 
 namespace fk {
 
-/// Block size of the byte copy.
-inline constexpr size_t kCopyBlock = 2048;
+/// Block size of the byte copy and of the line copy's reads: large, so that a
+/// file takes few system calls; no count or message depends on it.
+inline constexpr size_t kCopyBlock = 256 * 1024;
 
 /// How a copy ended.
 enum class CopyStatus {

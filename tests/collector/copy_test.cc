@@ -58,7 +58,10 @@ TEST_F(CopyTest, WholeCopyAppendsBytesUnchanged) {
 }
 
 TEST_F(CopyTest, WholeCopyKeepsTheCasesOfEachFileApart) {
+  // Ctrl-Z at the end of a read: data when more follows, the text's end when not.
   std::string block_z = std::string(kCopyBlock - 1, 'x') + "\x1a" + "y\r\n";
+  std::string full_z = std::string(2 * kCopyBlock - 1, 'x') + "\x1a";
+  std::string lone_z = std::string(kCopyBlock - 2, 'x') + "\r\n\x1a";
   struct {
     const char* name;
     std::string bytes;
@@ -72,6 +75,10 @@ TEST_F(CopyTest, WholeCopyKeepsTheCasesOfEachFileApart) {
       {"only_ctrl_z", "\x1a", 0, ""},
       {"inner_ctrl_z", "1\x1a" "2\r\n", 5, "1\x1a" "2\r\n"},
       {"ctrl_z_at_block_end", block_z, static_cast<int64_t>(block_z.size()), block_z},
+      {"ctrl_z_ends_last_block", full_z, static_cast<int64_t>(full_z.size()) + 1,
+       full_z.substr(0, full_z.size() - 1) + "\r\n"},
+      {"ctrl_z_alone_in_last_block", lone_z, static_cast<int64_t>(kCopyBlock),
+       lone_z.substr(0, kCopyBlock)},
       {"empty", "", 0, ""},
   };
   for (const auto& c : cases) {
@@ -89,15 +96,32 @@ TEST_F(CopyTest, WholeCopyKeepsTheCasesOfEachFileApart) {
 }
 
 TEST_F(CopyTest, ShortWriteIsMarkedAndStopsTheFile) {
-  dir_.Write("a", std::string(5000, 'x'));
-  dir_.Write("out", "12");
-  fs_.write_budget = 3000;
-  WholeCopy copy;
-  IoFault fault;
-  ASSERT_EQ(CopyWhole(fs_, dir_ / "a", dir_ / "out", &copy, &fault), CopyStatus::kDone);
-  EXPECT_TRUE(copy.short_copy);
-  EXPECT_EQ(copy.bytes, 3000);
-  EXPECT_EQ(copy.total, 3002);
+  // The count is what reached the output, wherever in a block the write fell short.
+  std::string data;
+  for (size_t i = 0; i < 3 * kCopyBlock; ++i) data += static_cast<char>('a' + i % 23);
+  struct {
+    const char* name;
+    size_t size;  // bytes of the file
+    long budget;  // bytes the output takes
+  } cases[] = {
+      {"within_the_first_block", 5000, 3000},
+      {"within_a_later_block", 3 * kCopyBlock, static_cast<long>(kCopyBlock) + 1000},
+      {"at_a_block_end", 3 * kCopyBlock, static_cast<long>(kCopyBlock)},
+      {"nothing", 3 * kCopyBlock, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir_.Write("a", data.substr(0, c.size));
+    dir_.Write("out", "12");
+    fs_.write_budget = c.budget;
+    WholeCopy copy;
+    IoFault fault;
+    ASSERT_EQ(CopyWhole(fs_, dir_ / "a", dir_ / "out", &copy, &fault), CopyStatus::kDone);
+    EXPECT_TRUE(copy.short_copy);
+    EXPECT_EQ(copy.bytes, c.budget);
+    EXPECT_EQ(copy.total, 2 + c.budget);
+    EXPECT_EQ(dir_.Read("out"), "12" + data.substr(0, static_cast<size_t>(c.budget)));
+  }
 }
 
 TEST_F(CopyTest, FileIsNeverCopiedIntoItself) {
@@ -141,11 +165,11 @@ TEST_F(CopyTest, FilteredCopyOfEveryKindOfLineEnd) {
       {"ctrl_z_line", "1AB\r\n\x1a", 1, 1, "1AB\r\n"},
       {"none", "1xx\r\n", 1, 0, ""},
       // CR, Ctrl-Z (closing the first read) and LF are two line ends.
-      {"cr_ctrl_z_lf", "1AB" + std::string(65531, 'x') + "\r\x1a\n2AB\r\n", 3, 2,
-       "1AB" + std::string(65531, 'x') + "\r\n2AB\r\n"},
+      {"cr_ctrl_z_lf", "1AB" + std::string(kCopyBlock - 5, 'x') + "\r\x1a\n2AB\r\n", 3, 2,
+       "1AB" + std::string(kCopyBlock - 5, 'x') + "\r\n2AB\r\n"},
       // A Ctrl-Z closing one read of a long line is data when more follows.
-      {"ctrl_z_at_read_end", "1AB" + std::string(65532, 'x') + "\x1a" + "y\r\n", 1, 1,
-       "1AB" + std::string(65532, 'x') + "\x1a" + "y\r\n"},
+      {"ctrl_z_at_read_end", "1AB" + std::string(kCopyBlock - 4, 'x') + "\x1a" + "y\r\n", 1, 1,
+       "1AB" + std::string(kCopyBlock - 4, 'x') + "\x1a" + "y\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
