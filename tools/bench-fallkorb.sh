@@ -44,6 +44,7 @@ filt_awk=$(best bash -c "awk '{ k = substr(\$0, 8, 2) substr(\$0, 12, 1); if (in
 awk_lines=$(wc -l <out.dat)
 cmp -s fk.dat out.dat || { echo "filtered: fallkorb $fk_lines lines, awk $awk_lines" >&2; exit 1; }
 
+# Ratios are fallkorb's time over the tool's: below 1 fallkorb is faster.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-echo "whole,    50 x 1 MiB: fallkorb ${whole_fk} s, cat ${whole_cat} s, ratio $(ratio "$whole_fk" "$whole_cat")"
-echo "filtered, $fk_lines lines taken: fallkorb ${filt_fk} s, awk ${filt_awk} s, ratio $(ratio "$filt_fk" "$filt_awk")"
+echo "whole,    50 x 1 MiB: fallkorb ${whole_fk} s, cat ${whole_cat} s, fallkorb/cat $(ratio "$whole_fk" "$whole_cat")"
+echo "filtered, $fk_lines lines taken: fallkorb ${filt_fk} s, awk ${filt_awk} s, fallkorb/awk $(ratio "$filt_fk" "$filt_awk")"
