@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "base/numbers.h"
 #include "base/strings.h"
 #include "platform/files.h"
-#include "app/run.h"
+#include "console/io.h"
 
 namespace zq {
 
@@ -28,16 +29,15 @@ bool IsEntryLine(const std::string& l) {
 
 }  // namespace
 
-bool ReadActionTable(Run& r, std::string_view settings_name) {
-  StatementState& st = r.st;
+bool ReadActionTable(Io& io, ActionTable& st, std::string_view settings_name) {
   st.action_name.fill(std::string());
   st.action_slot.fill(0);
 
-  int io = 0;
-  std::unique_ptr<File> f = r.fs.Open(settings_name, OpenMode::kRead, &io);
+  int io_code = 0;
+  std::unique_ptr<File> f = io.fs.Open(settings_name, OpenMode::kRead, &io_code);
   if (!f) {
-    r.con.WriteLn(" +++ Fehler Datei " + std::string(settings_name) + " (#" +
-                  std::to_string(io) + ") ");
+    io.con.WriteLn(" +++ Fehler Datei " + std::string(settings_name) + " (#" +
+                  std::to_string(io_code) + ") ");
     return false;
   }
   LineReader in(*f);
@@ -49,7 +49,7 @@ bool ReadActionTable(Run& r, std::string_view settings_name) {
   // Banner lines: shown from their third character on, "*" as second
   // character makes a comment.
   while (have && !line.empty() && line[0] == kBannerMark) {
-    if (line.size() < 2 || line[1] != '*') r.con.WriteLn(Cols(line, 3, std::string::npos));
+    if (line.size() < 2 || line[1] != '*') io.con.WriteLn(Cols(line, 3, std::string::npos));
     have = in.ReadLine(&line);
     if (have) ++line_no;
   }
@@ -64,10 +64,10 @@ bool ReadActionTable(Run& r, std::string_view settings_name) {
   int number = 0;
   std::string name;
   auto fail = [&]() {
-    r.con.WriteLn(" +++ Fehler Datei " + std::string(settings_name) + " in Zeile " +
+    io.con.WriteLn(" +++ Fehler Datei " + std::string(settings_name) + " in Zeile " +
                   std::to_string(line_no) + " Anweis " + std::to_string(number) + ": " + name +
                   " eof= " + (in.Eof() ? "TRUE" : "FALSE"));
-    r.con.WriteLn(line);
+    io.con.WriteLn(line);
     return false;
   };
 

@@ -4,7 +4,10 @@
 
 #include <string_view>
 
-#include "analysis/dispatch.h"
+#include "analysis/prompt.h"
+#include "analysis/state.h"
+#include "app/dispatch.h"
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "console/keys.h"
 #include "console/output.h"
@@ -25,10 +28,7 @@ namespace {
 /// The states of the loop.
 enum class State { kPattern, kPrompt, kAction, kDisplay, kCollect, kAnalysis, kRun, kEnd };
 
-/// The key codes the loop looks at.
-constexpr int kEsc = 27;
-constexpr int kReturn = 13;
-constexpr int kBackspace = 8;
+/// The key code of F1.
 constexpr int kF1Code = -kScanF1;
 
 /// The action prompt. Until it is part of the program the editor action
@@ -38,33 +38,30 @@ constexpr bool kActionPrompt = false;
 
 /// Third-variable stepping of an extended key (scan code) through the
 /// stepping hook the analysis prompt uses too; returns the key it leaves:
-/// 255 run again, 0 collect again, else the key unchanged (also while no
+/// kEndRunAgain, kEndCollectAgain, else the key unchanged (also while no
 /// stepping is installed).
-int StepThirdVariable(Run& r, int scan) { return r.ana.step ? r.ana.step(r, scan) : scan; }
+int StepThirdVariable(Run& r, int scan) { return r.ana.step ? r.ana.step(scan) : scan; }
 
-/// The stepping's page-down step right after a collection, with "Q" as the
-/// preset key; without stepping the whole store stays in view. The step
-/// remembers the current analysis; before any analysis there is none to
-/// remember, so no preselection may come of it.
+/// The stepping's page-down step right after a collection; without stepping
+/// the whole store stays in view. The step remembers the current analysis;
+/// before any analysis there is none to remember, so no preselection may
+/// come of it.
 void StepToFirstValue(Run& r) {
   if (!r.ana.step) return;
   const char preselected = r.ana.preselected;
-  r.cs.key.preset = 'Q';
-  r.cs.key.preset_code = 'Q';
-  r.ana.step(r, kScanPgDn);
+  r.ana.step(kScanPgDn);
   if (r.ana.current == 0) r.ana.preselected = preselected;
 }
 
 /// The code representation check: the file representation and the three
-/// strings go to the output file.
+/// strings go to the output file. A failed opening leaves the key state as
+/// it was.
 void ShowRepresentations(Run& r) {
   KeyState saved = r.cs.key;
-  r.cs.key.preset = '@';
-  SetOutput(r);
-  OutLn(r, "Pruefung Kode-Darstellung fuer KodArt= " + std::to_string(r.core.KodArt));
-  for (const std::string& s : r.core.repr) OutLn(r, s);
-  r.cs.key.preset = ' ';
-  SetOutput(r);
+  RouteToFile(r.io);
+  OutLn(r.io, "Pruefung Kode-Darstellung fuer KodArt= " + std::to_string(r.cs.out.KodArt));
+  for (const std::string& s : r.cs.out.repr) OutLn(r.io, s);
+  RouteToConsole(r.io);
   r.cs.key = saved;
 }
 
@@ -96,7 +93,7 @@ class Loop {
   /// Shows a pattern error. The key of its pause is no preset key: the
   /// next edit starts from the history.
   void PatternError(int code) {
-    ShowPatternError(r_, code);
+    ShowPatternError(r_.io, r_.pat, code);
     key().preset = 0;
     key().preset_code = 0;
   }
@@ -116,7 +113,7 @@ class Loop {
     Screen& s = r_.con.screen();
     const int x = s.WhereX(), y = s.WhereY();
     if (y >= s.rows()) return;
-    ClearRows(r_, y + 1, s.rows());
+    ClearRows(r_.io, y + 1, s.rows());
     s.GotoXY(x, y);
   }
 
@@ -124,101 +121,93 @@ class Loop {
   State PatternScreen() {
     r_.cs.hist.kind = 0;
     r_.con.screen().ClrScr();
-    ShowSelection(r_);
+    ShowSelection(r_.penv, Statements());
     r_.con.WriteLn();
-    ShowCurrentPattern(r_);
-    r_.core.err = -1;
+    ShowCurrentPattern(r_.penv);
+    prompt_ = Prompt::kFresh;
     return State::kPrompt;
   }
 
   /// E: the pattern prompt, until a pattern is accepted.
   State PatternPrompt() {
     std::string& line = r_.pat.line;
-    while (r_.core.err != 0) {
-      ShowVariables(r_, true);
+    while (prompt_ != Prompt::kAccepted) {
+      const bool error_shown = prompt_ == Prompt::kError;
+      ShowVariables(r_.penv, true, error_shown);
       line.clear();
       if (key().preset != 0) {
-        if (key().preset == kEsc) return State::kAction;
-        if (key().preset == kReturn) return State::kAnalysis;
+        if (key().preset == kKeyEsc) return State::kAction;
+        if (key().preset == kKeyReturn) return State::kAnalysis;
         if (key().last_code == kF1Code) {
-          ShowHelpTopic(r_, "#VARUEB.F1");
-          r_.core.err = -1;
+          ShowHelpTopic(r_.io, "#VARUEB.F1");
+          prompt_ = Prompt::kFresh;
           continue;
         }
-        if (key().last_code > 32) {
+        if (key().last_code > kKeyBlank) {
           line.assign(1, static_cast<char>(key().last_code));
         } else {
-          key().preset = 255;
+          key().preset = kEditPageDown;
         }
       }
-      if (r_.data.AnzVar == 0) key().preset = 255;
-      uint8_t k = r_.core.err > 0 ? 0 : key().preset;
+      if (r_.data.AnzVar == 0) key().preset = kEditPageDown;
+      // After an error the edit starts from the history.
+      uint8_t k = error_shown ? 0 : key().preset;
       // The editor's end key becomes the last key; the preset key stays the
       // one that started the edit.
       KeyState before = key();
-      LineEdit(r_, k, line);
+      LineEdit(r_.io, k, line, PageKeys());
       key().preset = before.preset;
       key().preset_code = before.preset_code;
       key().last = k;
       key().last_code = k;
-      if (k == 0 || k == 255) continue;
-      if (k == '?') {
-        ShowHelpTopic(r_, "#VARUEB.F1");
-        r_.core.err = -1;
+      if (k == kEditPageUp || k == kEditPageDown) continue;
+      if (k == kEditHelp) {
+        ShowHelpTopic(r_.io, "#VARUEB.F1");
+        prompt_ = Prompt::kFresh;
         continue;
       }
-      if (k == kEsc) return State::kAction;
-      if (k == kReturn && line.empty()) return State::kAnalysis;
+      if (k == kKeyEsc) return State::kAction;
+      if (k == kKeyReturn && line.empty()) return State::kAnalysis;
       ClearBelowInput();
 
-      CompilePattern(r_);
-      if (r_.core.err != 0) {
-        PatternError(r_.core.err);
+      const PatternFault fault = CompilePattern(r_.penv);
+      if (fault != kPatOk) {
+        prompt_ = Prompt::kError;
+        PatternError(fault);
         line.clear();
-      } else {
-        r_.cs.hist.kept = line.substr(0, KeptLen);
-        AddToHistory(r_, false);
+        continue;
       }
-      if (line.empty()) continue;
+      prompt_ = Prompt::kAccepted;
+      r_.cs.hist.kept = line.substr(0, KeptLen);
+      AddToHistory(r_.io, false, r_.st.separator);
 
-      bool paging = r_.cs.paging;
-      r_.cs.paging = false;
-      std::string text = ComparisonText(r_);
-      Operator op = FindOperator(text);
-      r_.cs.paging = paging;
-      if (op.code == 0) continue;
-      if (op.pos > 1) {
-        r_.core.err = 2;
-        ComparisonError(2);
+      const PatternFault cmp = ReadComparison(r_.penv);
+      if (cmp != kPatOk) {
+        prompt_ = Prompt::kError;
+        ComparisonError(cmp);
         continue;
       }
-      CheckComparisonValues(r_, op.code, std::string_view(text).substr(op.pos - 1 + op.len));
-      if (r_.core.err != 0) {
-        ComparisonError(r_.core.err);
-        continue;
-      }
-      key().preset = ' ';
-      SetOutput(r_);
-      CaseListing(r_);
+      if (cp().TrfVgl == 0) continue;
+      RouteToConsole(r_.io);
+      CaseListing(r_.penv, false);
       return State::kCollect;
     }
     if (cp().VarAkt > 0) return State::kDisplay;
     r_.con.Write(" ## VarAkt=0 und da Cr nach WahlAuswertung ## ?? ?? ");
-    r_.con.Write(std::string(1, Disp(r_, 21)));
-    GetKey(r_);
-    return key().last == kReturn ? State::kAnalysis : State::kAction;
+    r_.con.Write(std::string(1, Disp(r_.io, 21)));
+    GetKey(r_.io);
+    return key().last == kKeyReturn ? State::kAnalysis : State::kAction;
   }
 
   /// S: the action prompt and where its result leads.
   State Action() {
-    r_.core.err = 0;
-    if (key().last == kEsc && kActionPrompt) {
+    if (key().last == kKeyEsc && kActionPrompt) {
       // The action prompt runs here, with the statement history offered.
     }
     if (r_.core.editor_action == 0) return State::kEnd;
     if (r_.pat.AnzVgge == 0) {
       if (kActionPrompt) {
-        key().last = kEsc;
+        key().last = kKeyEsc;
         return State::kAction;
       }
       return State::kPattern;
@@ -233,7 +222,7 @@ class Loop {
   /// D: a fresh screen before the collection.
   State Display() {
     r_.con.screen().ClrScr();
-    ShowSelection(r_);
+    ShowSelection(r_.penv, Statements());
     r_.con.WriteLn();
     return cp().VarAkt == 0 ? State::kPattern : State::kCollect;
   }
@@ -241,27 +230,21 @@ class Loop {
   /// C: collects the patterns of the selected cases into the store.
   State Collect() {
     PatternState& p = r_.pat;
-    p.MusTop = MusMax;
-    p.EliSit = 0;
-    p.AnzVgge = 0;
-    CaseLoop(r_, 0);
-    if (p.AnzVgge == 0) {
+    if (CollectStore(r_.penv) == 0) {
       r_.con.WriteLn("## KompMuster AnzVgge=0 gelesen");
-      WaitKeyWithMark(r_);
-      key().last = kEsc;
+      WaitKeyWithMark(r_.io);
+      key().last = kKeyEsc;
       return State::kAction;
     }
-    SortStore(r_, 1, p.AnzVgge, 1);
-    MergeStore(r_, 1);
-    if (r_.st.missing_on) {
-      RemoveMissing(r_);
+    if (p.missing.on) {
+      RemoveMissing(r_.data, p);
       if (p.AnzVgge == 0) {
         r_.con.WriteLn("nur Fehlwerte");
-        key().last = kEsc;
+        key().last = kKeyEsc;
         return State::kAction;
       }
     }
-    if (cp().DriVarCount > 0) KeepCopyOnTop(r_);
+    if (cp().DriVarCount > 0) KeepCopyOnTop(r_.io, p);
     p.MusVon = 1;
     p.MusBis = p.MusZae;
     p.DriVar = 1;
@@ -270,7 +253,7 @@ class Loop {
     if (pre != 0) {
       key().last = static_cast<uint8_t>(pre);
       key().last_code = static_cast<uint8_t>(pre);
-      char up = (pre >= 'a' && pre <= 'z') ? static_cast<char>(pre - 32) : pre;
+      const char up = AsciiUpper(pre);
       size_t at = r_.core.letters.find(up);
       if (at == std::string::npos) {
         r_.con.WriteLn(std::string("## vorang Ausw ? ") + pre + "|");
@@ -289,19 +272,19 @@ class Loop {
     std::string offered = r_.core.letters;
     if (cp().SecondCount == 0 && cp().DriVarCount == 0) offered.resize(5);
     if (cp().TrfVgl == 0) offered.erase(0, 1);
-    AnalysisPrompt(r_, offered);
+    AnalysisPrompt(r_.io, r_.ana, offered);
     switch (key().last) {
-      case kBackspace: key().last = 254; return State::kRun;
-      case 0: return State::kDisplay;
-      case kReturn: return State::kPattern;
-      case kEsc: return State::kAction;
+      case kKeyBackspace: key().last = kEndRerun; return State::kRun;
+      case kEndCollectAgain: return State::kDisplay;
+      case kKeyReturn: return State::kPattern;
+      case kKeyEsc: return State::kAction;
       default: return State::kRun;
     }
   }
 
   /// R: runs the current analysis, again while the stepping asks for it.
   State RunAnalysis() {
-    while (key().last != 0) {
+    while (key().last != kEndCollectAgain) {
       key().preset = key().last;
       key().last_code = 0;
       key().preset_code = 0;
@@ -310,18 +293,31 @@ class Loop {
         if (r_.ana.current != 0) {
           int k = StepThirdVariable(r_, -key().last_code);
           key().last = static_cast<uint8_t>(k);
-          if (k == 255) continue;
-          if (k == 0) return State::kDisplay;
+          if (k == kEndRunAgain) continue;
+          if (k == kEndCollectAgain) return State::kDisplay;
         }
       }
       // The same analysis runs at once after the next pattern.
-      if (r_.ana.current != 0) r_.ana.preselected = static_cast<char>(r_.ana.current + 32);
+      RememberAnalysis(r_.ana);
       return State::kAnalysis;
     }
     return State::kDisplay;
   }
 
+  /// Where the pattern prompt stands.
+  enum class Prompt {
+    kFresh,     ///< a new pattern screen: the overview pages and re-sorts
+    kError,     ///< a pattern error is shown: the edit starts from the history
+    kAccepted,  ///< a pattern was accepted
+  };
+
+  /// The statement status of the selection header.
+  StatementStatus Statements() const { return {r_.st.TrfLge, r_.st.separator}; }
+  /// PgUp and PgDn end the edit while the variable overview has pages.
+  bool PageKeys() const { return r_.data.AnzVar > 30; }
+
   Run& r_;
+  Prompt prompt_ = Prompt::kFresh;
 };
 
 /// Ends a row of the end sequence: what an earlier output left to the right
@@ -341,15 +337,14 @@ void End(Run& r) {
     r.con.WriteLn();
     OutputState& o = r.cs.out;
     o.mode = 2;
-    r.cs.key.preset = '@';
-    SetOutput(r);
-    OutLn(r, o.protocol_name + " abgeschlossen. <$$$>");
+    RouteToFile(r.io);
+    OutLn(r.io, o.protocol_name + " abgeschlossen. <$$$>");
     std::string tail;
-    int kod = c.KodArt + 1;
-    const std::string& repr = c.repr[static_cast<size_t>(kod >= 0 && kod <= 2 ? kod : 1)];
+    int kod = r.cs.out.KodArt + 1;
+    const std::string& repr = r.cs.out.repr[static_cast<size_t>(kod >= 0 && kod <= 2 ? kod : 1)];
     if (repr.size() >= 30) tail = repr.substr(29, 7);
     EndRow(r, " Ausgabe ---> Datei " + o.current + tail + std::to_string(o.mode));
-    CloseChannel(r);
+    CloseChannel(r.io);
     r.data.file.reset();
     if (c.list_file) {
       WriteListCount(r);
@@ -377,17 +372,15 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
   try {
     UnitInit(r);
     r.con.screen().ClrScr();
-    r.con.WriteLn(r.core.banner);
-    StartUp(r, params);
-    if (r.pat.AnzVgge > 0) InitRun(r);
-    if (r.pat.AnzVgge > 0 && r.core.err <= 0) {
+    r.con.WriteLn(r.cs.out.banner);
+    if (StartUp(r, params) && InitRun(r)) {
       r.core.editor_action = 255;
       r.con.WriteLn();
-      r.con.Write("Beginn Auswertung (AnyKey oder Esc) " + std::string(1, Disp(r, 21)));
-      GetKey(r);
-      if (r.cs.key.last_code != kEsc) {
+      r.con.Write("Beginn Auswertung (AnyKey oder Esc) " + std::string(1, Disp(r.io, 21)));
+      GetKey(r.io);
+      if (r.cs.key.last_code != kKeyEsc) {
         r.core.main_loop_ran = true;
-        if (r.cs.key.last_code == kBackspace) ShowRepresentations(r);
+        if (r.cs.key.last_code == kKeyBackspace) ShowRepresentations(r);
         r.core.letters = "AMHVZIXRSKY";
         r.cs.paging = true;
         r.pat.EliSta = -1;
@@ -404,8 +397,15 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
     }
   } catch (const InputEnded&) {
     // The keys have ended (or the program was told to stop): end the run.
-  } catch (const DataReadError&) {
-    // The data file could not be read (reported where it happened).
+  } catch (const DataReadError& e) {
+    // The data can no longer be trusted: the run ends.
+    if (e.source == DataReadError::kDescription) {
+      if (r.con.screen().WhereX() > 1) r.con.WriteLn();
+      r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Datenbeschreibung " + e.name + " ");
+    } else {
+      r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Eingabedatei" +
+                    (e.name.empty() ? std::string() : " " + e.name) + " ");
+    }
   }
   End(r);
   return 0;

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "analysis/state.h"
-#include "numeric/state.h"
-#include "platform/console.h"
-#include "console/state.h"
-#include "platform/files.h"
 #include "app/state.h"
+#include "console/io.h"
+#include "console/state.h"
 #include "data/state.h"
+#include "frequencies/state.h"
+#include "pattern/env.h"
 #include "pattern/state.h"
+#include "platform/console.h"
+#include "platform/files.h"
 #include "statements/state.h"
 
 namespace zq {
@@ -27,9 +29,13 @@ struct Run {
   ConsoleState cs;      ///< keys, history, output channel
   DataState data;       ///< variable table, line index, current case
   PatternState pat;     ///< compiled pattern, store, selection
-  StatementState st;    ///< statements, missing-value code
-  AnalysisState ana;    ///< analysis prompt and dispatch
-  BivariateState biv;   ///< numeric result blocks
+  StatementState st;    ///< statement code
+  AnalysisState ana;    ///< analysis prompt
+  FrequencyState freq;  ///< frequencies
+  /// The console routines' view of the run.
+  Io io{con, fs, cs};
+  /// The pattern routines' view of the run.
+  PatternEnv penv{io, data, pat, core.call};
 };
 
 }  // namespace zq

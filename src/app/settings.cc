@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/numbers.h"
 #include "base/strings.h"
 #include "platform/files.h"
 #include "app/run.h"
@@ -26,7 +27,7 @@ bool ReadCallLine(Run& r, std::string_view zsx_name) {
   size_t amp = line.find("&&");
   if (amp != std::string::npos) {
     int k = KodArtOf(line.substr(amp));
-    if (k != 0) r.core.KodArt = static_cast<int8_t>(k);
+    if (k != 0) r.cs.out.KodArt = static_cast<int8_t>(k);
     line.resize(amp);
   }
   r.core.call_line = line;
@@ -34,7 +35,6 @@ bool ReadCallLine(Run& r, std::string_view zsx_name) {
 }
 
 bool ReadRepresentations(Run& r, std::string_view zsy_name) {
-  CoreState& c = r.core;
   int io = 0;
   std::unique_ptr<File> f = r.fs.Open(zsy_name, OpenMode::kRead, &io);
   std::string line;
@@ -43,7 +43,6 @@ bool ReadRepresentations(Run& r, std::string_view zsy_name) {
     r.con.WriteLn("+++ Fehler Datei " + std::string(zsy_name) + " in Zeile " +
                   std::to_string(line_no) + " eof= " + (eof ? "TRUE" : "FALSE"));
     r.con.WriteLn(line);
-    c.err = 1;
     return false;
   };
   if (!f) return fail(true);
@@ -61,7 +60,7 @@ bool ReadRepresentations(Run& r, std::string_view zsy_name) {
   if (!found || in.Eof()) return fail(true);
 
   int errors = 0;
-  std::array<std::string, 3> repr = c.repr;
+  std::array<std::string, 3> repr = r.cs.out.repr;
   SyntaxChars syn = r.pat.syn;
   // Every "&&" line is one representation; the first other line ends the
   // block and must not be the last line of the file.
@@ -88,7 +87,7 @@ bool ReadRepresentations(Run& r, std::string_view zsy_name) {
   }
   if (in.Eof()) return fail(true);
   if (errors > 0) return fail(false);
-  c.repr = repr;
+  r.cs.out.repr = repr;
   r.pat.syn = syn;
   return true;
 }

@@ -2,9 +2,10 @@
 // list file and protocol; the run initialisation after it.
 #include "app/startup.h"
 
-#include "analysis/dispatch.h"
+#include "app/dispatch.h"
 #include "console/keys.h"
 #include "console/output.h"
+#include "base/numbers.h"
 #include "base/strings.h"
 #include "base/limits.h"
 #include "app/listfile.h"
@@ -26,11 +27,12 @@ constexpr std::string_view kSyntax =
 /// The statement file is offered only once its reader is part of the program.
 constexpr bool kStatementReader = false;
 
-/// The trace pause; true when the user aborted the start-up with Esc.
+/// The trace pause; true when the user aborted the start-up with Esc (no
+/// case is then available).
 bool PauseAborts(Run& r) {
-  if (r.core.trace == 0) return false;
-  TracePause(r);
-  return r.core.err > 0 && r.cs.key.last == 27;
+  if (!TracePause(r.io)) return false;
+  r.pat.AnzVgge = 0;
+  return true;
 }
 
 /// Index of the first character of the file name proper, behind any
@@ -73,6 +75,8 @@ void IndexAndOpenFiles(Run& r) {
   DataState& d = r.data;
   r.pat.EliSta = 1;
   r.pat.EliSit = 0;
+  d.name = c.input_name;
+  r.cs.out.data_name = c.input_name;
   int io = 0;
   d.file = r.fs.Open(c.input_name, OpenMode::kRead, &io);
   if (!d.file) {
@@ -80,8 +84,10 @@ void IndexAndOpenFiles(Run& r) {
                   c.input_name);
     return;
   }
-  int lines = IndexLines(r, c.start_line, c.line_count);
-  if (c.trace != 0)
+  const IndexResult indexed = IndexLines(d, c.call.start_line, c.call.line_count);
+  if (indexed.overflow) r.con.WriteLn(" +++ mehr als " + IntStr(MusMax) + " Vorgaenge +++ ");
+  const int lines = indexed.lines;
+  if (r.cs.trace != 0)
     r.con.WriteLn(std::to_string(lines) + " Zeilen aus " + c.input_name +
                   " gelesen, max Zeilenlaenge " + std::to_string(d.longest));
   if (PauseAborts(r)) return;
@@ -94,29 +100,29 @@ void IndexAndOpenFiles(Run& r) {
     return;
   }
   d.EliMax = lines;
-  for (int i = 0; i < c.start_line - 1 && i < lines; ++i) d.index[static_cast<size_t>(i)] = 0;
+  for (int i = 0; i < c.call.start_line - 1 && i < lines; ++i) d.index[static_cast<size_t>(i)] = 0;
   int available = 0;
-  if (c.filter_col != 0) {
-    for (int i = c.start_line - 1; i < lines; ++i) {
-      ReadCase(r, i);
-      if (PassesFilter(r))
+  if (c.call.filter_col != 0) {
+    for (int i = c.call.start_line - 1; i < lines; ++i) {
+      ReadCase(r.data, i);
+      if (PassesFilter(d, c.call.filter_col, c.call.filter_value))
         ++available;
       else
         d.index[static_cast<size_t>(i)] = 0;
     }
   } else {
     // A start line behind the last line leaves no case (and not a negative count).
-    available = lines - c.start_line + 1;
+    available = lines - c.call.start_line + 1;
     if (available < 0) available = 0;
   }
   r.pat.AnzVgge = static_cast<int16_t>(available);
-  if (c.trace != 0) r.con.WriteLn(std::to_string(available) + " Vorgaenge stehen zur Verfuegung");
+  if (r.cs.trace != 0) r.con.WriteLn(std::to_string(available) + " Vorgaenge stehen zur Verfuegung");
 
   // List file: created at the first start, then opened for the run.
   std::string list = c.base_name + "ZSH";
   if (FileMissing(r, list) && !CreateListFile(r, list)) return;
   if (!OpenListFile(r, list)) return;
-  if (c.trace != 0)
+  if (r.cs.trace != 0)
     r.con.WriteLn(std::to_string(c.list_count) + " Listen existent fuer " + c.list_name);
 
   // Protocol file: created or appended; its header starts the run's part.
@@ -136,11 +142,8 @@ void IndexAndOpenFiles(Run& r) {
     }
     o.file = std::move(f);
     o.current = protocol;
-    WriteProtocolHeader(r);
-    KeyState saved = r.cs.key;
-    r.cs.key.preset = ' ';
-    SetOutput(r);  // back to the console: the idle state of the channel
-    r.cs.key = saved;
+    WriteProtocolHeader(r.io);
+    RouteToConsole(r.io);  // back to the console: the idle state of the channel
   } else {
     Warn(r, std::string(kMark) + "keine gueltigen Datensaetze erfasst" + std::string(kMark));
   }
@@ -151,8 +154,7 @@ void IndexAndOpenFiles(Run& r) {
 
 void UnitInit(Run& r) {
   Screen& s = r.con.screen();
-  r.core.pause_unit = 1;
-  r.core.banner = std::string(kBannerLine);
+  r.cs.out.banner = std::string(kBannerLine);
   if (kExtended) {
     s.TextColor(kBlack);
     s.TextBackground(kLightGray);
@@ -167,7 +169,7 @@ void UnitInit(Run& r) {
     s.TextBackground(kBlack);
   }
   s.ClrScr();
-  r.con.WriteLn(r.core.banner);
+  r.con.WriteLn(r.cs.out.banner);
 }
 
 bool FileMissing(Run& r, std::string_view name) {
@@ -196,37 +198,14 @@ void CheckFileAccess(Run& r, int io, std::string_view name) {
   r.pat.AnzVgge = -1;
 }
 
-void TracePause(Run& r) {
-  if (r.core.trace == 0) return;
-  r.con.Write("ESC= abbrechen, @= protokollieren, sonst weiter \xAE ");
-  GetKey(r);
-  uint8_t k = r.cs.key.last;
-  Screen& s = r.con.screen();
-  if (k == 13) {
-    s.GotoXY(1, s.WhereY());
-    s.ClrEol();
-    return;
-  }
-  r.con.Write(std::string(1, static_cast<char>(k)));
-  r.con.WriteLn();
-  if (k == 27) {
-    r.core.err = 1;
-    r.pat.AnzVgge = 0;
-  } else if (k == '@') {
-    r.core.trace = 1;
-  } else {
-    r.core.trace = 0;
-  }
-}
-
 bool ParseParameter(Run& r, const std::string& word) {
   CoreState& c = r.core;
   if (word == "/@") {
-    c.trace = -1;
+    r.cs.trace = -1;
     return true;
   }
   if (word == "/@@") {
-    c.trace = 1;
+    r.cs.trace = 1;
     return true;
   }
   size_t eq = word.find('=');
@@ -234,8 +213,8 @@ bool ParseParameter(Run& r, const std::string& word) {
     if (eq == 0 || eq + 1 == word.size()) return false;
     long col = 0;
     if (!Number(word.substr(0, eq), &col) || col < 1 || col > CaseLen) return false;
-    c.filter_value = word.substr(eq + 1, 9);
-    c.filter_col = static_cast<int16_t>(col);
+    c.call.filter_value = word.substr(eq + 1, 9);
+    c.call.filter_col = static_cast<int16_t>(col);
     return true;
   }
   size_t comma = word.find(',');
@@ -244,16 +223,16 @@ bool ParseParameter(Run& r, const std::string& word) {
     long start = 0, count = 0;
     if (!Number(word.substr(0, comma), &start) || start < 1 || start > 255) return false;
     if (!Number(word.substr(comma + 1, 9), &count)) return false;
-    c.start_line = static_cast<uint8_t>(start);
+    c.call.start_line = static_cast<uint8_t>(start);
     // The count as given; only one of 1..32767 limits the lines once the
     // call is parsed, anything else means no limit.
-    c.line_count = count > 0 && count <= 32767 ? static_cast<uint16_t>(count) : 0;
+    c.call.line_count = count > 0 && count <= 32767 ? static_cast<uint16_t>(count) : 0;
     return true;
   }
   long start = 0;
   if (Number(word, &start)) {
     if (start < 1 || start > 255) return false;
-    c.start_line = static_cast<uint8_t>(start);
+    c.call.start_line = static_cast<uint8_t>(start);
     return true;
   }
   std::string name = UpperCase(word);
@@ -265,7 +244,10 @@ bool ParseParameter(Run& r, const std::string& word) {
   return false;
 }
 
-void StartUp(Run& r, const std::vector<std::string>& params) {
+namespace {
+
+/// The steps of the start-up; the caller looks at AnzVgge.
+void OpenRun(Run& r, const std::vector<std::string>& params) {
   CoreState& c = r.core;
   r.data.EliMax = MusMax;
   r.pat.MusTop = MusMax;
@@ -273,14 +255,14 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
   std::string dir = r.fs.CurrentDir();
   c.zsy_name = dir + "ZELORA-Q.ZSY";
   c.zsx_name = dir + "ZELORA-Q.ZSX";
-  c.trace = 0;
+  r.cs.out.settings_name = c.zsy_name;
+  r.cs.trace = 0;
   r.pat.AnzVgge = -1;
   r.st.TrfLge = 0;
-  c.err = 0;
-  c.start_line = 1;
-  c.filter_col = 0;
-  c.filter_value.clear();
-  c.line_count = 65000;
+  c.call.start_line = 1;
+  c.call.filter_col = 0;
+  c.call.filter_value.clear();
+  c.call.line_count = 65000;
   c.description_name.clear();
   c.description_named = false;
 
@@ -295,8 +277,8 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
     return;
   }
 
-  bool table_ok = ReadActionTable(r, c.zsy_name);
-  c.KodArt = -1;
+  bool table_ok = ReadActionTable(r.io, c.actions, c.zsy_name);
+  r.cs.out.KodArt = -1;
   ReadCallLine(r, c.zsx_name);
   if (!table_ok) return;
 
@@ -337,13 +319,9 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
   for (size_t k = 1; k < list.size(); ++k) {
     if (!ParseParameter(r, list[k])) {
       error_line = list[k];
-      c.err = 1;
-      break;
+      usage_exit();
+      return;
     }
-  }
-  if (c.err >= 1) {
-    usage_exit();
-    return;
   }
 
   if (c.description_named) {
@@ -359,7 +337,7 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
     }
   }
 
-  if (c.line_count == 0) c.line_count = 65000;
+  if (c.call.line_count == 0) c.call.line_count = 65000;
   c.param_line = "<" + c.param_line + "> ";
 
   bool asked_empty = false;
@@ -368,14 +346,14 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
     r.con.Write("Eingabedatei: " + c.input_name + "    - sonst \xAE");
     std::string answer;
     uint8_t key = 255;
-    LineEdit(r, key, answer);
+    LineEdit(r.io, key, answer, r.data.AnzVar > 30);
     r.con.WriteLn();
     Trim(answer);
     if (!answer.empty()) {
       c.input_name = answer;
-      c.start_line = 1;
-      c.filter_col = 0;
-      c.filter_value.clear();
+      c.call.start_line = 1;
+      c.call.filter_col = 0;
+      c.call.filter_value.clear();
     } else {
       asked_empty = true;
     }
@@ -397,10 +375,10 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
     return;
   }
 
-  r.con.Write(" Auswerten ab Zeile " + std::to_string(c.start_line));
-  if (c.line_count < 65000) r.con.Write(" maximal " + std::to_string(c.line_count));
-  if (c.filter_col != 0)
-    r.con.Write(" wenn ab Spalte " + std::to_string(c.filter_col) + "=" + c.filter_value);
+  r.con.Write(" Auswerten ab Zeile " + std::to_string(c.call.start_line));
+  if (c.call.line_count < 65000) r.con.Write(" maximal " + std::to_string(c.call.line_count));
+  if (c.call.filter_col != 0)
+    r.con.Write(" wenn ab Spalte " + std::to_string(c.call.filter_col) + "=" + c.call.filter_value);
   r.con.WriteLn();
   if (PauseAborts(r)) return;
 
@@ -429,8 +407,7 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
     c.description_name = c.base_name + "ZDB";
   }
 
-  ReadDescription(r, c.description_name);
-  if (c.err > 0) return;
+  if (ReadDescription(r.io, r.data, c.description_name).end) return;
 
   if (c.description_name == c.input_name || c.description_name == c.base_name) {
     error_line = "NamensKollision oder unzul Datei-Typ: " + c.description_name;
@@ -446,8 +423,8 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
     } else if (c.input_ext == "ZDT") {
       r.con.Write(" - nicht realisierbar, da bereits *.ZDT");
     } else if (kStatementReader) {
-      r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r, 21)));
-      GetKey(r);
+      r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r.io, 21)));
+      GetKey(r.io);
       if (r.cs.key.last == 27) return;
       r.con.Write(std::string(1, static_cast<char>(r.cs.key.last)));
       r.con.WriteLn();
@@ -463,9 +440,16 @@ void StartUp(Run& r, const std::vector<std::string>& params) {
   IndexAndOpenFiles(r);
 }
 
-void InitRun(Run& r) {
+}  // namespace
+
+bool StartUp(Run& r, const std::vector<std::string>& params) {
+  OpenRun(r, params);
+  return r.pat.AnzVgge > 0;
+}
+
+bool InitRun(Run& r) {
   CoreState& c = r.core;
-  if (c.trace > 0) {
+  if (r.cs.trace > 0) {
     r.con.WriteLn("Parameter-String: ");
     r.con.WriteLn(c.param_line);
     r.con.WriteLn();
@@ -479,22 +463,19 @@ void InitRun(Run& r) {
     r.con.WriteLn("HisMax= " + IntStr(HisMax, 8));
     r.con.WriteLn();
   }
-  if (!ReadRepresentations(r, c.zsy_name)) {
-    c.err = 1;
-    return;
-  }
-  SetDisplayChars(r, false);
+  if (!ReadRepresentations(r, c.zsy_name)) return false;
+  SetDisplayChars(r.io, false);
 
-  const char h = Disp(r, 16);
-  r.ana.help_hint = "Hilfe/Info: (F1) ";
-  r.ana.key_hint = std::string("(Esc) (Ret) (<") + h + h + ") ";
+  const char h = Disp(r.io, 16);
+  r.cs.help_hint = "Hilfe/Info: (F1) ";
+  r.cs.key_hint = std::string("(Esc) (Ret) (<") + h + h + ") ";
 
-  r.st.missing = ' ';
-  r.st.missing_on = false;
+  r.pat.missing = MissingCode{};
   for (int k = 1; k <= HisMax; ++k) r.cs.hist.entry[static_cast<size_t>(k)].assign(1, ' ');
   r.ana.preselected = 0;
   r.cs.out.mode = 2;
   SetAnalysisDefaults(r);
+  return true;
 }
 
 }  // namespace zq

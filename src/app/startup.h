@@ -15,25 +15,24 @@ inline constexpr std::string_view kBannerLine = "Zelora-Q  Version 1.0  vom 22.1
 /// The edition line of the extended build's start banner.
 inline constexpr std::string_view kEditionLine = "Erweiterte Ausgabe fuer grosse Fallzahlen";
 
-/// Program start before the main loop: pause unit, the banner (the extended
+/// Program start before the main loop: the banner (the extended
 /// build shows its limits and waits for a key), cleared screen, banner line.
 void UnitInit(Run& r);
 /// Parses one word of the call after the input file name; false on an error.
 bool ParseParameter(Run& r, const std::string& word);
 
-/// Brings the run from the call to the first pattern prompt; on return
-/// r.pat.AnzVgge > 0 means the main loop may start.
-void StartUp(Run& r, const std::vector<std::string>& params);
+/// Brings the run from the call to the first pattern prompt; true when
+/// cases are available (r.pat.AnzVgge > 0) and the main loop may start.
+bool StartUp(Run& r, const std::vector<std::string>& params);
 /// Reads the code representation block, loads the display characters and
-/// syntax characters, prepares prompt texts and the run defaults.
-void InitRun(Run& r);
+/// syntax characters, prepares prompt texts and the run defaults; false
+/// when the settings file's block is faulty (reported).
+bool InitRun(Run& r);
 /// True when the file cannot be opened read-only or the name is empty.
 bool FileMissing(Run& r, std::string_view name);
 /// Shows the pending error line, the call and the syntax line.
 void ShowUsage(Run& r, std::string_view error_line);
 /// Reports a non-zero I/O result as "Mehrfachzugriff (#n) " and sets AnzVgge to -1.
 void CheckFileAccess(Run& r, int io, std::string_view name);
-/// At a non-zero trace level: the trace pause prompt and its keys.
-void TracePause(Run& r);
 
 }  // namespace zq

@@ -3,7 +3,7 @@
 
 #include "console/keys.h"
 #include "console/output.h"
-#include "app/run.h"
+#include "console/io.h"
 
 namespace zq {
 
@@ -23,21 +23,20 @@ bool OfKind(const std::string& entry, uint8_t kind) {
 
 }  // namespace
 
-void AddToHistory(Run& r, bool is_statement) {
-  HistoryState& h = r.cs.hist;
-  if (r.core.err != 0 || h.kept.empty()) return;
+void AddToHistory(Io& io, bool is_statement, char separator) {
+  HistoryState& h = io.cs.hist;
+  if (h.kept.empty()) return;
   if (h.kept.size() > static_cast<size_t>(KeptLen)) h.kept.resize(KeptLen);
   if (is_statement) {
-    // Every statement entered is logged on the output file.
-    KeyState saved = r.cs.key;
-    r.cs.key.preset = '@';
-    LogOutput(r);
-    OutLn(r, std::string(1, r.st.separator) + h.kept);
-    r.cs.key.preset = ' ';
-    LogOutput(r);
-    r.cs.key = saved;
-    r.con.Write("\r");
-    r.con.screen().ClrEol();
+    // Every statement entered is logged on the output file; a failed
+    // opening leaves the key state as it was.
+    KeyState saved = io.cs.key;
+    LogToFile(io);
+    OutLn(io, std::string(1, separator) + h.kept);
+    LogToConsole(io);
+    io.cs.key = saved;
+    io.con.Write("\r");
+    io.con.screen().ClrEol();
   }
   std::string line(1, static_cast<char>(is_statement ? 255 : 0));
   line += h.kept;
@@ -50,8 +49,8 @@ void AddToHistory(Run& r, bool is_statement) {
   h.cursor = static_cast<uint8_t>(n + 1);
 }
 
-void HistoryStep(Run& r, int step) {
-  HistoryState& h = r.cs.hist;
+void HistoryStep(Io& io, int step) {
+  HistoryState& h = io.cs.hist;
   int dir = step < 0 ? -1 : 1;
   int c = Wrap(h.cursor + step);
   bool found = false;

@@ -3,23 +3,23 @@
 
 #include "console/output.h"
 #include "base/strings.h"
-#include "app/run.h"
+#include "console/io.h"
 
 namespace zq {
 
-void GetKey(Run& r) {
-  KeyState& k = r.cs.key;
-  int b = r.con.ReadKeyByte();
+void GetKey(Io& io) {
+  KeyState& k = io.cs.key;
+  int b = io.con.ReadKeyByte();
   if (b == 0) {
-    int scan = r.con.ReadKeyByte();
+    int scan = io.con.ReadKeyByte();
     k.last = static_cast<uint8_t>(scan);
     k.last_code = static_cast<int16_t>(-scan);
-    if (r.core.trace == -1) {
-      Screen& s = r.con.screen();
-      if (s.WhereX() > 1) r.con.WriteLn();
-      r.con.Write("FT= " + std::to_string(scan) + " <" + std::string(1, static_cast<char>(scan)) +
+    if (io.cs.trace == -1) {
+      Screen& s = io.con.screen();
+      if (s.WhereX() > 1) io.con.WriteLn();
+      io.con.Write("FT= " + std::to_string(scan) + " <" + std::string(1, static_cast<char>(scan)) +
                   "> ");
-      r.con.WriteLn();
+      io.con.WriteLn();
     }
   } else {
     k.last = static_cast<uint8_t>(b);
@@ -29,19 +29,31 @@ void GetKey(Run& r) {
   k.preset_code = k.last_code;
 }
 
-void WaitKeyWithMark(Run& r) {
-  r.con.Write(std::string(1, Disp(r, 21)));
-  if (r.con.ReadKeyByte() == 0) r.con.ReadKeyByte();
+void LeaveKey(Io& io, int k) {
+  KeyState& key = io.cs.key;
+  key.last = static_cast<uint8_t>(k < 0 ? -k : k);
+  key.last_code = static_cast<int16_t>(k);
+  key.preset = key.last;
+  key.preset_code = key.last_code;
 }
 
-void PagePrompt(Run& r) {
-  if (!r.cs.paging) return;
-  Screen& s = r.con.screen();
+int PresetKey(const Io& io) {
+  return io.cs.key.preset_code < 0 ? io.cs.key.preset_code : io.cs.key.preset;
+}
+
+void WaitKeyWithMark(Io& io) {
+  io.con.Write(std::string(1, Disp(io, 21)));
+  if (io.con.ReadKeyByte() == 0) io.con.ReadKeyByte();
+}
+
+void PagePrompt(Io& io) {
+  if (!io.cs.paging) return;
+  Screen& s = io.con.screen();
   const int x = s.WhereX(), y = s.WhereY();
   s.GotoXY(71, 25);
-  r.con.Write("weiter " + std::string(1, Disp(r, 21)));
+  io.con.Write("weiter " + std::string(1, Disp(io, 21)));
   const int px = s.WhereX(), py = s.WhereY();
-  GetKey(r);
+  GetKey(io);
   // Once answered the prompt goes, so that it does not stand beside the
   // next prompt; the cursor returns to where the text before it ended.
   if (s.WhereX() == px && s.WhereY() == py) {
@@ -51,20 +63,48 @@ void PagePrompt(Run& r) {
   }
 }
 
-void QueryPrompt(Run& r) {
-  if (!r.cs.paging) return;
-  r.con.Write(" ??? ");
-  WaitKeyWithMark(r);
+void QueryPrompt(Io& io) {
+  if (!io.cs.paging) return;
+  io.con.Write(" ??? ");
+  WaitKeyWithMark(io);
 }
 
-void StopPrompt(Run& r) {
-  r.con.WriteLn();
-  r.con.Write("STOPP ");
-  WaitKeyWithMark(r);
+void StopPrompt(Io& io) {
+  io.con.WriteLn();
+  io.con.Write("STOPP ");
+  WaitKeyWithMark(io);
 }
 
-void ClearRows(Run& r, int first, int last) {
-  Screen& s = r.con.screen();
+bool TracePause(Io& io) {
+  if (io.cs.trace == 0) return false;
+  io.con.Write("ESC= abbrechen, @= protokollieren, sonst weiter \xAE ");
+  GetKey(io);
+  uint8_t k = io.cs.key.last;
+  Screen& s = io.con.screen();
+  if (k == kKeyReturn) {
+    s.GotoXY(1, s.WhereY());
+    s.ClrEol();
+    return false;
+  }
+  io.con.Write(std::string(1, static_cast<char>(k)));
+  io.con.WriteLn();
+  if (k == kKeyEsc) return true;
+  io.cs.trace = k == '@' ? 1 : 0;
+  return false;
+}
+
+void ShowHelpTopic(Io& io, std::string_view topic) {
+  if (io.cs.help) io.cs.help(topic);
+}
+
+std::string KeyHint(const Io& io) {
+  if (!io.cs.key_hint.empty()) return io.cs.key_hint;
+  const char h = Disp(io, 16);
+  return std::string("(Esc) (Ret) (<") + h + h + ") ";
+}
+
+void ClearRows(Io& io, int first, int last) {
+  Screen& s = io.con.screen();
   for (int y = first; y <= last; ++y) {
     s.GotoXY(1, y);
     s.ClrEol();
@@ -72,32 +112,33 @@ void ClearRows(Run& r, int first, int last) {
   s.GotoXY(1, first);
 }
 
-void ListMatchingLines(Run& r, std::string_view file_name, int start_col, int width) {
-  int io = 0;
-  std::unique_ptr<File> f = r.fs.Open(file_name, OpenMode::kRead, &io);
+void ListMatchingLines(Io& io, std::string_view file_name, int start_col, int width) {
+  int io_code = 0;
+  std::unique_ptr<File> f = io.fs.Open(file_name, OpenMode::kRead, &io_code);
   if (!f) return;
   bool numbers = start_col > 0;
   int from = start_col < 0 ? -start_col : start_col;
   LineReader in(*f);
   std::string line;
   for (long n = 1; in.ReadLine(&line); ++n) {
-    if (line.find(r.cs.search) == std::string::npos) continue;
+    if (line.find(io.cs.search) == std::string::npos) continue;
     std::string shown = line;
     if (from > 0) shown = from - 1 < static_cast<int>(line.size()) ? line.substr(from - 1) : "";
     if (width > 0 && static_cast<int>(shown.size()) > width) shown.resize(width);
     if (numbers) shown = IntStr(n, 4) + ": " + shown;
-    r.con.WriteLn(shown);
+    io.con.WriteLn(shown);
   }
 }
 
-void AskSpecification(Run& r, int input_row, std::string& action_line, std::string& argument) {
+void AskSpecification(Io& io, int input_row, std::string& action_line, std::string& argument,
+                      bool page_keys) {
   if (!argument.empty()) return;
-  Screen& s = r.con.screen();
+  Screen& s = io.con.screen();
   s.GotoXY(1, input_row + 1);
-  r.con.Write("bitte spezifizieren: ");
+  io.con.Write("bitte spezifizieren: ");
   s.ClrEol();
   uint8_t key = 255;
-  LineEdit(r, key, argument);
+  LineEdit(io, key, argument, page_keys);
   Trim(argument);
   if (!argument.empty()) action_line += " " + argument;
 }

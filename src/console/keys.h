@@ -7,7 +7,7 @@
 
 namespace zq {
 
-struct Run;
+struct Io;
 
 /// Scan codes of the extended keys the program uses.
 enum ScanCode : int {
@@ -16,32 +16,70 @@ enum ScanCode : int {
   kScanDel = 83, kScanCtrlPgDn = 118, kScanCtrlPgUp = 132,
 };
 
+/// Key codes of the ordinary keys the program acts on.
+enum KeyCode : int {
+  kKeyBell = 7, kKeyBackspace = 8, kKeyReturn = 13, kKeyEsc = 27, kKeyBlank = 32,
+};
+
+/// End keys with a meaning of their own, left in the key state by analyses
+/// and prompts for the main loop.
+enum EndKey : int {
+  kEndCollectAgain = 0,  ///< collect the pattern again
+  kEndRerun = 254,       ///< run the analysis again after its options (Backspace)
+  kEndRunAgain = 255,    ///< run the current analysis again
+};
+
+/// How the line editor ended (its key out).
+enum EditEnd : uint8_t {
+  kEditPageUp = 0,       ///< PgUp while the variable overview pages
+  kEditAccept = 13,      ///< Return
+  kEditEscape = 27,      ///< Esc on an empty line
+  kEditHelp = '?',       ///< F1
+  kEditPageDown = 255,   ///< PgDn while the variable overview pages
+};
+
 /// Waits for a key; sets last key and code (minus the scan code for an
 /// extended key), echoes extended keys at trace level -1, copies to preset.
-void GetKey(Run& r);
+void GetKey(Io& io);
+/// Leaves the key k (character, extended key as negative code) as end key:
+/// last, last code, preset and preset code alike.
+void LeaveKey(Io& io, int k);
+/// The key state as one key: the preset character, or minus the scan code.
+int PresetKey(const Io& io);
 /// Writes the prompt mark, waits for a key and discards it.
-void WaitKeyWithMark(Run& r);
+void WaitKeyWithMark(Io& io);
 /// While paging: "weiter " and the mark at column 71 of row 25, then GetKey;
 /// the answered prompt is taken off the screen again.
-void PagePrompt(Run& r);
+void PagePrompt(Io& io);
 /// While paging: " ??? " and WaitKeyWithMark.
-void QueryPrompt(Run& r);
+void QueryPrompt(Io& io);
 /// Ends the line, "STOPP " and WaitKeyWithMark.
-void StopPrompt(Run& r);
+void StopPrompt(Io& io);
+/// The trace pause (only while tracing): Return goes on, "@" turns full
+/// tracing on, any other key but Esc turns tracing off. True for Esc: the
+/// start-up is to end.
+bool TracePause(Io& io);
+/// Shows a help topic through the help hook (nothing while it is unset).
+void ShowHelpTopic(Io& io, std::string_view topic);
+/// The key hint "(Esc) (Ret) (<" + display character 16 twice + ") ".
+std::string KeyHint(const Io& io);
 /// Clears rows first..last from column 1; cursor to column 1 of row first.
-void ClearRows(Run& r, int first, int last);
+void ClearRows(Io& io, int first, int last);
 /// Shows the lines of a text file that contain the shared search text.
-void ListMatchingLines(Run& r, std::string_view file_name, int start_col, int width);
+void ListMatchingLines(Io& io, std::string_view file_name, int start_col, int width);
 /// Asks for a missing action argument on the row below input_row (the row of
 /// the action line) and appends a non-empty answer, after a blank, to the line.
-void AskSpecification(Run& r, int input_row, std::string& action_line, std::string& argument);
+void AskSpecification(Io& io, int input_row, std::string& action_line, std::string& argument,
+                      bool page_keys);
 /// The single-line editor. key in: 0 = start from the history, else edit
-/// text as given; key out: 13, 27, '?' (F1), 0 (PgUp) or 255 (PgDn).
-void LineEdit(Run& r, uint8_t& key, std::string& text);
-/// Stores the kept pattern text as the newest history entry.
-void AddToHistory(Run& r, bool is_statement);
+/// text as given; key out: an EditEnd. page_keys: PgUp and PgDn end the
+/// edit (the variable overview has pages), else they are ignored.
+void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys);
+/// Stores the kept text as the newest history entry; a statement line is
+/// also logged on the output file, behind the statement separator.
+void AddToHistory(Io& io, bool is_statement, char separator);
 /// Steps the history cursor by -1, 0 or +1 and loads the entry's text into
 /// the shared work line.
-void HistoryStep(Run& r, int step);
+void HistoryStep(Io& io, int step);
 
 }  // namespace zq

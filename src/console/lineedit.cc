@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "console/keys.h"
-#include "app/run.h"
+#include "console/io.h"
 
 namespace zq {
 
@@ -10,15 +10,15 @@ namespace {
 
 /// One edit session: where it began, the text and the cursor index.
 struct Editor {
-  Run& r;
+  Io& io;
   std::string& text;
   int col0;     // screen column before the first character
   int row0;     // screen row of the line
   int cur = 1;  // cursor index, 1 .. length + 1
 
-  Screen& scr() { return r.con.screen(); }
+  Screen& scr() { return io.con.screen(); }
   /// Width of the window the line is edited in.
-  int Width() const { return r.con.screen().win_x2() - r.con.screen().win_x1() + 1; }
+  int Width() const { return io.con.screen().win_x2() - io.con.screen().win_x1() + 1; }
   /// Longest text that fits on the row with the cursor behind it.
   size_t MaxLen() const { return static_cast<size_t>(std::max(0, Width() - 1 - col0)); }
   /// Places the screen cursor at the cursor index.
@@ -26,7 +26,7 @@ struct Editor {
   /// Writes the text from the start column, as far as the row holds it.
   void Draw() {
     scr().GotoXY(col0 + 1, row0);
-    r.con.Write(std::string_view(text).substr(0, MaxLen()));
+    io.con.Write(std::string_view(text).substr(0, MaxLen()));
   }
   /// Clears the line from the start column and writes the text again.
   void Redraw() {
@@ -38,12 +38,12 @@ struct Editor {
 
   void Insert(char c) {
     if (text.size() >= MaxLen()) {
-      r.con.Write("\a");
+      io.con.Write("\a");
       return;
     }
     if (cur > Len()) {
       text += c;
-      r.con.Write(std::string(1, c));
+      io.con.Write(std::string(1, c));
     } else {
       text.insert(static_cast<size_t>(cur - 1), 1, c);
       Draw();
@@ -73,7 +73,7 @@ struct Editor {
       case kScanIns:
         if (cur <= Len()) {
           if (text.size() >= MaxLen()) {
-            r.con.Write("\a");  // the row is full
+            io.con.Write("\a");  // the row is full
             break;
           }
           text.insert(static_cast<size_t>(cur - 1), 1, ' ');
@@ -82,8 +82,8 @@ struct Editor {
         break;
       case kScanUp:
       case kScanDown:
-        HistoryStep(r, scan == kScanUp ? -1 : 1);
-        text = r.cs.hist.work;
+        HistoryStep(io, scan == kScanUp ? -1 : 1);
+        text = io.cs.hist.work;
         Redraw();
         cur = Len() + 1;
         break;
@@ -102,36 +102,36 @@ struct Editor {
 
 }  // namespace
 
-void LineEdit(Run& r, uint8_t& key, std::string& text) {
-  Screen& s = r.con.screen();
-  Editor e{r, text, s.WhereX() - 1, s.WhereY()};
+void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys) {
+  Screen& s = io.con.screen();
+  Editor e{io, text, s.WhereX() - 1, s.WhereY()};
   if (key == 0) {
-    HistoryStep(r, 0);
-    text = r.cs.hist.work;
+    HistoryStep(io, 0);
+    text = io.cs.hist.work;
     s.GotoXY(e.col0 + 1, e.row0);
     s.ClrEol();
   }
-  r.con.Write(std::string_view(text).substr(0, e.MaxLen()));
+  io.con.Write(std::string_view(text).substr(0, e.MaxLen()));
   e.cur = e.Len() + 1;
   e.Place();
   uint8_t result = 0;
   for (;;) {
-    GetKey(r);
-    int code = r.cs.key.last_code;
+    GetKey(io);
+    int code = io.cs.key.last_code;
     if (code < 0) {
       if (code == -kScanF1) {
         text.clear();
-        result = '?';
+        result = kEditHelp;
         break;
       }
       int step = e.Extended(-code);
-      if (step != 0 && r.data.AnzVar > 30) {
-        result = step < 0 ? 0 : 255;
+      if (step != 0 && page_keys) {
+        result = step < 0 ? kEditPageUp : kEditPageDown;
         break;
       }
       continue;
     }
-    uint8_t c = r.cs.key.last;
+    uint8_t c = io.cs.key.last;
     if (c >= 32) {
       e.Insert(static_cast<char>(c));
     } else if (c == 8) {

@@ -7,8 +7,9 @@
 #include <ctime>
 
 #include "console/keys.h"
+#include "base/numbers.h"
 #include "base/strings.h"
-#include "app/run.h"
+#include "console/io.h"
 
 namespace zq {
 
@@ -18,8 +19,8 @@ namespace {
 constexpr int kDispPositions[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 18, 19, 21, 22};
 
 /// Flushes and closes the channel's file, if one is open.
-void CloseFile(Run& r) {
-  OutputState& o = r.cs.out;
+void CloseFile(Io& io) {
+  OutputState& o = io.cs.out;
   if (!o.file) return;
   if (!o.file->Flush()) o.write_failed = true;
   o.file.reset();
@@ -28,130 +29,137 @@ void CloseFile(Run& r) {
 /// Rebinds the channel to the console with the screen display characters.
 /// A result that did not reach its file is reported, so the screen never
 /// leaves it looking written.
-void BindConsole(Run& r) {
-  OutputState& o = r.cs.out;
+void BindConsole(Io& io) {
+  OutputState& o = io.cs.out;
   bool had_file = o.file != nullptr;
-  CloseFile(r);
+  CloseFile(io);
   std::string name = o.current;
   o.current = "CON";
-  SetDisplayChars(r, false);
+  SetDisplayChars(io, false);
   if (had_file && o.write_failed) {
     o.write_failed = false;
-    if (r.con.screen().WhereX() > 1) r.con.WriteLn();
-    r.con.Write("+++ Schreibfehler auf " + name + " ");
-    WaitKeyWithMark(r);
-    r.con.WriteLn();
+    if (io.con.screen().WhereX() > 1) io.con.WriteLn();
+    io.con.Write("+++ Schreibfehler auf " + name + " ");
+    WaitKeyWithMark(io);
+    io.con.WriteLn();
   }
 }
 
 /// Writes bytes to the channel's file and remembers a failure.
-void FileWrite(Run& r, std::string_view bytes) {
-  if (!r.cs.out.file->Write(bytes)) r.cs.out.write_failed = true;
+void FileWrite(Io& io, std::string_view bytes) {
+  if (!io.cs.out.file->Write(bytes)) io.cs.out.write_failed = true;
 }
 
 /// Binds the channel to the output file by the output mode. log: the reduced
 /// form used for statement lines (file characters after every opening).
-void BindFile(Run& r, bool log) {
-  OutputState& o = r.cs.out;
-  if (o.file) BindConsole(r);  // rebinding from a file: close it first
-  r.con.Write(" ---> ");
+void BindFile(Io& io, bool log) {
+  OutputState& o = io.cs.out;
+  if (o.file) BindConsole(io);  // rebinding from a file: close it first
+  io.con.Write(" ---> ");
   if (o.mode < 0) {
     // Write the protocol anew: only the header goes in, the analysis that
     // follows stays on the screen.
     o.mode = static_cast<int8_t>(-o.mode);
     o.current = o.protocol_name;
-    r.con.Write("*.ZDP");
-    if (OpenChannel(r, 0) == 255) return;
-    if (log) SetDisplayChars(r, true);
-    WriteProtocolHeader(r);
-    r.con.Write(o.current + " NEU ");
-    r.con.WriteLn();
-    BindConsole(r);
+    io.con.Write("*.ZDP");
+    if (OpenChannel(io, 0) == 255) return;
+    if (log) SetDisplayChars(io, true);
+    WriteProtocolHeader(io);
+    io.con.Write(o.current + " NEU ");
+    io.con.WriteLn();
+    BindConsole(io);
     return;
   }
   if (o.mode >= 2) {
     o.current = o.protocol_name;
-    r.con.Write("*.ZDP");
-    if (OpenChannel(r, 1) != 255 && log) SetDisplayChars(r, true);
+    io.con.Write("*.ZDP");
+    if (OpenChannel(io, 1) != 255 && log) SetDisplayChars(io, true);
     return;
   }
-  r.con.Write("Drucker ");
-  r.con.WriteLn();
+  io.con.Write("Drucker ");
+  io.con.WriteLn();
   o.current = "PRN";
   if (o.mode == 1) {
-    if (OpenChannel(r, 1) == 255) return;
-    if (log) SetDisplayChars(r, true);
-    SendPrinterSequence(r, 'i');
+    if (OpenChannel(io, 1) == 255) return;
+    if (log) SetDisplayChars(io, true);
+    SendPrinterSequence(io, 'i');
   } else {
     // A first opening creates; the printer still gets the file characters.
-    if (OpenChannel(r, 0) == 255) return;
-    SetDisplayChars(r, true);
-    SendPrinterSequence(r, 'I');
+    if (OpenChannel(io, 0) == 255) return;
+    SetDisplayChars(io, true);
+    SendPrinterSequence(io, 'I');
     o.mode = 1;
   }
 }
 
-/// SetOutput and LogOutput: the preset key chooses the direction.
-void Route(Run& r, bool log) {
-  uint8_t key = r.cs.key.preset;
-  if (key >= 64 && key <= 90) {
-    BindFile(r, log);
+/// SetOutput and LogOutput and their direct forms.
+void Route(Io& io, bool log, bool to_file) {
+  if (to_file) {
+    BindFile(io, log);
     return;
   }
-  if (r.cs.out.current == "CON") return;
-  if (!log) OutLn(r, "<$>");
-  BindConsole(r);
+  if (io.cs.out.current == "CON") return;
+  if (!log) OutLn(io, "<$>");
+  BindConsole(io);
 }
 
 }  // namespace
 
-void Out(Run& r, std::string_view text) {
-  if (r.cs.out.file)
-    FileWrite(r, text);
+void Out(Io& io, std::string_view text) {
+  if (io.cs.out.file)
+    FileWrite(io, text);
   else
-    r.con.Write(text);
+    io.con.Write(text);
 }
 
-void OutLn(Run& r, std::string_view text) {
-  if (r.cs.out.file) {
-    FileWrite(r, std::string(text) + "\r\n");
+void OutLn(Io& io, std::string_view text) {
+  if (io.cs.out.file) {
+    FileWrite(io, std::string(text) + "\r\n");
   } else {
-    r.con.WriteLn(text);
+    io.con.WriteLn(text);
   }
 }
 
-char Disp(const Run& r, int pos) {
+char Disp(const Io& io, int pos) {
   if (pos < 1 || pos > 22) return ' ';
-  return r.cs.out.disp[pos];
+  return io.cs.out.disp[pos];
 }
 
-void SetOutput(Run& r) { Route(r, false); }
+bool IsFileRouting(uint8_t key) { return key >= '@' && key <= 'Z'; }
 
-void LogOutput(Run& r) { Route(r, true); }
+void SetOutput(Io& io) { Route(io, false, IsFileRouting(io.cs.key.preset)); }
 
-int OpenChannel(Run& r, int flag) {
-  OutputState& o = r.cs.out;
-  CloseFile(r);
+void RouteToFile(Io& io) { Route(io, false, true); }
+
+void RouteToConsole(Io& io) { Route(io, false, false); }
+
+void LogToFile(Io& io) { Route(io, true, true); }
+
+void LogToConsole(Io& io) { Route(io, true, false); }
+
+int OpenChannel(Io& io, int flag) {
+  OutputState& o = io.cs.out;
+  CloseFile(io);
   // The printer is a device: it is never emptied, whatever the flag.
   bool printer = UpperCase(o.current) == "PRN";
   OpenMode mode = (flag == 0 && !printer) ? OpenMode::kRewrite : OpenMode::kAppend;
-  int io = 0;
+  int io_code = 0;
   std::unique_ptr<File> f;
-  if (!o.current.empty() && UpperCase(o.current) != "CON") f = r.fs.Open(o.current, mode, &io);
-  else io = kIoFileNotFound;
+  if (!o.current.empty() && UpperCase(o.current) != "CON") f = io.fs.Open(o.current, mode, &io_code);
+  else io_code = kIoFileNotFound;
   if (f) {
     o.file = std::move(f);
     o.write_failed = false;
-    if (flag == 1) SetDisplayChars(r, true);
+    if (flag == 1) SetDisplayChars(io, true);
     return flag;
   }
-  if (io == 0) io = kIoAccessDenied;
-  BindConsole(r);
-  r.cs.key.preset = 0;
-  r.cs.key.preset_code = 0;
-  r.con.Write("+++ Mehrfachzugriff (#" + std::to_string(io) + ") ");
-  WaitKeyWithMark(r);
-  r.con.WriteLn();
+  if (io_code == 0) io_code = kIoAccessDenied;
+  BindConsole(io);
+  io.cs.key.preset = 0;
+  io.cs.key.preset_code = 0;
+  io.con.Write("+++ Mehrfachzugriff (#" + std::to_string(io_code) + ") ");
+  WaitKeyWithMark(io);
+  io.con.WriteLn();
   return 255;
 }
 
@@ -162,25 +170,25 @@ std::string DateTimeStamp(const std::tm& t) {
   return buf;
 }
 
-std::string DateTimeStamp(Run& r) {
-  if (r.cs.clock) return DateTimeStamp(r.cs.clock());
+std::string DateTimeStamp(Io& io) {
+  if (io.cs.clock) return DateTimeStamp(io.cs.clock());
   std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
   return DateTimeStamp(t);
 }
 
-void WriteProtocolHeader(Run& r) {
-  std::string stamp = DateTimeStamp(r);
-  OutLn(r, r.core.banner);
-  OutLn(r, "Protokoll fuer Datei " + r.core.input_name + std::string(26, ' ') + " [" + stamp +
+void WriteProtocolHeader(Io& io) {
+  std::string stamp = DateTimeStamp(io);
+  OutLn(io, io.cs.out.banner);
+  OutLn(io, "Protokoll fuer Datei " + io.cs.out.data_name + std::string(26, ' ') + " [" + stamp +
                "] ");
 }
 
-void SendPrinterSequence(Run& r, char kind) {
-  int io = 0;
+void SendPrinterSequence(Io& io, char kind) {
+  int io_code = 0;
   std::unique_ptr<File> f;
-  if (!r.core.zsy_name.empty()) f = r.fs.Open(r.core.zsy_name, OpenMode::kRead, &io);
+  if (!io.cs.out.settings_name.empty()) f = io.fs.Open(io.cs.out.settings_name, OpenMode::kRead, &io_code);
   if (!f) return;
   LineReader in(*f);
   std::string line;
@@ -201,19 +209,19 @@ void SendPrinterSequence(Run& r, char kind) {
   while (in.ReadLine(&line)) {
     if (line.compare(0, 2, "##") == 0) break;
     if (line.size() >= 2 && line[0] == '#' && line[1] == kind)
-      Out(r, prefix + (line.size() > 3 ? line.substr(3) : std::string()));
+      Out(io, prefix + (line.size() > 3 ? line.substr(3) : std::string()));
   }
 }
 
-void SetDisplayChars(Run& r, bool file) {
-  int idx = file ? r.core.KodArt + 1 : 1;
+void SetDisplayChars(Io& io, bool file) {
+  int idx = file ? io.cs.out.KodArt + 1 : 1;
   if (idx < 0 || idx > 2) idx = 1;
-  const std::string& repr = r.core.repr[idx];
+  const std::string& repr = io.cs.out.repr[idx];
   for (int p : kDispPositions)
-    r.cs.out.disp[p] = p - 1 < static_cast<int>(repr.size()) ? repr[p - 1] : ' ';
-  r.cs.out.file_chars = file;
+    io.cs.out.disp[p] = p - 1 < static_cast<int>(repr.size()) ? repr[p - 1] : ' ';
+  io.cs.out.file_chars = file;
 }
 
-void CloseChannel(Run& r) { BindConsole(r); }
+void CloseChannel(Io& io) { BindConsole(io); }
 
 }  // namespace zq

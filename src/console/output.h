@@ -2,39 +2,49 @@
 // printer; the protocol header, the stamp and the display characters.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
 
 namespace zq {
 
-struct Run;
+struct Io;
 
 /// Writes text to the output channel.
-void Out(Run& r, std::string_view text);
+void Out(Io& io, std::string_view text);
 /// Writes text and a line end to the output channel.
-void OutLn(Run& r, std::string_view text = {});
+void OutLn(Io& io, std::string_view text = {});
 /// The display character of representation position pos (1-22).
-char Disp(const Run& r, int pos);
+char Disp(const Io& io, int pos);
+/// True for the routing keys "@".."Z" that send a result to the output file.
+bool IsFileRouting(uint8_t key);
 /// Binds the channel by the preset key: "@".."Z" to the output file, any
 /// other key back to the console.
-void SetOutput(Run& r);
+void SetOutput(Io& io);
+/// Binds the channel to the output file (protocol or printer, by the output
+/// mode), as an upper-case routing key does.
+void RouteToFile(Io& io);
+/// Binds the channel back to the console; a result sent to a file is closed
+/// there with "<$>".
+void RouteToConsole(Io& io);
+/// The reduced forms used to log statement lines.
+void LogToFile(Io& io);
+void LogToConsole(Io& io);
 /// Opens the channel's file: flag 0 creates or empties it, 1 appends.
 /// Returns the flag, or 255 on failure.
-int OpenChannel(Run& r, int flag);
+int OpenChannel(Io& io, int flag);
 /// Writes the two protocol header lines to the channel.
-void WriteProtocolHeader(Run& r);
+void WriteProtocolHeader(Io& io);
 /// The date-time stamp of the given local time, e.g. " 1. 2.2003,09:05".
 std::string DateTimeStamp(const std::tm& t);
 /// The stamp of the run's clock now.
-std::string DateTimeStamp(Run& r);
+std::string DateTimeStamp(Io& io);
 /// Writes the printer control sequence of kind 'I' or 'i' to the channel.
-void SendPrinterSequence(Run& r, char kind);
+void SendPrinterSequence(Io& io, char kind);
 /// Loads the display characters of the screen (false) or file (true) representation.
-void SetDisplayChars(Run& r, bool file);
-/// The reduced SetOutput used to log statement lines.
-void LogOutput(Run& r);
+void SetDisplayChars(Io& io, bool file);
 /// Flushes and closes the channel's file at the end of the run.
-void CloseChannel(Run& r);
+void CloseChannel(Io& io);
 
 }  // namespace zq

@@ -7,9 +7,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "platform/files.h"
 #include "base/limits.h"
+#include "platform/files.h"
 
 namespace zq {
 
@@ -40,6 +41,12 @@ struct OutputState {
   std::array<char, 23> disp{};   ///< display characters by representation position (1-22)
   bool file_chars = false;       ///< true while the file display characters are loaded
   bool write_failed = false;     ///< a write to the channel's file failed since it was opened
+  // Set up by the start-up:
+  std::string banner;            ///< banner line, first line of every protocol header
+  std::string data_name;         ///< data file name shown in the protocol header
+  std::string settings_name;     ///< settings file holding the printer control block
+  int8_t KodArt = -1;            ///< file code representation: -1 or 1
+  std::array<std::string, 3> repr; ///< code representation strings -1, 0, 1 (index +1)
 };
 
 /// All console-subsystem state.
@@ -48,6 +55,11 @@ struct ConsoleState {
   HistoryState hist;
   OutputState out;
   bool paging = false;           ///< paging flag: on while the main loop runs
+  std::string help_hint = "Hilfe/Info: (F1) ";  ///< help hint before the prompts
+  std::string key_hint;          ///< "(Esc) (Ret) (<" + two display characters 16 + ") "
+  /// Shows a help topic through the help viewer; unset: F1 shows nothing.
+  std::function<void(std::string_view topic)> help;
+  int8_t trace = 0;              ///< trace level: 0 off, -1 "/@" (extended keys echoed), 1 "/@@"
   int input_row = 0;             ///< row of the action line, recorded by the action prompt
   std::string search;            ///< shared search text for ListMatchingLines
   /// Local time source for the protocol stamp; tests replace it.

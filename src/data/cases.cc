@@ -10,7 +10,8 @@
 #include "platform/screen.h"
 #include "base/strings.h"
 #include "base/limits.h"
-#include "app/run.h"
+#include "console/io.h"
+#include "data/state.h"
 
 namespace zq {
 
@@ -21,24 +22,21 @@ constexpr char kLF = '\n';
 constexpr char kCtrlZ = '\x1A';
 
 /// Reports a failed seek or read of the data file and ends the run.
-[[noreturn]] void ReadError(Run& r) {
-  r.data.io_error = true;
-  std::string name = r.core.input_name.empty() ? std::string() : " " + r.core.input_name;
-  r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Eingabedatei" + name + " ");
-  throw DataReadError{};
+[[noreturn]] void ReadError(DataState& d) {
+  d.io_error = true;
+  throw DataReadError{DataReadError::kDataFile, d.name};
 }
 
 }  // namespace
 
-int IndexLines(Run& r, int start_line, int line_count) {
-  DataState& d = r.data;
+IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   d.index.clear();
   d.longest = 0;
   d.record_len = 2;
   d.EliMax = 0;
   d.text_end = 1;
-  if (!d.file) return 0;
-  if (!d.file->Seek(0)) ReadError(r);
+  if (!d.file) return {};
+  if (!d.file->Seek(0)) ReadError(d);
   d.file_size = d.file->Size();
   const long last_wanted = static_cast<long>(start_line) + line_count - 1;
   std::vector<char> block(PufMax);
@@ -56,7 +54,6 @@ int IndexLines(Run& r, int start_line, int line_count) {
     ++lines;
     d.longest = std::max<int>(d.longest, static_cast<int>(end - line_start));
     if (lines > MusMax) {
-      r.con.WriteLn(" +++ mehr als " + IntStr(MusMax) + " Vorgaenge +++ ");
       d.index.clear();
       d.longest = 0;
       return false;
@@ -68,7 +65,7 @@ int IndexLines(Run& r, int start_line, int line_count) {
   bool done = false;
   while (!done) {
     long got = d.file->Read(block.data(), block.size());
-    if (got < 0) ReadError(r);
+    if (got < 0) ReadError(d);
     if (got == 0) break;
     for (long j = 0; j < got; ++j) {
       ++pos;
@@ -91,7 +88,7 @@ int IndexLines(Run& r, int start_line, int line_count) {
       }
       if (b == kCR || b == kLF) {
         // A carriage return ends a line; so does a line feed on its own.
-        if (!end_line(pos)) return 0;
+        if (!end_line(pos)) return {0, true};
         line_start = pos + 1;
         ctrlz = 0;
         after_cr = b == kCR;
@@ -111,18 +108,17 @@ int IndexLines(Run& r, int start_line, int line_count) {
     int64_t end = ctrlz > 0 ? ctrlz : pos + 1;
     d.text_end = end;
     if (end > line_start) {
-      if (!end_line(end)) return 0;
+      if (!end_line(end)) return {0, true};
       line_start = end;
     }
   }
   d.index.push_back(static_cast<int32_t>(line_start));
   d.EliMax = lines;
   d.record_len = d.longest + 2;
-  return lines;
+  return {lines, false};
 }
 
-void ReadCase(Run& r, int i) {
-  DataState& d = r.data;
+void ReadCase(DataState& d, int i) {
   d.current = i;
   d.line.assign(CaseLen, ' ');
   int64_t pos = 0;
@@ -137,69 +133,67 @@ void ReadCase(Run& r, int i) {
   // stays blank (and no empty buffer is handed to the file).
   if (want == 0) return;
   d.record.resize(static_cast<size_t>(want));
-  if (!d.file->Seek(pos - 1)) ReadError(r);
+  if (!d.file->Seek(pos - 1)) ReadError(d);
   long got = d.file->Read(d.record.data(), d.record.size());
-  if (got < 0) ReadError(r);
+  if (got < 0) ReadError(d);
   long n = 0;
   while (n < got && d.record[n] != kCR && d.record[n] != kLF) ++n;
   n = std::min<long>(n, CaseLen);
   d.line.replace(0, n, d.record.data(), n);
-  if (r.st.TrfLge > 0) {
-    // Switched-on statements are applied here, so every reader sees them.
-  }
+  // Switched-on statements are applied here, so every reader sees them.
+  if (d.transform) d.transform(d.line);
 }
 
-std::string Columns(const Run& r, int start, int len) {
+std::string Columns(const DataState& d, int start, int len) {
   std::string v(std::max(len, 0), ' ');
   for (int c = 0; c < len; ++c) {
     int col = start + c;
-    if (col >= 1 && col <= static_cast<int>(r.data.line.size())) v[c] = r.data.line[col - 1];
+    if (col >= 1 && col <= static_cast<int>(d.line.size())) v[c] = d.line[col - 1];
   }
   return v;
 }
 
-std::string Value(const Run& r, int k) {
+std::string Value(const DataState& d, int k) {
   if (k < 1 || k > VarMax) return {};
-  const Variable& v = r.data.var[k];
-  return Columns(r, v.start, v.len);
+  const Variable& v = d.var[k];
+  return Columns(d, v.start, v.len);
 }
 
-bool PassesFilter(const Run& r) {
-  if (r.core.filter_col == 0) return true;
-  const std::string& want = r.core.filter_value;
-  return Columns(r, r.core.filter_col, static_cast<int>(want.size())) == want;
+bool PassesFilter(const DataState& d, int col, const std::string& value) {
+  if (col == 0) return true;
+  return Columns(d, col, static_cast<int>(value.size())) == value;
 }
 
-void ShowCaseMap(Run& r) {
-  const int n = r.data.EliMax;
-  Screen& s = r.con.screen();
+int ShowCaseMap(Io& io, const DataState& d) {
+  const int n = d.EliMax;
+  Screen& s = io.con.screen();
   int row = 24 - n / 50 - (n % 50 != 0 ? 1 : 0);
   if (row >= 1) s.GotoXY(1, row);
   int16_t avail = 0;
   for (int i = 1; i <= n; ++i) {
     if (i % 50 == 1) {
-      r.con.WriteLn();
+      io.con.WriteLn();
       s.ClrEol();
     }
-    if (i % 25 == 1) r.con.Write(IntStr(i, 4) + ": ");
-    int32_t e = static_cast<size_t>(i - 1) < r.data.index.size() ? r.data.index[i - 1] : 0;
+    if (i % 25 == 1) io.con.Write(IntStr(i, 4) + ": ");
+    int32_t e = static_cast<size_t>(i - 1) < d.index.size() ? d.index[i - 1] : 0;
     if (e == 0) {
-      r.con.Write(".");
+      io.con.Write(".");
     } else if (e < 0) {
-      r.con.Write("-");
+      io.con.Write("-");
     } else {
-      r.con.Write("*");
+      io.con.Write("*");
       ++avail;
     }
-    if (i % 5 == 0) r.con.Write(" ");
-    if (i % 10 == 0) r.con.Write(" ");
+    if (i % 5 == 0) io.con.Write(" ");
+    if (i % 10 == 0) io.con.Write(" ");
   }
-  r.pat.AnzVgge = avail;
-  r.con.WriteLn();
-  r.con.Write(IntStr(n) + " Eingabezeilen: ");
+  io.con.WriteLn();
+  io.con.Write(IntStr(n) + " Eingabezeilen: ");
   if (avail == 0) s.TextColor(kWhite, true);
-  r.con.Write(IntStr(avail) + " Vorgaenge verfuegbar ");
+  io.con.Write(IntStr(avail) + " Vorgaenge verfuegbar ");
   s.TextColor(kLightGray);
+  return avail;
 }
 
 }  // namespace zq

@@ -5,28 +5,37 @@
 
 namespace zq {
 
-struct Run;
+struct Io;
+struct DataState;
 
-/// Thrown after a failed seek or read of the data file or the data
-/// description has been reported: the data can no longer be trusted, so the
-/// run ends.
-struct DataReadError {};
+/// Thrown when a seek or read of the data file or the data description
+/// fails: the data can no longer be trusted, so the run ends (the main loop
+/// reports it).
+struct DataReadError {
+  enum Source { kDataFile, kDescription } source;  ///< which file failed
+  std::string name;                                ///< its name
+};
 
-/// Indexes the open data file (r.data.file) from line 1 up to start line +
-/// line count - 1; sets EliMax, longest line and record length. Returns the
-/// number of lines indexed (0 after an overflow message).
-int IndexLines(Run& r, int start_line, int line_count);
+/// Result of indexing the data file.
+struct IndexResult {
+  int lines = 0;          ///< lines indexed
+  bool overflow = false;  ///< more than MusMax lines: nothing indexed
+};
+
+/// Indexes the open data file (d.file) from line 1 up to start line + line
+/// count - 1; sets EliMax, longest line and record length.
+IndexResult IndexLines(DataState& d, int start_line, int line_count);
 /// Makes case i (0-based) the current case line, statements applied.
-void ReadCase(Run& r, int i);
+void ReadCase(DataState& d, int i);
 /// The value of variable slot k in the current case line.
-std::string Value(const Run& r, int k);
+std::string Value(const DataState& d, int k);
 /// The len columns of the current case line from column start on; columns
 /// outside the line are blanks.
-std::string Columns(const Run& r, int start, int len);
-/// True when the current case line passes the column filter of the call
-/// (always true without a filter).
-bool PassesFilter(const Run& r);
-/// The overview of all case states; recounts AnzVgge.
-void ShowCaseMap(Run& r);
+std::string Columns(const DataState& d, int start, int len);
+/// True when the current case line holds value from column col on (always
+/// true for col 0, no filter).
+bool PassesFilter(const DataState& d, int col, const std::string& value);
+/// Shows the overview of all case states; returns the available cases.
+int ShowCaseMap(Io& io, const DataState& d);
 
 }  // namespace zq

@@ -9,17 +9,17 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "platform/screen.h"
+#include "base/numbers.h"
 #include "base/strings.h"
 #include "base/limits.h"
-#include "app/run.h"
-#include "app/startup.h"
+#include "console/io.h"
 #include "data/cases.h"
+#include "data/state.h"
 
 namespace zq {
 
 namespace {
 
-constexpr int kEsc = 27;
 /// Longest line of a description file.
 constexpr size_t kLineMax = 255;
 /// Appended to a name part so that a missing name yields an invalid one.
@@ -46,7 +46,9 @@ int Number(std::string_view text, long* out) {
 
 /// The parser of one description file.
 struct Parser {
-  Run& r;
+  Io& io;
+  DataState& data;
+  int errors = 0;          ///< errors counted, held at 127 so that the count never wraps
   int16_t base = 0;        ///< base position of "@" lines
   uint8_t running = 0;     ///< running position of "+" lines
   int line_no = 1;         ///< number of the line being read
@@ -55,22 +57,22 @@ struct Parser {
   bool aborted = false;    ///< Esc at the trace pause
   std::string file = {};   ///< name of the description file
 
-  Variable& Slot(int k) { return r.data.var[k]; }
+  Variable& Slot(int k) { return data.var[k]; }
+
+  /// Adds n errors, held at 127.
+  void AddError(int n) { errors = std::min(errors + n, 127); }
 
   /// Writes the trace echo: number in 3 columns, "=", the line.
-  void Echo(int n, const std::string& line) { r.con.WriteLn(IntStr(n, 3) + "=" + line); }
+  void Echo(int n, const std::string& line) { io.con.WriteLn(IntStr(n, 3) + "=" + line); }
 
   /// Trace echo and pause of a variable line (every twentieth variable).
   void TraceVariable(const std::string& line) {
-    if (r.core.trace <= 0) return;
-    if (r.data.AnzVar % 20 == 0) {
-      TracePause(r);
-      if (r.core.err > 0 && r.cs.key.last_code == kEsc) {
-        aborted = true;
-        return;
-      }
+    if (io.cs.trace <= 0) return;
+    if (data.AnzVar % 20 == 0 && TracePause(io)) {
+      aborted = true;
+      return;
     }
-    Echo(r.data.AnzVar, line);
+    Echo(data.AnzVar, line);
   }
 
   /// Converts a number, counting a failure as its conversion error with "Keine Zahl: ".
@@ -79,7 +81,7 @@ struct Parser {
     int e = Number(text, &v);
     if (e != 0) {
       line_err += e;
-      r.con.WriteLn("Keine Zahl: ");
+      io.con.WriteLn("Keine Zahl: ");
     }
     return v;
   }
@@ -90,7 +92,7 @@ struct Parser {
     long start = 0, len = 1;
     if (d != std::string_view::npos && c != std::string_view::npos) {
       ++line_err;
-      r.con.Write("entweder <SpVon - SpBis> oder <Spalte, Laenge> ?? ");
+      io.con.Write("entweder <SpVon - SpBis> oder <Spalte, Laenge> ?? ");
     } else if (d != std::string_view::npos || c != std::string_view::npos) {
       size_t sep = d != std::string_view::npos ? d : c;
       int before = line_err;
@@ -100,7 +102,7 @@ struct Parser {
       if (line_err == before && len < 1) {
         // A reversed range or a length of zero takes no column.
         ++line_err;
-        r.con.WriteLn("Keine Zahl: ");
+        io.con.WriteLn("Keine Zahl: ");
         len = 0;
       }
     } else {
@@ -117,12 +119,12 @@ struct Parser {
     std::string up = UpperCase(v.name);
     if (up.empty() || up[0] < 'A' || up[0] > 'Z') {
       ++line_err;
-      r.con.WriteLn("VarName unzul: ");
+      io.con.WriteLn("VarName unzul: ");
     } else {
       for (int j = 1; j < k; ++j) {
         if (UpperCase(Slot(j).name) == up) {
           ++line_err;
-          r.con.WriteLn("VarName doppelt: ");
+          io.con.WriteLn("VarName doppelt: ");
         }
       }
     }
@@ -143,18 +145,18 @@ struct Parser {
       base = static_cast<int16_t>(v);
       running = static_cast<uint8_t>(v);
     } else {
-      r.con.WriteLn(" +++ Basis-Pos keine Zahl: ");
+      io.con.WriteLn(" +++ Basis-Pos keine Zahl: ");
       ++line_err;
     }
   }
 
   /// "+" line: the variable right after the previous "+" variable.
   void FollowingVariable(const std::string& line) {
-    int k = r.data.AnzVar;
+    int k = data.AnzVar;
     size_t blank = line.find(' ');
     if (blank == std::string::npos) {
       ++line_err;
-      r.con.Write("Trennung fehlt ");
+      io.con.Write("Trennung fehlt ");
       blank = line.size();
     }
     long len = 1;
@@ -181,31 +183,31 @@ struct Parser {
       if (e != 0 || w <= 0) {
         // A width of zero or below makes no element.
         line_err += e != 0 ? e : 1;
-        r.con.WriteLn("Keine Zahl: ");
+        io.con.WriteLn("Keine Zahl: ");
         width_ok = false;
       }
       width = w;
       pos.resize(comma);
     }
-    int k = r.data.AnzVar;
+    int k = data.AnzVar;
     ParsePosition(k, pos);
     int16_t gstart = Slot(k).start;
     int glen = Slot(k).len;
-    --r.data.AnzVar;
+    --data.AnzVar;
     if (!width_ok) return;
     int count = static_cast<int>(glen / width);
     if (count >= 100) {
       ++line_err;
-      r.con.Write(IntStr(count) + " > 99 ");
+      io.con.Write(IntStr(count) + " > 99 ");
       return;
     }
     for (int e = 1; e <= count; ++e) {
-      if (r.data.AnzVar >= VarMax) {
+      if (data.AnzVar >= VarMax) {
         ++line_err;
-        r.con.Write("mehr als " + IntStr(VarMax) + " Variable ");
+        io.con.Write("mehr als " + IntStr(VarMax) + " Variable ");
         continue;
       }
-      int s = ++r.data.AnzVar;
+      int s = ++data.AnzVar;
       Slot(s).start = static_cast<int16_t>(gstart + (e - 1) * width);
       Slot(s).len = static_cast<uint8_t>(width);
       std::string num = IntStr(e);
@@ -218,7 +220,7 @@ struct Parser {
   void CurrentVariable(const std::string& line) {
     TraceVariable(line);
     if (aborted) return;
-    int k = r.data.AnzVar;
+    int k = data.AnzVar;
     size_t colon = line.find(':');
     std::string pos = line.substr(0, colon);
     std::string name = colon == std::string::npos ? std::string() : line.substr(colon + 1);
@@ -230,7 +232,7 @@ struct Parser {
   void OldVariable(const std::string& line) {
     TraceVariable(line);
     if (aborted) return;
-    int k = r.data.AnzVar;
+    int k = data.AnzVar;
     Variable& v = Slot(k);
     size_t blank = line.find(' ');
     v.name = blank == std::string::npos ? std::string() : line.substr(0, std::min<size_t>(blank, 8));
@@ -238,7 +240,7 @@ struct Parser {
     for (int j = 1; j < k; ++j) {
       if (UpperCase(Slot(j).name) == up) {
         ++line_err;
-        r.con.Write("Variable " + up + " doppelt ");
+        io.con.Write("Variable " + up + " doppelt ");
       }
     }
     std::string pos = line.size() > 15 ? TrimLeft(std::string_view(line).substr(15)) : std::string();
@@ -248,7 +250,7 @@ struct Parser {
     long start = 0, len = 1;
     if (d != std::string::npos && c != std::string::npos) {
       ++line_err;
-      r.con.Write("entweder <SpalteVon - SpalteBis> oder <Spalte, Laenge> ");
+      io.con.Write("entweder <SpalteVon - SpalteBis> oder <Spalte, Laenge> ");
     } else if (d != std::string::npos || c != std::string::npos) {
       size_t sep = d != std::string::npos ? d : c;
       long second = 0;
@@ -261,7 +263,7 @@ struct Parser {
       int e = Number(pos, &start);
       if (e != 0) {
         line_err += e;
-        r.con.WriteLn("Positionsangabe falsch: <" + pos + "> ");
+        io.con.WriteLn("Positionsangabe falsch: <" + pos + "> ");
       }
     }
     v.start = static_cast<int16_t>(start + base);
@@ -274,28 +276,28 @@ struct Parser {
     if (line.size() > kLineMax) line.resize(kLineMax);
     ++line_no;
     line_err = 0;
-    if (r.core.trace > 0) Echo(line_no, line);
+    if (io.cs.trace > 0) Echo(line_no, line);
     if (line.empty() || line[0] == '*') return true;
     if (line[0] == '#') return false;
     if (line[0] == '@') {
       BasePosition(line);
-    } else if (r.data.AnzVar >= VarMax) {
+    } else if (data.AnzVar >= VarMax) {
       ++line_err;
-      r.con.Write("mehr als " + IntStr(VarMax) + " Variable ");
+      io.con.Write("mehr als " + IntStr(VarMax) + " Variable ");
     } else {
-      ++r.data.AnzVar;
+      ++data.AnzVar;
       if (line[0] == '+') FollowingVariable(line);
       else if (line[0] == '&') VariableGroup(line);
       else if (!old_format) CurrentVariable(line);
       else OldVariable(line);
       if (aborted) return false;
     }
-    AddError(r, line_err);
+    AddError(line_err);
     if (line_err > 0) {
-      r.con.WriteLn(" +++ " + IntStr(line_no, 3) + "=" + line);
-      r.con.Write("Ret / Esc ");
-      GetKey(r);
-      if (r.cs.key.last_code == kEsc) return false;
+      io.con.WriteLn(" +++ " + IntStr(line_no, 3) + "=" + line);
+      io.con.Write("Ret / Esc ");
+      GetKey(io);
+      if (io.cs.key.last_code == kKeyEsc) return false;
     }
     return true;
   }
@@ -305,10 +307,8 @@ struct Parser {
   bool Next(LineReader& in, std::string* line) {
     bool got = in.ReadLine(line);
     if (in.failed()) {
-      r.data.AnzVar = 0;
-      if (r.con.screen().WhereX() > 1) r.con.WriteLn();
-      r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Datenbeschreibung " + file + " ");
-      throw DataReadError{};
+      data.AnzVar = 0;
+      throw DataReadError{DataReadError::kDescription, file};
     }
     return got;
   }
@@ -320,9 +320,9 @@ struct Parser {
     Next(in, &line);
     if (line.rfind("* 0", 0) != 0) {
       old_format = true;
-      r.con.Write("===> Datenbeschreibung auf neues Format umstellen !!! <=== ");
-      WaitKeyWithMark(r);
-      r.con.WriteLn();
+      io.con.Write("===> Datenbeschreibung auf neues Format umstellen !!! <=== ");
+      WaitKeyWithMark(io);
+      io.con.WriteLn();
     }
     while (Next(in, &line))
       if (!Line(line)) break;
@@ -331,55 +331,56 @@ struct Parser {
 
 }  // namespace
 
-void AddError(Run& r, int n) {
-  int e = r.core.err + n;
-  r.core.err = static_cast<int8_t>(e > 127 ? 127 : e);
-}
-
-void ReadDescription(Run& r, const std::string& name) {
-  r.data.AnzVar = 0;
-  r.con.Write("Beschreibung: " + name);
-  int io = 0;
-  std::unique_ptr<File> f = name.empty() ? nullptr : r.fs.Open(name, OpenMode::kRead, &io);
+DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name) {
+  DescriptionResult res;
+  d.AnzVar = 0;
+  io.con.Write("Beschreibung: " + name);
+  int err = 0;
+  std::unique_ptr<File> f = name.empty() ? nullptr : io.fs.Open(name, OpenMode::kRead, &err);
   if (!f) {
-    if (r.core.trace != 0) r.con.WriteLn(" nicht vorhanden --- ");
+    if (io.cs.trace != 0) io.con.WriteLn(" nicht vorhanden --- ");
   } else {
-    if (r.core.trace != 0) r.con.Write(" lesen ");
-    int8_t before = r.core.err;
-    Parser p{r};
+    if (io.cs.trace != 0) io.con.Write(" lesen ");
+    Parser p{io, d};
     p.file = name;
     p.Parse(*f);
     f.reset();
+    res.errors = p.errors;
     if (p.aborted) {
       // Esc at the trace pause: the start-up ends.
-      r.data.AnzVar = 0;
-      return;
+      d.AnzVar = 0;
+      res.end = true;
+      return res;
     }
-    if (r.core.err > before) {
-      r.data.AnzVar = 0;
-      r.con.WriteLn();
-      r.con.WriteLn(" +++ Datenbeschreibung fehlerhaft");
-      r.con.Write("Ret / Esc ");
-      GetKey(r);
-      r.con.Write("\r");
-      if (r.cs.key.last_code != kEsc) r.core.err = 0;
+    if (p.errors > 0) {
+      d.AnzVar = 0;
+      io.con.WriteLn();
+      io.con.WriteLn(" +++ Datenbeschreibung fehlerhaft");
+      io.con.Write("Ret / Esc ");
+      GetKey(io);
+      io.con.Write("\r");
+      if (io.cs.key.last_code == kKeyEsc) {
+        res.end = true;
+        return res;
+      }
     } else {
-      r.con.WriteLn(IntStr(r.data.AnzVar, 4) + " Variable ");
+      io.con.WriteLn(IntStr(d.AnzVar, 4) + " Variable ");
     }
   }
-  if (r.core.err == 0 && r.data.AnzVar == 0) {
-    r.con.WriteLn(" +++ nicht vorhanden");
-    r.con.screen().TextColor(kWhite, true);
-    r.con.screen().TextBackground(kBlack);
-    r.con.WriteLn("Benutzen Sie Spaltenpositionen statt Variablennamen !");
-    r.con.screen().TextColor(kLightGray);
-    r.con.Write("Ret / Esc ");
-    GetKey(r);
-    if (r.cs.key.last_code == kEsc) r.core.err = 1;
+  if (d.AnzVar == 0) {
+    io.con.WriteLn(" +++ nicht vorhanden");
+    io.con.screen().TextColor(kWhite, true);
+    io.con.screen().TextBackground(kBlack);
+    io.con.WriteLn("Benutzen Sie Spaltenpositionen statt Variablennamen !");
+    io.con.screen().TextColor(kLightGray);
+    io.con.Write("Ret / Esc ");
+    GetKey(io);
+    if (io.cs.key.last_code == kKeyEsc) res.end = true;
   }
+  return res;
 }
 
-Reference ResolveReference(Run& r, std::string_view text) {
+Reference ResolveReference(Io& io, const DataState& d, char mark, std::string_view text) {
   Reference res;
   std::string w(text.substr(0, 12));
   size_t b = w.find_first_not_of(' ');
@@ -392,7 +393,6 @@ Reference ResolveReference(Run& r, std::string_view text) {
     res.err = 1;
     return res;
   }
-  const char mark = r.pat.syn.NumberMark;
   if (w[0] >= '0' && w[0] <= '9') {
     long col = 0;
     res.err = ValInt(w, &col);
@@ -403,8 +403,8 @@ Reference ResolveReference(Run& r, std::string_view text) {
     long n = 0;
     res.err = ValInt(std::string_view(w).substr(1), &n);
     if (res.err != 0) return res;
-    for (int k = 1; k <= r.data.AnzVar; ++k) {
-      if (r.data.var[k].number == n && n > 0) {
+    for (int k = 1; k <= d.AnzVar; ++k) {
+      if (d.var[k].number == n && n > 0) {
         res.ref = k;
         return res;
       }
@@ -414,8 +414,8 @@ Reference ResolveReference(Run& r, std::string_view text) {
   }
   std::string word = UpperCase(w.substr(0, w.find(mark)));
   int found = 0, ambiguous = 0;
-  for (int k = 1; k <= r.data.AnzVar; ++k) {
-    std::string name = UpperCase(r.data.var[k].name);
+  for (int k = 1; k <= d.AnzVar; ++k) {
+    std::string name = UpperCase(d.var[k].name);
     if (name == word) {
       found = k;
       break;
@@ -425,7 +425,7 @@ Reference ResolveReference(Run& r, std::string_view text) {
         found = k;
       } else {
         ++ambiguous;
-        r.con.WriteLn(r.data.var[k].name + " ? " + r.data.var[found].name + " ? ");
+        io.con.WriteLn(d.var[k].name + " ? " + d.var[found].name + " ? ");
       }
     }
   }

@@ -6,7 +6,8 @@
 
 namespace zq {
 
-struct Run;
+struct Io;
+struct DataState;
 
 /// Result of resolving a pattern word.
 struct Reference {
@@ -14,12 +15,17 @@ struct Reference {
   int err = 0;  ///< 0 = resolved
 };
 
+/// How reading the description ended.
+struct DescriptionResult {
+  int errors = 0;    ///< faulty lines' errors, held at 127 so that the count never wraps
+  bool end = false;  ///< Esc after a fault, at the trace pause or at the missing description: the start-up ends
+};
+
 /// Reads the data description file into the variable table, with all
-/// messages; a failed read is reported and throws DataReadError.
-void ReadDescription(Run& r, const std::string& name);
-/// Turns one pattern word into a variable slot or a column number.
-Reference ResolveReference(Run& r, std::string_view text);
-/// Adds n errors to the error indicator, held at 127 so that it never wraps.
-void AddError(Run& r, int n);
+/// messages; a failed read throws DataReadError.
+DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name);
+/// Turns one pattern word into a variable slot or a column number; mark is
+/// the character before a variable number. Ambiguous names are listed.
+Reference ResolveReference(Io& io, const DataState& d, char mark, std::string_view text);
 
 }  // namespace zq

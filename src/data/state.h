@@ -3,12 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
 #include "base/limits.h"
+#include "platform/files.h"
 
 namespace zq {
 
@@ -37,6 +38,9 @@ struct DataState {
   std::string line = std::string(CaseLen, ' ');  ///< current case line, 254 characters
   std::vector<char> record;              ///< read buffer of one case record
   bool io_error = false;                 ///< a seek or read of the data file failed
+  std::string name;                      ///< the data file's name, for messages
+  /// Switched-on statements, applied to every case read; unset: none.
+  std::function<void(std::string& line)> transform;
 };
 
 }  // namespace zq

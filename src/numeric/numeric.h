@@ -1,29 +1,36 @@
-// Numeric routines shared by the analyses: the number conversions of codes,
-// the univariate moments and the pair sums, variances, covariance and
-// regression over the pattern store.
+// Numeric routines shared by the analyses: the univariate moments and the
+// pair sums, variances, covariance and regression over a range of the
+// pattern store, and the pair table that shows them.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <string_view>
+#include <vector>
+
+#include "numeric/blocks.h"
+#include "pattern/state.h"
 
 namespace zq {
 
-struct Run;
+struct Io;
 
-/// The part of pattern string s from 1-based position start over width characters (cut at its end).
-std::string_view FieldOf(const std::string& s, int start, int width);
-/// Converts a decimal floating-point code (leading blanks skipped, nothing after the number); false on failure.
-bool CodeToReal(std::string_view text, double* x);
-/// Converts a 16-bit integer code: optional sign and decimal digits, or "$" and hex digits; false on failure.
-bool CodeToInt(std::string_view text, int16_t* x);
-/// Fills r.biv.uv over entries r.biv.uv_from..uv_to with the field uv_start/uv_width; counts stay positive.
-void UnivariateMoments(Run& r);
-/// Pair sums over MusVon..MusBis; makes the counts of patterns without two integer keys negative.
-void PairSums(Run& r);
+/// Moments of the value field start/width (1-based position, width) over
+/// entries from..to; counts are taken by their magnitude, patterns whose
+/// field is no number are left out.
+UnivariateBlock UnivariateMoments(const std::vector<StoreEntry>& st, int from, int to, int start,
+                                  int width);
+/// Pair sums of x (first group) and y (second group) over entries from..to;
+/// makes every count positive, then negative for the patterns without two
+/// integer keys, so that the later pair routines skip them.
+PairBlock PairSums(std::vector<StoreEntry>& st, int from, int to, const CompiledPattern& cp);
 /// Pair variances over the patterns with a positive count; after PairSums.
-void PairVariances(Run& r);
-/// Covariance, both regression lines and r; flag 0 also writes the pair table.
-void PairCovariance(Run& r, int flag);
+void PairVariances(const std::vector<StoreEntry>& st, int from, int to, const CompiledPattern& cp,
+                   PairBlock& p);
+/// Covariance, both regression lines and r; after PairVariances.
+void PairCovariance(const std::vector<StoreEntry>& st, int from, int to, const CompiledPattern& cp,
+                    PairBlock& p);
+/// Writes the pair table of a finished pair block to the output channel,
+/// pausing every 20 screen rows; returns the key that ended it (13, 27 or
+/// the negative code of an extended key, which stops the table).
+int WritePairTable(Io& io, PatternState& ps, int from, int to, const PairBlock& p);
 
 }  // namespace zq

@@ -1,8 +1,7 @@
 #include "numeric/realout.h"
 
+#include "base/numbers.h"
 #include "console/output.h"
-#include "base/strings.h"
-#include "app/run.h"
 
 namespace zq {
 
@@ -24,6 +23,6 @@ std::string BoundedReal(double x, int w, int d) {
   return t;
 }
 
-void WriteBoundedReal(Run& r, double x, int w, int d) { Out(r, BoundedReal(x, w, d)); }
+void WriteBoundedReal(Io& io, double x, int w, int d) { Out(io, BoundedReal(x, w, d)); }
 
 }  // namespace zq

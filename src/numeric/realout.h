@@ -6,11 +6,11 @@
 
 namespace zq {
 
-struct Run;
+struct Io;
 
 /// x right-aligned in w characters with d decimals, cut to fit (w = 0: shortest form).
 std::string BoundedReal(double x, int w, int d);
 /// Writes BoundedReal(x, w, d) to the output channel.
-void WriteBoundedReal(Run& r, double x, int w, int d);
+void WriteBoundedReal(Io& io, double x, int w, int d);
 
 }  // namespace zq

@@ -6,8 +6,9 @@
 
 #include "console/keys.h"
 #include "console/output.h"
+#include "base/numbers.h"
 #include "base/strings.h"
-#include "app/run.h"
+#include "pattern/env.h"
 #include "data/description.h"
 
 namespace zq {
@@ -15,9 +16,9 @@ namespace zq {
 namespace {
 
 // Field length of a variable-table slot.
-int SlotLen(const Run& r, int slot) {
+int SlotLen(const PatternEnv& env, int slot) {
   if (slot < 1 || slot > VarMax) return 0;
-  return r.data.var[slot].len;
+  return env.data.var[slot].len;
 }
 
 bool IsTokenChar(char c) {
@@ -28,7 +29,7 @@ bool IsTokenChar(char c) {
 
 // The unparsed text of one compilation and the token reader over it.
 struct Parser {
-  Run& r;
+  PatternEnv& env;
   std::string text;      // unparsed text
   char term = 0;         // terminator of the last token, 0 = none
   bool ended = false;    // the list ends after the last token (no terminator)
@@ -38,7 +39,7 @@ struct Parser {
     size_t b = text.find_first_not_of(' ');
     text = b == std::string::npos ? std::string() : text.substr(b, 99);
     size_t i = 0;
-    if (!text.empty() && text[0] == r.pat.syn.NumberMark) i = 1;
+    if (!text.empty() && text[0] == env.pat.syn.NumberMark) i = 1;
     while (i < text.size() && IsTokenChar(text[i])) ++i;
     std::string tok = text.substr(0, i);
     term = 0;
@@ -71,16 +72,16 @@ struct ListResult {
 };
 
 // Fails the compilation with the code and the offending text.
-void Fail(Run& r, Parser& p, int code, std::string_view token) {
-  r.core.err = static_cast<int8_t>(code);
-  r.pat.bad_token = std::string(token);
+void Fail(PatternEnv& env, Parser& p, PatternFault code, std::string_view token) {
+  env.pat.error = code;
+  env.pat.bad_token = std::string(token);
   p.text.clear();
 }
 
 // Resolves a token; returns false (reference unusable) on failure.
-bool Resolve(Run& r, std::string_view tok, int* ref) {
+bool Resolve(PatternEnv& env, std::string_view tok, int* ref) {
   if (tok.empty()) return false;
-  Reference res = ResolveReference(r, tok);
+  Reference res = ResolveReference(env.io, env.data, env.pat.syn.NumberMark, tok);
   *ref = res.ref;
   return res.err == 0;
 }
@@ -94,9 +95,9 @@ bool PrefixNumber(std::string_view s, int8_t* out) {
 }
 
 // Reads one item list into the compiled pattern; false on error.
-bool ReadList(Run& r, Parser& p, ListResult* res) {
-  const SyntaxChars& syn = r.pat.syn;
-  CompiledPattern& cp = r.pat.cp;
+bool ReadList(PatternEnv& env, Parser& p, ListResult* res) {
+  const SyntaxChars& syn = env.pat.syn;
+  CompiledPattern& cp = env.pat.cp;
   *res = ListResult{};
   // The prefix must open the list; blanks are skipped only before tokens.
   if (!p.text.empty() && p.text[0] == syn.RepeatOpen) {
@@ -112,13 +113,13 @@ bool ReadList(Run& r, Parser& p, ListResult* res) {
       size_t sep = prefix.find(syn.ListSeparator);
       std::string count = prefix.substr(0, sep);
       if (!PrefixNumber(count, &res->count)) {
-        Fail(r, p, 100, count);
+        Fail(env, p, kPatNoNumber, count);
         return false;
       }
       if (sep != std::string::npos) {
         std::string step = prefix.substr(sep + 1, 9);
         if (!PrefixNumber(step, &res->step)) {
-          Fail(r, p, 100, step);
+          Fail(env, p, kPatNoNumber, step);
           return false;
         }
       }
@@ -134,33 +135,33 @@ bool ReadList(Run& r, Parser& p, ListResult* res) {
       shown = first + syn.RangeMark + last;
     }
     int a = 0, b = 0;
-    bool ok_a = Resolve(r, first, &a);
+    bool ok_a = Resolve(env, first, &a);
     bool ok_b = ok_a;
-    if (range) ok_b = Resolve(r, last, &b);
+    if (range) ok_b = Resolve(env, last, &b);
     else b = a;
-    if (!ok_a) return Fail(r, p, 101, first), false;
-    if (!ok_b) return Fail(r, p, 101, last), false;
+    if (!ok_a) return Fail(env, p, kPatUnknown, first), false;
+    if (!ok_b) return Fail(env, p, kPatUnknown, last), false;
     if (a <= 0 && b <= 0) {
       int s = -a, e = -b;
-      if (e > 254 || s > e) return Fail(r, p, 102, shown), false;
-      if (s < 1) return Fail(r, p, 103, shown), false;
-      if (cp.VarAkt >= VarMux || r.data.AnzVar + cp.VarAkt >= VarMax)
-        return Fail(r, p, -127, shown), false;
+      if (e > 254 || s > e) return Fail(env, p, kPatColumnsUnclear, shown), false;
+      if (s < 1) return Fail(env, p, kPatNamesUnclear, shown), false;
+      if (cp.VarAkt >= VarMux || env.data.AnzVar + cp.VarAkt >= VarMax)
+        return Fail(env, p, kPatTooManyColumns, shown), false;
       ++cp.VarAkt;
       cp.Items[cp.VarAkt] = static_cast<int16_t>(-cp.VarAkt);
-      Variable& v = r.data.var[r.data.AnzVar + cp.VarAkt];
+      Variable& v = env.data.var[env.data.AnzVar + cp.VarAkt];
       v.name.clear();
       v.number = 0;
       v.start = static_cast<int16_t>(s);
       v.len = static_cast<uint8_t>(e - s + 1);
-    } else if (a >= 1 && b >= 1 && a <= b && b <= r.data.AnzVar) {
+    } else if (a >= 1 && b >= 1 && a <= b && b <= env.data.AnzVar) {
       for (int v = a; v <= b; ++v) {
-        if (cp.VarAkt >= VarMux) return Fail(r, p, -128, shown), false;
+        if (cp.VarAkt >= VarMux) return Fail(env, p, kPatTooManyVariables, shown), false;
         ++cp.VarAkt;
         cp.Items[cp.VarAkt] = static_cast<int16_t>(v);
       }
     } else {
-      return Fail(r, p, 103, shown), false;
+      return Fail(env, p, kPatNamesUnclear, shown), false;
     }
     if (p.ended || p.term != syn.ListSeparator) return true;
   }
@@ -168,25 +169,25 @@ bool ReadList(Run& r, Parser& p, ListResult* res) {
 
 void ResetPattern(CompiledPattern& cp) { cp = CompiledPattern{}; }
 
-int Sum(const Run& r, int from, int to) {
+int Sum(const PatternEnv& env, int from, int to) {
   int w = 0;
-  for (int k = from; k <= to; ++k) w += SlotLen(r, ItemSlot(r, k));
+  for (int k = from; k <= to; ++k) w += SlotLen(env, ItemSlot(env.data, env.pat.cp, k));
   return w;
 }
 
 }  // namespace
 
-int ItemSlot(const Run& r, int k) {
-  int v = r.pat.cp.Items[k];
-  return v > 0 ? v : r.data.AnzVar - v;
+int ItemSlot(const DataState& d, const CompiledPattern& cp, int k) {
+  int v = cp.Items[k];
+  return v > 0 ? v : d.AnzVar - v;
 }
 
-void ComputeGroupWidths(Run& r) {
-  CompiledPattern& cp = r.pat.cp;
+void ComputeGroupWidths(PatternEnv& env) {
+  CompiledPattern& cp = env.pat.cp;
   int d = cp.DriVarCount, f = cp.FirstCount, s = cp.SecondCount;
-  int dw = Sum(r, 1, d);
-  int fw = Sum(r, d + 1, d + f);
-  int sw = Sum(r, d + f + 1, d + f + s);
+  int dw = Sum(env, 1, d);
+  int fw = Sum(env, d + 1, d + f);
+  int sw = Sum(env, d + f + 1, d + f + s);
   cp.DriVarWidth = static_cast<uint8_t>(dw);
   cp.FirstStart = static_cast<uint8_t>(dw + 1);
   cp.FirstWidth = static_cast<uint8_t>(fw);
@@ -195,28 +196,27 @@ void ComputeGroupWidths(Run& r) {
   cp.TotalWidth = static_cast<uint8_t>(dw + fw + sw);
 }
 
-void CompilePattern(Run& r) {
-  CompiledPattern& cp = r.pat.cp;
+PatternFault CompilePattern(PatternEnv& env) {
+  CompiledPattern& cp = env.pat.cp;
   ResetPattern(cp);
-  r.core.err = 0;
-  r.pat.error = 0;
-  r.pat.bad_token.clear();
-  r.pat.rest.clear();
-  r.pat.terminator = 0;
-  Parser p{r, r.pat.line};
+  env.pat.error = kPatOk;
+  env.pat.bad_token.clear();
+  env.pat.rest.clear();
+  env.pat.terminator = 0;
+  Parser p{env, env.pat.line};
   bool second_next = false;
   int first_count = 0;
   for (;;) {
     ListResult lr;
-    if (!ReadList(r, p, &lr)) break;
+    if (!ReadList(env, p, &lr)) break;
     int n = cp.VarAkt;
-    if (!p.ended && p.term == r.pat.syn.DriVarSeparator) {
+    if (!p.ended && p.term == env.pat.syn.DriVarSeparator) {
       cp.DriVarCount = static_cast<uint8_t>(n);
       cp.RepeatCount[0] = lr.count;
       cp.RepeatStep[0] = lr.step;
       continue;
     }
-    if (!p.ended && p.term == r.pat.syn.GroupSeparator) {
+    if (!p.ended && p.term == env.pat.syn.GroupSeparator) {
       first_count = n - cp.DriVarCount;
       cp.RepeatCount[1] = lr.count;
       cp.RepeatStep[1] = lr.step;
@@ -236,22 +236,20 @@ void CompilePattern(Run& r) {
       cp.RepeatCount[1] = lr.count;
       cp.RepeatStep[1] = lr.step;
     }
-    ComputeGroupWidths(r);
-    r.pat.terminator = p.ended ? 0 : p.term;
-    r.pat.rest = p.text;
+    ComputeGroupWidths(env);
+    env.pat.terminator = p.ended ? 0 : p.term;
+    env.pat.rest = p.text;
     // The text behind the list is what a misplaced operator refers to.
-    r.pat.bad_token = ComparisonText(r);
-    return;
+    env.pat.bad_token = ComparisonText(env.pat);
+    return kPatOk;
   }
-  std::string bad = r.pat.bad_token;
   ResetPattern(cp);
-  r.pat.error = r.core.err;
-  r.pat.bad_token = bad;
+  return env.pat.error;
 }
 
-std::string ComparisonText(const Run& r) {
-  if (r.pat.rest.empty()) return {};
-  return std::string(1, r.pat.terminator) + r.pat.rest;
+std::string ComparisonText(const PatternState& ps) {
+  if (ps.rest.empty()) return {};
+  return std::string(1, ps.terminator) + ps.rest;
 }
 
 Operator FindOperator(std::string_view text) {
@@ -268,53 +266,52 @@ Operator FindOperator(std::string_view text) {
   return best;
 }
 
-void CheckComparisonValues(Run& r, int code, std::string_view values) {
-  CompiledPattern& cp = r.pat.cp;
+PatternFault CheckComparisonValues(PatternEnv& env, int code, std::string_view values) {
+  CompiledPattern& cp = env.pat.cp;
   std::string v(values.substr(0, 64));
   int len = static_cast<int>(v.size());
   int tw = cp.TotalWidth;
-  int err = 0;
+  PatternFault err = kPatOk;
   int kind = code;
   if (len == 0) {
-    err = 3;
+    err = kPatValues;
   } else if (code >= 3 && code <= 6) {
-    if (len != tw) err = 4;
+    if (len != tw) err = kPatLengths;
   } else if (len >= tw) {
-    if (tw == 0 || len % tw != 0) err = 6;
+    if (tw == 0 || len % tw != 0) err = kPatNotRepeatable;
   } else {
-    for (int k = 1; k <= cp.VarAkt && err == 0; ++k) {
-      if (cp.Items[k] > 0) err = 11;
-      else if (SlotLen(r, ItemSlot(r, k)) % len != 0) err = 6;
+    for (int k = 1; k <= cp.VarAkt && err == kPatOk; ++k) {
+      if (cp.Items[k] > 0) err = kPatMixed;
+      else if (SlotLen(env, ItemSlot(env.data, env.pat.cp, k)) % len != 0) err = kPatNotRepeatable;
     }
     kind = -code;
   }
-  r.core.err = static_cast<int8_t>(err);
-  r.pat.error = r.core.err;
-  if (err != 0) {
-    r.pat.bad_token = v;
+  env.pat.error = err;
+  if (err != kPatOk) {
+    env.pat.bad_token = v;
     cp.TrfVgl = 0;
     cp.EliStr.clear();
-    return;
+    return err;
   }
   cp.EliStr = v;
   cp.TrfVgl = static_cast<int8_t>(kind);
+  return kPatOk;
 }
 
-void ReadComparison(Run& r) {
-  CompiledPattern& cp = r.pat.cp;
+PatternFault ReadComparison(PatternEnv& env) {
+  CompiledPattern& cp = env.pat.cp;
   cp.TrfVgl = 0;
   cp.EliStr.clear();
-  std::string text = ComparisonText(r);
-  if (text.empty()) return;
+  std::string text = ComparisonText(env.pat);
+  if (text.empty()) return kPatOk;
   Operator op = FindOperator(text);
-  if (op.code == 0) return;
+  if (op.code == 0) return kPatOk;
   if (op.pos > 1) {
-    r.core.err = 2;
-    r.pat.error = 2;
-    r.pat.bad_token = text;
-    return;
+    env.pat.error = kPatOperator;
+    env.pat.bad_token = text;
+    return kPatOperator;
   }
-  CheckComparisonValues(r, op.code, std::string_view(text).substr(op.len));
+  return CheckComparisonValues(env, op.code, std::string_view(text).substr(op.len));
 }
 
 bool MatchValues(std::string_view p, std::string_view v, int code, int width) {
@@ -344,11 +341,11 @@ bool MatchValues(std::string_view p, std::string_view v, int code, int width) {
   }
 }
 
-bool Match(const Run& r, std::string_view p, int code) {
-  return MatchValues(p, r.pat.cp.EliStr, code, r.pat.cp.TotalWidth);
+bool Match(const CompiledPattern& cp, std::string_view p, int code) {
+  return MatchValues(p, cp.EliStr, code, cp.TotalWidth);
 }
 
-void ShowPatternError(Run& r, int code) {
+void ShowPatternError(Io& io, const PatternState& ps, int code) {
   static constexpr std::string_view kMark = " +++ ";
   static constexpr std::string_view kCmp = "Vergleichs-";
   std::string_view text;
@@ -368,13 +365,13 @@ void ShowPatternError(Run& r, int code) {
     default: break;
   }
   std::string msg;
-  r.con.WriteLn();
+  io.con.WriteLn();
   msg += kMark;
   msg += "Musterfehler ";
   msg += std::to_string(code);
   if (code >= 1 && code <= 10) {
-    r.con.Write(msg + std::string(kMark) + std::string(kCmp) + "Logik fehlerhaft: ");
-    r.con.WriteLn();
+    io.con.Write(msg + std::string(kMark) + std::string(kCmp) + "Logik fehlerhaft: ");
+    io.con.WriteLn();
     msg.clear();
   }
   if (code == 2 || code == 3 || code == 4 || code == 6)
@@ -385,12 +382,12 @@ void ShowPatternError(Run& r, int code) {
     msg += std::string(kMark) + std::string(text);
   if (code != 0) {
     msg += ": ";
-    msg += Disp(r, 21);
-    msg += r.pat.bad_token.empty() ? std::string("???") : r.pat.bad_token;
-    msg += Disp(r, 22);
+    msg += Disp(io, 21);
+    msg += ps.bad_token.empty() ? std::string("???") : ps.bad_token;
+    msg += Disp(io, 22);
   }
-  r.con.Write(msg);
-  PagePrompt(r);
+  io.con.Write(msg);
+  PagePrompt(io);
 }
 
 }  // namespace zq

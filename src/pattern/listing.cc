@@ -7,7 +7,7 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "base/strings.h"
-#include "app/run.h"
+#include "pattern/env.h"
 #include "data/cases.h"
 #include "pattern/compiler.h"
 #include "pattern/store.h"
@@ -17,28 +17,18 @@ namespace zq {
 namespace {
 
 // The case line without its padding blanks.
-std::string CaseText(const Run& r) {
-  size_t e = r.data.line.find_last_not_of(' ');
-  return e == std::string::npos ? std::string() : r.data.line.substr(0, e + 1);
-}
-
-void ToFile(Run& r) {
-  r.cs.key.preset = '@';
-  SetOutput(r);
-}
-
-void ToScreen(Run& r) {
-  r.cs.key.preset = ' ';
-  SetOutput(r);
+std::string CaseText(const PatternEnv& env) {
+  size_t e = env.data.line.find_last_not_of(' ');
+  return e == std::string::npos ? std::string() : env.data.line.substr(0, e + 1);
 }
 
 // The ruler of the screen listing: "|" at every item's start column, and the
 // first column of its 75-column window.
-std::string Ruler(const Run& r, int* window) {
+std::string Ruler(const PatternEnv& env, int* window) {
   std::string ruler(255, '-');
   int lo = 255, hi = 1;
-  for (int k = 1; k <= r.pat.cp.VarAkt; ++k) {
-    const Variable& v = r.data.var[ItemSlot(r, k)];
+  for (int k = 1; k <= env.pat.cp.VarAkt; ++k) {
+    const Variable& v = env.data.var[ItemSlot(env.data, env.pat.cp, k)];
     if (v.start >= 1 && v.start <= 255) ruler[v.start - 1] = '|';
     lo = std::min<int>(lo, v.start);
     hi = std::max<int>(hi, v.start + v.len - 1);
@@ -50,8 +40,8 @@ std::string Ruler(const Run& r, int* window) {
 // The listing's own screen rows begin at column 1, also when the cursor
 // stands behind a typed line or a prompt: the ruler must line up with the
 // case rows below it.
-void FreshLine(Run& r) {
-  if (r.con.screen().WhereX() > 1) r.con.WriteLn();
+void FreshLine(PatternEnv& env) {
+  if (env.io.con.screen().WhereX() > 1) env.io.con.WriteLn();
 }
 
 std::string Window(const std::string& s, int window) {
@@ -61,19 +51,19 @@ std::string Window(const std::string& s, int window) {
 
 }  // namespace
 
-void WritePatternHeader(Run& r) {
-  Out(r, " ===> Protokollieren: <" + r.cs.hist.kept + "> ");
-  OutLn(r);
+void WritePatternHeader(Io& io) {
+  Out(io, " ===> Protokollieren: <" + io.cs.hist.kept + "> ");
+  OutLn(io);
 }
 
-void CaseListing(Run& r) {
-  const int kind = r.pat.cp.TrfVgl;
-  bool file_mode = r.cs.key.preset >= 64 && r.cs.key.preset <= 90;
+void CaseListing(PatternEnv& env, bool to_file) {
+  const int kind = env.pat.cp.TrfVgl;
+  bool file_mode = to_file;
   // The dispatcher has normally bound the channel already; when the file
   // could not be opened the listing stays on the screen.
-  if (file_mode && r.cs.out.current == "CON") {
-    SetOutput(r);
-    file_mode = r.cs.out.current != "CON";
+  if (file_mode && env.io.cs.out.current == "CON") {
+    RouteToFile(env.io);
+    file_mode = env.io.cs.out.current != "CON";
   }
   // Screen mode: 0 = each case shown, 'E' = only counted, 'U'/'N' = rest to the file.
   char mode = 0;
@@ -82,77 +72,77 @@ void CaseListing(Run& r) {
   int window = 1;
   std::string ruler;
   if (file_mode) {
-    WritePatternHeader(r);
+    WritePatternHeader(env.io);
   } else {
-    ruler = Ruler(r, &window);
+    ruler = Ruler(env, &window);
   }
-  int first = std::max(0, r.core.start_line - 1);
-  int last = std::min<int>(r.data.EliMax, static_cast<int>(r.data.index.size())) - 1;
+  int first = std::max(0, env.call.start_line - 1);
+  int last = std::min<int>(env.data.EliMax, static_cast<int>(env.data.index.size())) - 1;
   for (int i = first; i <= last; ++i) {
-    if (r.data.index[i] <= 0) continue;
-    ReadCase(r, i);
-    std::string text = CaseText(r);
+    if (env.data.index[i] <= 0) continue;
+    ReadCase(env.data, i);
+    std::string text = CaseText(env);
     if (text.empty()) continue;
-    if (kind != 0 && !Match(r, PatternString(r), kind)) continue;
+    if (kind != 0 && !Match(env.pat.cp, PatternString(env.data, env.pat.cp), kind)) continue;
     ++count;
     if (file_mode) {
-      OutLn(r, IntStr(i + 1, 4) + "= " + text);
+      OutLn(env.io, IntStr(i + 1, 4) + "= " + text);
       continue;
     }
     if (mode == 'E') continue;
     if (mode == 'U' || mode == 'N') {
-      OutLn(r, (mode == 'N' ? IntStr(i + 1, 4) + "=" : std::string()) + text);
+      OutLn(env.io, (mode == 'N' ? IntStr(i + 1, 4) + "=" : std::string()) + text);
       continue;
     }
     if (count == 1) {
-      FreshLine(r);
-      OutLn(r, "    " + Window(ruler, window));
+      FreshLine(env);
+      OutLn(env.io, "    " + Window(ruler, window));
     }
-    OutLn(r, IntStr(i + 1, 3) + "=" + Window(r.data.line, window));
+    OutLn(env.io, IntStr(i + 1, 3) + "=" + Window(env.data.line, window));
     int key = 0;
     for (;;) {
-      r.con.Write(std::string("  Esc / Ret / in Datei: (D)iese Zeile nur, ") +
-                  "sonst Rest (U)n - (N)umeriert " + Disp(r, 21));
-      GetKey(r);
-      key = r.cs.key.last_code;
+      env.io.con.Write(std::string("  Esc / Ret / in Datei: (D)iese Zeile nur, ") +
+                  "sonst Rest (U)n - (N)umeriert " + Disp(env.io, 21));
+      GetKey(env.io);
+      key = env.io.cs.key.last_code;
       if (key >= 'a' && key <= 'z') key -= 32;
-      if (key == 27 || key == 13 || key == 'D' || key == 'U' || key == 'N') break;
-      r.con.Write("\r");
+      if (key == kKeyEsc || key == kKeyReturn || key == 'D' || key == 'U' || key == 'N') break;
+      env.io.con.Write("\r");
     }
-    r.con.Write("\r");
-    r.con.screen().ClrEol();
-    if (key == 27) {
+    env.io.con.Write("\r");
+    env.io.con.screen().ClrEol();
+    if (key == kKeyEsc) {
       mode = 'E';
     } else if (key == 'D') {
-      ToFile(r);
-      if (r.cs.out.current == "CON") continue;  // the file could not be opened
-      if (!d_header) WritePatternHeader(r);
+      RouteToFile(env.io);
+      if (env.io.cs.out.current == "CON") continue;  // the file could not be opened
+      if (!d_header) WritePatternHeader(env.io);
       d_header = true;
-      OutLn(r, IntStr(i + 1, 4) + "=" + text);
-      ToScreen(r);
+      OutLn(env.io, IntStr(i + 1, 4) + "=" + text);
+      RouteToConsole(env.io);
       // The routing note goes; the next case starts on a clean line.
-      r.con.Write("\r");
-      r.con.screen().ClrEol();
+      env.io.con.Write("\r");
+      env.io.con.screen().ClrEol();
     } else if (key == 'U' || key == 'N') {
-      ToFile(r);
+      RouteToFile(env.io);
       // Without the file the remaining cases are only counted.
-      mode = r.cs.out.current == "CON" ? 'E' : static_cast<char>(key);
+      mode = env.io.cs.out.current == "CON" ? 'E' : static_cast<char>(key);
       if (mode == 'E') continue;
-      WritePatternHeader(r);
-      OutLn(r, (mode == 'N' ? IntStr(i + 1, 4) + "=" : std::string()) + text);
+      WritePatternHeader(env.io);
+      OutLn(env.io, (mode == 'N' ? IntStr(i + 1, 4) + "=" : std::string()) + text);
     }
   }
   if (file_mode || mode == 'U' || mode == 'N') {
-    OutLn(r, IntStr(count, 5) + " Vorgaenge insges ");
-    WritePatternHeader(r);
-    ToScreen(r);
+    OutLn(env.io, IntStr(count, 5) + " Vorgaenge insges ");
+    WritePatternHeader(env.io);
+    RouteToConsole(env.io);
   }
-  FreshLine(r);
-  r.con.Write(IntStr(count) + " Vorgaenge nachgewiesen ");
-  r.con.WriteLn();
-  KeyState& k = r.cs.key;
-  k.last = k.preset = 13;
-  k.last_code = k.preset_code = 13;
+  FreshLine(env);
+  env.io.con.Write(IntStr(count) + " Vorgaenge nachgewiesen ");
+  env.io.con.WriteLn();
+  KeyState& k = env.io.cs.key;
+  k.last = k.preset = kKeyReturn;
+  k.last_code = k.preset_code = kKeyReturn;
 }
 
 }  // namespace zq

@@ -4,12 +4,13 @@
 
 namespace zq {
 
-struct Run;
+struct Io;
+struct PatternEnv;
 
 /// Analysis A: lists and counts the cases matching the pattern's comparison;
-/// an upper-case routing key (r.cs.key.preset) writes them to the output file.
-void CaseListing(Run& r);
+/// to_file (an upper-case routing key) writes them to the output file.
+void CaseListing(PatternEnv& env, bool to_file);
 /// Writes " ===> Protokollieren: <" + pattern line + "> " to the channel.
-void WritePatternHeader(Run& r);
+void WritePatternHeader(Io& io);
 
 }  // namespace zq

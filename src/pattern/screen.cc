@@ -7,7 +7,8 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "base/strings.h"
-#include "app/run.h"
+#include "console/io.h"
+#include "pattern/env.h"
 #include "pattern/compiler.h"
 
 namespace zq {
@@ -15,16 +16,16 @@ namespace zq {
 namespace {
 
 // Repetition prefix and items of the group with items from..to.
-std::string GroupText(const Run& r, int group, int from, int to) {
-  const CompiledPattern& cp = r.pat.cp;
-  const SyntaxChars& syn = r.pat.syn;
+std::string GroupText(const PatternEnv& env, int group, int from, int to) {
+  const CompiledPattern& cp = env.pat.cp;
+  const SyntaxChars& syn = env.pat.syn;
   std::string s;
   if (cp.RepeatCount[group] > 0)
     s += syn.RepeatOpen + IntStr(cp.RepeatCount[group]) + "," + IntStr(cp.RepeatStep[group]) +
          syn.RepeatClose + " ";
   for (int k = from; k <= to; ++k) {
     if (k > from) s += std::string(1, syn.ListSeparator) + " ";
-    const Variable& v = r.data.var[ItemSlot(r, k)];
+    const Variable& v = env.data.var[ItemSlot(env.data, env.pat.cp, k)];
     if (cp.Items[k] > 0) {
       s += v.name;
     } else {
@@ -35,40 +36,38 @@ std::string GroupText(const Run& r, int group, int from, int to) {
   return s;
 }
 
-int OverviewRows(const Run& r) {
-  int n = r.data.AnzVar;
+int OverviewRows(const PatternEnv& env) {
+  int n = env.data.AnzVar;
   return n == 0 ? 0 : std::min(10, (n + 2) / 3);
 }
 
-bool PatternErrorPending(const Run& r) { return r.core.err != 0 && r.core.err != -1; }
-
-void PromptLines(Run& r, int rows) {
-  Screen& sc = r.con.screen();
+void PromptLines(PatternEnv& env, int rows) {
+  Screen& sc = env.io.con.screen();
   sc.GotoXY(1, rows + 4);
-  r.con.Write(r.ana.help_hint);
-  r.con.WriteLn();
-  if (r.cs.hist.newest != 0) {
+  env.io.con.Write(env.io.cs.help_hint);
+  env.io.con.WriteLn();
+  if (env.io.cs.hist.newest != 0) {
     sc.GotoXY(61, rows + 5);
-    r.con.Write("edieren mit PFEIL");
+    env.io.con.Write("edieren mit PFEIL");
   }
   sc.GotoXY(1, rows + 5);
-  r.con.Write("RET / ESC, ");
+  env.io.con.Write("RET / ESC, ");
 }
 
-void Columns(Run& r, int rows) {
-  Screen& sc = r.con.screen();
+void Columns(PatternEnv& env, int rows) {
+  Screen& sc = env.io.con.screen();
   for (int k = 0; k < 3; ++k) {
     for (int line = 0; line < rows; ++line) {
-      int slot = r.pat.scroll + k * rows + line + 1;
+      int slot = env.pat.scroll + k * rows + line + 1;
       sc.GotoXY(1 + 25 * k, 3 + line);
-      if (slot > r.data.AnzVar) {
-        r.con.Write(std::string(26, ' '));
+      if (slot > env.data.AnzVar) {
+        env.io.con.Write(std::string(26, ' '));
         continue;
       }
-      const Variable& v = r.data.var[slot];
+      const Variable& v = env.data.var[slot];
       std::string name = v.name.substr(0, 8);
       name.resize(8, ' ');
-      r.con.Write("[" + IntStr(v.start, 3) + IntStr(v.len, 2) + "]" + IntStr(v.number, 4) + "= " +
+      env.io.con.Write("[" + IntStr(v.start, 3) + IntStr(v.len, 2) + "]" + IntStr(v.number, 4) + "= " +
                   name + "     ");
     }
   }
@@ -86,14 +85,14 @@ bool Before(const Variable& a, const Variable& b, int order) {
 // Re-sorts the described variables by the overview's sort order. The items
 // of the compiled pattern follow their variables to the new slots, so the
 // kept pattern still names what its store was collected from.
-void SortVariables(Run& r) {
-  auto& var = r.data.var;
-  CompiledPattern& cp = r.pat.cp;
-  int n = r.data.AnzVar;
+void SortVariables(DataState& d, PatternState& ps) {
+  auto& var = d.var;
+  CompiledPattern& cp = ps.cp;
+  int n = d.AnzVar;
   for (int i = 1; i < n; ++i) {
     int m = i;
     for (int j = i + 1; j <= n; ++j)
-      if (Before(var[j], var[m], r.pat.sort_order)) m = j;
+      if (Before(var[j], var[m], ps.sort_order)) m = j;
     if (m == i) continue;
     std::swap(var[i], var[m]);
     for (int k = 1; k <= cp.VarAkt; ++k) {
@@ -103,128 +102,129 @@ void SortVariables(Run& r) {
   }
 }
 
-void ShowSelection(Run& r) {
-  const PatternState& ps = r.pat;
-  std::string s = "\r" + r.core.input_name;
-  if (r.core.filter_col != 0)
-    s += " (" + IntStr(r.core.filter_col) + "=" + r.core.filter_value + ")";
-  s += IntStr(r.data.EliMax, 5) + " Vgge: ";
+void ShowSelection(PatternEnv& env, const StatementStatus& st) {
+  const PatternState& ps = env.pat;
+  std::string s = "\r" + env.data.name;
+  if (env.call.filter_col != 0)
+    s += " (" + IntStr(env.call.filter_col) + "=" + env.call.filter_value + ")";
+  s += IntStr(env.data.EliMax, 5) + " Vgge: ";
   if (ps.EliSta == 0) s += "alle";
   else if (ps.EliSta < 0) s += "ausgewaehlte " + IntStr(ps.AnzVgge);
   s += ". ";
-  s += r.st.separator;
+  s += st.separator;
   s += "TFM: ";
-  s += r.st.TrfLge == 0 ? "keine" : r.st.TrfLge > 0 ? "ein" : "aus";
+  s += st.TrfLge == 0 ? "keine" : st.TrfLge > 0 ? "ein" : "aus";
   s += ". FMW: (";
-  s += r.st.missing;
+  s += ps.missing.code;
   s += ") ";
-  s += r.st.missing_on ? "ein" : "aus";
-  r.con.Write(s);
+  s += ps.missing.on ? "ein" : "aus";
+  env.io.con.Write(s);
 }
 
-void ShowCurrentPattern(Run& r) {
-  const CompiledPattern& cp = r.pat.cp;
+void ShowCurrentPattern(PatternEnv& env) {
+  const CompiledPattern& cp = env.pat.cp;
   if (cp.VarAkt == 0) {
-    Out(r, "KEIN Muster definiert ! ");
+    Out(env.io, "KEIN Muster definiert ! ");
     return;
   }
   int d = cp.DriVarCount, f = cp.FirstCount, sc = cp.SecondCount;
   std::string s;
   if (d > 0) {
-    s += GroupText(r, 0, 1, d);
+    s += GroupText(env, 0, 1, d);
     if (f + sc > 0) {
       std::string value;
-      int von = r.pat.MusVon;
-      if (r.pat.DriVar >= 0 && von >= 0 && von < static_cast<int>(r.pat.store.size()))
-        value = r.pat.store[von].s.substr(0, cp.DriVarWidth);
+      int von = env.pat.MusVon;
+      if (env.pat.DriVar >= 0 && von >= 0 && von < static_cast<int>(env.pat.store.size()))
+        value = env.pat.store[von].s.substr(0, cp.DriVarWidth);
       s += "(" + value + ") => ";
     }
   }
   if (f > 0) {
-    s += GroupText(r, 1, d + 1, d + f);
+    s += GroupText(env, 1, d + 1, d + f);
     if (sc > 0) s += " -> ";
   }
-  if (sc > 0) s += GroupText(r, 2, d + f + 1, d + f + sc);
-  Out(r, s);
+  if (sc > 0) s += GroupText(env, 2, d + f + 1, d + f + sc);
+  Out(env.io, s);
 }
 
-void ShowVariables(Run& r, bool interactive) {
-  Screen& sc = r.con.screen();
-  int n = r.data.AnzVar;
-  int rows = OverviewRows(r);
-  if (r.pat.scroll + rows > n) r.pat.scroll = 0;
-  PromptLines(r, rows);
+void ShowVariables(PatternEnv& env, bool interactive, bool error_shown) {
+  Screen& sc = env.io.con.screen();
+  int n = env.data.AnzVar;
+  int rows = OverviewRows(env);
+  if (env.pat.scroll + rows > n) env.pat.scroll = 0;
+  PromptLines(env, rows);
   if (n > 0) {
-    r.con.Write("Variable: ");
-    Columns(r, rows);
+    env.io.con.Write("Variable: ");
+    Columns(env, rows);
   } else {
-    r.con.Write("Spalten: ");
+    env.io.con.Write("Spalten: ");
     sc.GotoXY(26, rows + 5);
   }
-  if (interactive && !PatternErrorPending(r)) {
+  if (interactive && !error_shown) {
     for (;;) {
       sc.GotoXY(1, rows + 3);
-      r.con.Write("Fuer " + IntStr(n, 3) + " Variable:");
+      env.io.con.Write("Fuer " + IntStr(n, 3) + " Variable:");
       sc.GotoXY(33, rows + 3);
-      r.con.Write("Abfolge: Ctrl-BILD");
+      env.io.con.Write("Abfolge: Ctrl-BILD");
       if (n > 30) {
         sc.GotoXY(63, rows + 3);
-        r.con.Write("Blaettern: BILD");
+        env.io.con.Write("Blaettern: BILD");
       }
       sc.GotoXY(26, rows + 5);
-      GetKey(r);
-      int code = r.cs.key.last_code;
+      GetKey(env.io);
+      int code = env.io.cs.key.last_code;
       int step = 0;
       if (code == -kScanPgUp) {
         step = -rows;
       } else if (code == -kScanPgDn) {
         step = rows;
       } else if (code == -kScanCtrlPgUp || code == -kScanCtrlPgDn) {
-        int8_t& o = r.pat.sort_order;
+        int8_t& o = env.pat.sort_order;
         o = o == 0 ? 1 : o == 1 ? -1 : 0;
-        SortVariables(r);
+        SortVariables(env.data, env.pat);
         step = code == -kScanCtrlPgUp ? -n : n;
       } else {
         break;
       }
       if (n > 30) {
-        int pos = std::max(0, r.pat.scroll + step);
+        int pos = std::max(0, env.pat.scroll + step);
         if (n - pos < 30) pos = n - 3 * rows;
-        r.pat.scroll = static_cast<int16_t>(pos);
+        env.pat.scroll = static_cast<int16_t>(pos);
       }
-      Columns(r, rows);
+      Columns(env, rows);
     }
   }
-  PromptLines(r, rows);
+  PromptLines(env, rows);
   sc.GotoXY(53, rows + 3);
   sc.ClrEol();
   sc.GotoXY(26, rows + 5);
-  if (PatternErrorPending(r)) sc.ClrEol();
+  if (error_shown) sc.ClrEol();
 }
 
-int PagePause(Run& r, std::string_view heading) {
-  r.cs.key.last = 13;
-  r.cs.key.last_code = 13;
+int PagePause(Io& io, PatternState& ps, std::string_view heading) {
+  io.cs.key.last = kKeyReturn;
+  io.cs.key.last_code = kKeyReturn;
   // Output bound to a file or the printer does not stop.
-  if (r.cs.out.current != "CON") return 13;
-  if (++r.pat.page_lines <= 20) return 13;
-  r.pat.page_lines = 1;
-  const CompiledPattern& cp = r.pat.cp;
+  if (io.cs.out.current != "CON") return kKeyReturn;
+  if (++ps.page_lines <= 20) return kKeyReturn;
+  ps.page_lines = 1;
+  const CompiledPattern& cp = ps.cp;
   auto allowed = [&](int k) {
-    if (k == 27 || k == 13 || k == 72 || k == 80) return true;
-    if (cp.SecondCount > 0 && (k == 77 || k == 75)) return true;
-    return cp.DriVarCount > 0 && (k == 73 || k == 81 || k == 132 || k == 118);
+    if (k == kKeyEsc || k == kKeyReturn || k == kScanUp || k == kScanDown) return true;
+    if (cp.SecondCount > 0 && (k == kScanRight || k == kScanLeft)) return true;
+    return cp.DriVarCount > 0 &&
+           (k == kScanPgUp || k == kScanPgDn || k == kScanCtrlPgUp || k == kScanCtrlPgDn);
   };
   do {
-    r.con.Write(std::string("(ESC) (Ret) ") + Disp(r, 21));
-    GetKey(r);
-    r.con.Write("\r");
-  } while (!allowed(r.cs.key.last));
-  if (r.cs.key.last_code == 13) {
-    r.con.screen().ClrEol();
-    if (!heading.empty()) OutLn(r, heading);
+    io.con.Write(std::string("(ESC) (Ret) ") + Disp(io, 21));
+    GetKey(io);
+    io.con.Write("\r");
+  } while (!allowed(io.cs.key.last));
+  if (io.cs.key.last_code == kKeyReturn) {
+    io.con.screen().ClrEol();
+    if (!heading.empty()) OutLn(io, heading);
   }
-  return r.cs.key.last_code;
+  return io.cs.key.last_code;
 }
 
 }  // namespace zq

@@ -2,24 +2,35 @@
 // and the page pause of long output.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace zq {
 
-struct Run;
+struct Io;
+struct DataState;
+struct PatternEnv;
+struct PatternState;
+
+/// The statement status the selection header shows.
+struct StatementStatus {
+  int16_t TrfLge = 0;      ///< length of the statement code; sign = on/off
+  char separator = '\\';   ///< statement separator character
+};
 
 /// Writes the selection header line on the screen.
-void ShowSelection(Run& r);
+void ShowSelection(PatternEnv& env, const StatementStatus& st);
 /// Writes the pattern display to the output channel (no line end).
-void ShowCurrentPattern(Run& r);
+void ShowCurrentPattern(PatternEnv& env);
 /// Draws the variable overview; interactive: pages and re-sorts until
-/// another key, which is left as preset key for the line editor.
-void ShowVariables(Run& r, bool interactive);
+/// another key, which is left as preset key for the line editor. While a
+/// pattern error is shown the overview only draws and clears the input row.
+void ShowVariables(PatternEnv& env, bool interactive, bool error_shown);
 /// Called before each row of screen output; 13 when no pause was needed,
 /// else the key that ended the pause (negative code for extended keys).
-int PagePause(Run& r, std::string_view heading);
+int PagePause(Io& io, PatternState& ps, std::string_view heading);
 /// Re-sorts the described variables by the overview's sort order (1 name,
-/// -1 start column, 0 variable number).
-void SortVariables(Run& r);
+/// -1 start column, 0 variable number); the pattern's items follow them.
+void SortVariables(DataState& d, PatternState& ps);
 
 }  // namespace zq

@@ -10,6 +10,30 @@
 
 namespace zq {
 
+/// Faults of a pattern line: the pattern error codes of the messages.
+enum PatternFault : int8_t {
+  kPatOk = 0,                 ///< no fault
+  kPatMissing = 1,            ///< a comparison part is missing
+  kPatOperator = 2,           ///< the operator does not follow the item list
+  kPatValues = 3,             ///< no comparison values
+  kPatLengths = 4,            ///< pattern and values differ in length
+  kPatNotRepeatable = 6,      ///< values do not repeat over the fields
+  kPatMixed = 11,             ///< element-wise values with variables among the items
+  kPatNoNumber = 100,         ///< a number does not convert
+  kPatUnknown = 101,          ///< unknown variable
+  kPatColumnsUnclear = 102,   ///< column positions unclear
+  kPatNamesUnclear = 103,     ///< variable names or numbers unclear
+  kPatTooManyVariables = -128,///< more than VarMax variables
+  kPatTooManyColumns = -127,  ///< more than VarMux column positions
+};
+
+/// The missing-value code: patterns holding it in a whole field are removed
+/// after a collection while it is on.
+struct MissingCode {
+  char code = ' ';   ///< the code character
+  bool on = false;   ///< in effect
+};
+
 /// The seven pattern syntax characters, read from the settings file.
 struct SyntaxChars {
   char DriVarSeparator = ':';  ///< ends the third-variable group
@@ -49,7 +73,7 @@ struct PatternState {
   std::string rest;          ///< text after the item list, left by the compiler
   char terminator = 0;       ///< character that ended the item list
   std::string bad_token;     ///< offending token of the last error
-  int8_t error = 0;          ///< last pattern error code
+  PatternFault error = kPatOk; ///< last pattern error
   std::vector<StoreEntry> store = std::vector<StoreEntry>(MusMax + 2);  ///< entries 0..MusMax(+1)
   int16_t AnzVgge = -1;      ///< entries collected; after merging the sum of the counts
   int16_t MusZae = 0;        ///< distinct patterns in entries 1..MusZae
@@ -63,6 +87,7 @@ struct PatternState {
   int16_t scroll = 0;        ///< variable overview scroll position
   int8_t sort_order = 0;     ///< variable overview sort order
   uint8_t page_lines = 0;    ///< page pause line counter
+  MissingCode missing;       ///< missing-value code
 };
 
 }  // namespace zq

@@ -5,7 +5,7 @@
 
 #include "console/keys.h"
 #include "base/limits.h"
-#include "app/run.h"
+#include "pattern/env.h"
 #include "pattern/compiler.h"
 #include "pattern/store.h"
 
@@ -13,38 +13,28 @@ namespace zq {
 
 namespace {
 
-/// End keys of the stepping.
-constexpr int kRunAgain = 255;
-constexpr int kCollectAgain = 0;
-
 /// First scan codes of Shift-F1, Ctrl-F1 and Alt-F1; ten keys each.
 constexpr int kShiftF1 = 84;
 constexpr int kAltF10 = 113;
 
-/// Remembers the current analysis, so that it runs at once after the next
-/// collection.
-void RememberAnalysis(Run& r) {
-  if (r.ana.current != 0) r.ana.preselected = static_cast<char>(r.ana.current + 32);
-}
-
 /// True while the copy of the store with the third-variable distinction is
 /// kept on top.
-bool HasCopy(const Run& r) { return r.pat.MusTop < MusMax; }
+bool HasCopy(const PatternEnv& env) { return env.pat.MusTop < MusMax; }
 
 /// The third-variable part of entry j.
-std::string_view ValueOf(const Run& r, int j) {
-  std::string_view s(r.pat.store[static_cast<size_t>(j)].s);
-  return s.substr(0, std::min<size_t>(s.size(), r.pat.cp.DriVarWidth));
+std::string_view ValueOf(const PatternEnv& env, int j) {
+  std::string_view s(env.pat.store[static_cast<size_t>(j)].s);
+  return s.substr(0, std::min<size_t>(s.size(), env.pat.cp.DriVarWidth));
 }
 
 /// The all-values view: the store merged over the third variable, restored
 /// first from the copy when there is one; the range is the whole store.
-void AllValues(Run& r) {
-  PatternState& p = r.pat;
-  if (HasCopy(r)) RestoreFromTop(r);
+void AllValues(PatternEnv& env) {
+  PatternState& p = env.pat;
+  if (HasCopy(env)) RestoreFromTop(p);
   const int pos = p.cp.DriVarWidth + 1;
-  SortStore(r, 1, p.MusZae, pos);
-  MergeStore(r, pos);
+  SortStore(p.store, 1, p.MusZae, pos);
+  MergeStore(p, pos);
   long sum = 0;
   for (int j = 1; j <= p.MusZae; ++j) sum += p.store[static_cast<size_t>(j)].count;
   p.AnzVgge = static_cast<int16_t>(sum);
@@ -55,11 +45,11 @@ void AllValues(Run& r) {
 /// The one-value view: from entry `from` the range grows in the direction
 /// while the next entry has the same third-variable part, never past entry
 /// 1 or MusZae; AnzVgge becomes the sum of its counts.
-void OneValue(Run& r, int from, int direction) {
-  PatternState& p = r.pat;
+void OneValue(PatternEnv& env, int from, int direction) {
+  PatternState& p = env.pat;
   int j = from;
   long sum = p.store[static_cast<size_t>(j)].count;
-  for (int next = j + direction; next >= 1 && next <= p.MusZae && ValueOf(r, next) == ValueOf(r, j);
+  for (int next = j + direction; next >= 1 && next <= p.MusZae && ValueOf(env, next) == ValueOf(env, j);
        next += direction) {
     j = next;
     sum += p.store[static_cast<size_t>(j)].count;
@@ -77,8 +67,8 @@ void OneValue(Run& r, int from, int direction) {
 /// Puts the neighbouring variable or field into the target item of group g
 /// (0 third variable, 1 first, 2 second group); false when the group has no
 /// item.
-bool ChangeItem(Run& r, int g, int direction) {
-  CompiledPattern& cp = r.pat.cp;
+bool ChangeItem(PatternEnv& env, int g, int direction) {
+  CompiledPattern& cp = env.pat.cp;
   const int counts[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
   if (counts[g] == 0) return false;
   int first = 1;
@@ -88,7 +78,7 @@ bool ChangeItem(Run& r, int g, int direction) {
   int16_t& item = cp.Items[static_cast<size_t>(at)];
   if (item > 0) {
     // A variable: the previous or next one of the variable table, round.
-    const int n = r.data.AnzVar;
+    const int n = env.data.AnzVar;
     if (n < 1) return false;
     int v = item + direction;
     if (v < 1) v = n;
@@ -97,28 +87,26 @@ bool ChangeItem(Run& r, int g, int direction) {
   } else {
     // A column position: the next field of the same length, round the 255
     // columns of a case line.
-    Variable& v = r.data.var[static_cast<size_t>(ItemSlot(r, at))];
+    Variable& v = env.data.var[static_cast<size_t>(ItemSlot(env.data, env.pat.cp, at))];
     int start = v.start + direction * v.len;
     if (start < 1) start = 255;
     if (start > 255) start = 1;
     v.start = static_cast<int16_t>(start);
   }
-  ComputeGroupWidths(r);
-  RememberAnalysis(r);
+  ComputeGroupWidths(env);
   return true;
 }
 
 }  // namespace
 
-int StepThirdValue(Run& r, int direction) {
-  PatternState& p = r.pat;
-  RememberAnalysis(r);
-  const bool copy = HasCopy(r);
+StepEnd StepThirdValue(PatternEnv& env, int direction) {
+  PatternState& p = env.pat;
+  const bool copy = HasCopy(env);
   // Without the copy (it did not fit, or an analysis gave it up) nothing is
   // restored from it: once the values are merged only a new collection can
   // tell them apart again.
-  if (!copy && p.DriVar < 0 && direction > 0) return kCollectAgain;
-  if (p.MusZae < 1) return kRunAgain;
+  if (!copy && p.DriVar < 0 && direction > 0) return StepEnd::kCollectAgain;
+  if (p.MusZae < 1) return StepEnd::kRunAgain;
   int at = 0;
   if (direction > 0) {
     at = p.MusBis + 1;
@@ -128,7 +116,7 @@ int StepThirdValue(Run& r, int direction) {
         p.DriVar = -1;
       } else {
         p.DriVar = 1;
-        RestoreFromTop(r);
+        RestoreFromTop(p);
       }
     }
     p.MusVon = static_cast<int16_t>(at);
@@ -137,8 +125,8 @@ int StepThirdValue(Run& r, int direction) {
     if (at < 1 || at > p.MusZae) {
       at = p.MusZae;
       if (p.DriVar < 0) {
-        r.con.Write("\a>>>> Drittvariable nur vorwaertsschalten >>> ");
-        StopPrompt(r);
+        env.io.con.Write("\a>>>> Drittvariable nur vorwaertsschalten >>> ");
+        StopPrompt(env.io);
       } else {
         p.DriVar = -1;
       }
@@ -147,37 +135,37 @@ int StepThirdValue(Run& r, int direction) {
   }
   p.AnzVgge = 0;
   if (p.DriVar < 0) {
-    AllValues(r);
+    AllValues(env);
   } else {
-    OneValue(r, at, direction);
+    OneValue(env, at, direction);
   }
-  return kRunAgain;
+  return StepEnd::kRunAgain;
 }
 
-int StepPatternKey(Run& r, int scan) {
-  CompiledPattern& cp = r.pat.cp;
+StepEnd StepPatternKey(PatternEnv& env, int scan) {
+  CompiledPattern& cp = env.pat.cp;
   if (scan >= kShiftF1 && scan <= kAltF10) {
     const int g = (scan - kShiftF1) / 10;
     const int n = (scan - kShiftF1) % 10 + 1;
     const int counts[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
     cp.target[static_cast<size_t>(g)] = static_cast<uint8_t>(std::max(0, counts[g] - n));
-    return scan;
+    return StepEnd::kNone;
   }
   const bool third = cp.DriVarCount > 0;
   const bool second = cp.SecondCount > 0;
   bool changed = false;
   switch (scan) {
-    case kScanPgDn: return third ? StepThirdValue(r, 1) : scan;
-    case kScanPgUp: return third ? StepThirdValue(r, -1) : scan;
-    case kScanCtrlPgDn: changed = third && ChangeItem(r, 0, 1); break;
-    case kScanCtrlPgUp: changed = third && ChangeItem(r, 0, -1); break;
-    case kScanDown: changed = ChangeItem(r, 1, 1); break;
-    case kScanUp: changed = ChangeItem(r, 1, -1); break;
-    case kScanRight: changed = second && ChangeItem(r, 2, 1); break;
-    case kScanLeft: changed = second && ChangeItem(r, 2, -1); break;
+    case kScanPgDn: return third ? StepThirdValue(env, 1) : StepEnd::kNone;
+    case kScanPgUp: return third ? StepThirdValue(env, -1) : StepEnd::kNone;
+    case kScanCtrlPgDn: changed = third && ChangeItem(env, 0, 1); break;
+    case kScanCtrlPgUp: changed = third && ChangeItem(env, 0, -1); break;
+    case kScanDown: changed = ChangeItem(env, 1, 1); break;
+    case kScanUp: changed = ChangeItem(env, 1, -1); break;
+    case kScanRight: changed = second && ChangeItem(env, 2, 1); break;
+    case kScanLeft: changed = second && ChangeItem(env, 2, -1); break;
     default: break;
   }
-  return changed ? kCollectAgain : scan;
+  return changed ? StepEnd::kCollectAgain : StepEnd::kNone;
 }
 
 }  // namespace zq

@@ -6,14 +6,21 @@
 
 namespace zq {
 
-struct Run;
+struct PatternEnv;
+
+/// What a stepping key asks the main loop for.
+enum class StepEnd {
+  kNone,          ///< not a step: the key stays what it is
+  kRunAgain,      ///< run the current analysis again on the new range
+  kCollectAgain,  ///< collect again (the pattern changed, or the values must be told apart anew)
+};
 
 /// One step through the third-variable values: +1 page down, -1 page up.
-/// Sets the store range, DriVar and AnzVgge; returns the end key 255 (run
-/// the current analysis again) or 0 (collect again).
-int StepThirdValue(Run& r, int direction);
-/// Interprets a stepping key (scan code); returns 255 (run again), 0
-/// (collect again with the changed pattern) or the scan code unchanged.
-int StepPatternKey(Run& r, int scan);
+/// Sets the store range, DriVar and AnzVgge.
+StepEnd StepThirdValue(PatternEnv& env, int direction);
+/// Interprets a stepping key (scan code): page keys step the third
+/// variable, arrows and control-page keys change an item, Shift/Ctrl/Alt-F
+/// keys choose the item (kNone).
+StepEnd StepPatternKey(PatternEnv& env, int scan);
 
 }  // namespace zq

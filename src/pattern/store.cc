@@ -8,10 +8,11 @@
 
 #include "console/output.h"
 #include "base/strings.h"
-#include "app/run.h"
+#include "pattern/env.h"
 #include "data/cases.h"
 #include "pattern/compiler.h"
 #include "pattern/screen.h"
+#include "pattern/store_sort.h"
 
 namespace zq {
 
@@ -27,26 +28,26 @@ void AppendColumns(const std::string& line, int start, int len, std::string* out
 
 // Stores a pattern string with count 1 behind entry *n, or reports the
 // overflow with its code.
-void Put(Run& r, const std::string& s, int* n, int code) {
+void Put(PatternEnv& env, const std::string& s, int* n, int code) {
   ++*n;
   if (*n < MusMax) {
-    StoreEntry& e = r.pat.store[*n];
+    StoreEntry& e = env.pat.store[*n];
     e.s.assign(s, 0, MusMux);
     e.count = 1;
     return;
   }
   *n = MusMax - 1;
-  r.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(code));
-  r.con.WriteLn();
+  env.io.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(code));
+  env.io.con.WriteLn();
 }
 
 // Stores the patterns of the current case: the pattern string, or with
 // repetition prefixes one string per repetition.
-void CollectCase(Run& r, int* n) {
-  const CompiledPattern& cp = r.pat.cp;
-  std::string full = PatternString(r);
+void CollectCase(PatternEnv& env, int* n) {
+  const CompiledPattern& cp = env.pat.cp;
+  std::string full = PatternString(env.data, env.pat.cp);
   if (cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] < 1) {
-    Put(r, full, n, 2);
+    Put(env, full, n, 2);
     return;
   }
   const int counts[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
@@ -55,17 +56,17 @@ void CollectCase(Run& r, int* n) {
   for (int g = 0; g < 3; ++g) {
     const int first = item;
     const int before = at;
-    for (int k = 0; k < counts[g]; ++k, ++item) at += r.data.var[ItemSlot(r, item)].len;
+    for (int k = 0; k < counts[g]; ++k, ++item) at += env.data.var[ItemSlot(env.data, env.pat.cp, item)].len;
     if (counts[g] == 0 || cp.RepeatCount[g] <= 0) continue;
     // Each repetition replaces the part of the group's first item by the
     // item's columns shifted right by the step.
-    const Variable& v = r.data.var[ItemSlot(r, first)];
+    const Variable& v = env.data.var[ItemSlot(env.data, env.pat.cp, first)];
     const int step = cp.RepeatStep[g] != 0 ? cp.RepeatStep[g] : v.len;
     for (int k = 0; k < cp.RepeatCount[g]; ++k) {
       std::string s = full.substr(0, before);
-      AppendColumns(r.data.line, v.start + k * step, v.len, &s);
+      AppendColumns(env.data.line, v.start + k * step, v.len, &s);
       s += full.substr(before + v.len);
-      Put(r, s, n, 1);
+      Put(env, s, n, 1);
     }
   }
 }
@@ -93,12 +94,6 @@ struct SortKeys {
       if (x[k] != y[k]) return x[k] < y[k];
     return len[a] < len[b];
   }
-  void Swap(int a, int b) {
-    for (int k = 0; k < words; ++k)
-      std::swap(w[static_cast<size_t>(a) * words + k], w[static_cast<size_t>(b) * words + k]);
-    std::swap(len[a], len[b]);
-    std::swap(entry[a], entry[b]);
-  }
 };
 
 SortKeys MakeKeys(const std::vector<StoreEntry>& st, int first, int last, int q) {
@@ -125,104 +120,109 @@ SortKeys MakeKeys(const std::vector<StoreEntry>& st, int first, int last, int q)
   return keys;
 }
 
-void PlaceSentinels(Run& r) {
-  r.pat.store[0].s.assign(MusMux, '\0');
-  r.pat.store[0].count = 0;
-  r.pat.store[r.pat.MusZae + 1].s.assign(1, '\xFF');
-  r.pat.store[r.pat.MusZae + 1].count = 0;
+void PlaceSentinels(PatternState& ps) {
+  ps.store[0].s.assign(MusMux, '\0');
+  ps.store[0].count = 0;
+  ps.store[ps.MusZae + 1].s.assign(1, '\xFF');
+  ps.store[ps.MusZae + 1].count = 0;
 }
 
 }  // namespace
 
-std::string PatternString(const Run& r) {
-  const CompiledPattern& cp = r.pat.cp;
+std::string PatternString(const DataState& d, const CompiledPattern& cp) {
   std::string s;
   s.reserve(cp.TotalWidth);
   for (int k = 1; k <= cp.VarAkt; ++k) {
-    const Variable& v = r.data.var[ItemSlot(r, k)];
-    AppendColumns(r.data.line, v.start, v.len, &s);
+    const Variable& v = d.var[ItemSlot(d, cp, k)];
+    AppendColumns(d.line, v.start, v.len, &s);
   }
   return s;
 }
 
-int CaseLoop(Run& r, int start) {
-  PatternState& ps = r.pat;
-  if (r.core.trace > 0) {
-    r.con.WriteLn();
-    r.con.Write("(EliSit=" + IntStr(ps.EliSit) + ",EliMod=" + IntStr(ps.EliMod) +
+int CaseLoop(PatternEnv& env, int start) {
+  PatternState& ps = env.pat;
+  if (env.io.cs.trace > 0) {
+    env.io.con.WriteLn();
+    env.io.con.Write("(EliSit=" + IntStr(ps.EliSit) + ",EliMod=" + IntStr(ps.EliMod) +
                 ",EliMem=" + IntStr(ps.EliMem) + ",EliSta=" + IntStr(ps.EliSta) + ") ");
-    r.con.WriteLn();
+    env.io.con.WriteLn();
   }
   int n = start;
   int read = 0;
-  int first = std::max(0, r.core.start_line - 1);
-  int last = std::min<int>(r.data.EliMax, static_cast<int>(r.data.index.size())) - 1;
+  int first = std::max(0, env.call.start_line - 1);
+  int last = std::min<int>(env.data.EliMax, static_cast<int>(env.data.index.size())) - 1;
   for (int i = first; i <= last; ++i) {
-    int32_t& slot = r.data.index[i];
+    int32_t& slot = env.data.index[i];
     if (slot == 0) continue;
     if (ps.EliSit == 0) {
       if (slot < 0 && ps.EliSta != 0) continue;
-      ReadCase(r, i);
+      ReadCase(env.data, i);
       ++read;
       const int before = n;
-      CollectCase(r, &n);
+      CollectCase(env, &n);
       // Identification: every entry the case wrote (one per repetition)
       // carries its case number, counted from the start line.
       if (start > 0)
         for (int j = std::max(before + 1, 1); j <= n; ++j)
           if (ps.store[j].count > 0)
-            ps.store[j].count = static_cast<int16_t>(-(i - r.core.start_line + 2));
+            ps.store[j].count = static_cast<int16_t>(-(i - env.call.start_line + 2));
     } else {
-      ReadCase(r, i);
+      ReadCase(env.data, i);
       ++read;
-      if (EmptyCase(r.data.line)) continue;
-      std::string p = PatternString(r);
-      bool hit = Match(r, p, ps.EliSit);
+      if (EmptyCase(env.data.line)) continue;
+      std::string p = PatternString(env.data, env.pat.cp);
+      bool hit = Match(env.pat.cp, p, ps.EliSit);
       int32_t mag = slot < 0 ? -slot : slot;
       if (hit && ps.EliMod == 1) slot = mag;
       else if (hit && ps.EliMod == -1) slot = -mag;
       else if (!hit && ps.EliMod == 0) slot = -mag;
-      if (slot > 0) Put(r, p, &n, 3);
+      if (slot > 0) Put(env, p, &n, 3);
     }
     if (start == 0) ps.AnzVgge = static_cast<int16_t>(n);
   }
   if (start == 0) {
     ps.AnzVgge = static_cast<int16_t>(n);
-    r.con.Write(IntStr(read) + " Vgge gelesen, " + IntStr(ps.AnzVgge) + " verfuegbar: ");
-    ShowCurrentPattern(r);
+    env.io.con.Write(IntStr(read) + " Vgge gelesen, " + IntStr(ps.AnzVgge) + " verfuegbar: ");
+    ShowCurrentPattern(env);
     ps.MusZae = ps.AnzVgge;
   }
   return n;
 }
 
-void SortStore(Run& r, int first, int last, int key) {
-  std::vector<StoreEntry>& st = r.pat.store;
+int CollectStore(PatternEnv& env) {
+  PatternState& p = env.pat;
+  p.MusTop = MusMax;
+  p.EliSit = 0;
+  p.AnzVgge = 0;
+  CaseLoop(env, 0);
+  if (p.AnzVgge == 0) return 0;
+  SortStore(p.store, 1, p.AnzVgge, 1);
+  MergeStore(p, 1);
+  return p.AnzVgge;
+}
+
+void SortStore(std::vector<StoreEntry>& st, int first, int last, int key) {
   first = std::max(first, 0);
   last = std::min(last, static_cast<int>(st.size()) - 1);
   if (key == 0 || first >= last) return;
   int p = key < 0 ? -key : key;
   int len = static_cast<int>(st[first].s.size());
   if (len < p) p = len;
-  // The selection sort runs on packed copies of the keys; the entries are
-  // then put into the order it found.
+  // The order of the selection sort, equal keys included, is found on packed
+  // copies of the keys; the entries are then put into that order.
   SortKeys keys = MakeKeys(st, first, last, std::max(0, p - 1));
   const int n = last - first + 1;
-  for (int i = 0; i < n - 1; ++i) {
-    int m = i;
-    for (int j = i + 1; j < n; ++j)
-      if (keys.Less(j, m)) m = j;
-    if (m != i) keys.Swap(i, m);
-  }
-  if (key < 0)
-    for (int a = 0, b = n - 1; a < b; ++a, --b) keys.Swap(a, b);
+  std::vector<int> order =
+      SelectionSortOrder(n, [&keys](int a, int b) { return keys.Less(a, b); });
+  if (key < 0) std::reverse(order.begin(), order.end());
   std::vector<StoreEntry> sorted(n);
-  for (int k = 0; k < n; ++k) sorted[k] = std::move(st[keys.entry[k]]);
+  for (int k = 0; k < n; ++k) sorted[k] = std::move(st[keys.entry[order[k]]]);
   for (int k = 0; k < n; ++k) st[first + k] = std::move(sorted[k]);
 }
 
-void MergeStore(Run& r, int pos) {
-  std::vector<StoreEntry>& st = r.pat.store;
-  int z = r.pat.MusZae;
+void MergeStore(PatternState& ps, int pos) {
+  std::vector<StoreEntry>& st = ps.store;
+  int z = ps.MusZae;
   st[0].s.assign(MusMux, '\0');
   st[0].count = 0;
   st[z + 1].s.assign(MusMux, '\xFF');
@@ -246,13 +246,12 @@ void MergeStore(Run& r, int pos) {
       st[out].count = static_cast<int16_t>(st[out].count + st[j].count);
     }
   }
-  r.pat.MusZae = static_cast<int16_t>(out - 1);
+  ps.MusZae = static_cast<int16_t>(out - 1);
 }
 
-void RemoveMissing(Run& r) {
-  PatternState& ps = r.pat;
+void RemoveMissing(const DataState& d, PatternState& ps) {
   const CompiledPattern& cp = ps.cp;
-  char miss = r.st.missing;
+  const char miss = ps.missing.code;
   int kept = 0;
   long sum = 0;
   for (int j = 1; j <= ps.MusZae; ++j) {
@@ -260,7 +259,7 @@ void RemoveMissing(Run& r) {
     bool missing = false;
     size_t at = 0;
     for (int k = 1; k <= cp.VarAkt && !missing && at < s.size(); ++k) {
-      size_t len = r.data.var[ItemSlot(r, k)].len;
+      size_t len = d.var[ItemSlot(d, cp, k)].len;
       size_t n = std::min(len, s.size() - at);
       missing = n > 0 && s.find_first_not_of(miss, at) >= at + n;
       at += len;
@@ -272,20 +271,19 @@ void RemoveMissing(Run& r) {
   }
   ps.MusZae = static_cast<int16_t>(kept);
   ps.AnzVgge = static_cast<int16_t>(sum);
-  PlaceSentinels(r);
+  PlaceSentinels(ps);
 }
 
-bool KeepCopyOnTop(Run& r) {
-  PatternState& ps = r.pat;
+bool KeepCopyOnTop(Io& io, PatternState& ps) {
   int z = ps.MusZae;
   int top = MusMax - z;
   // The copy lies above the working entries, their end mark and the room the
   // analyses work in; a copy reaching down to them would be overwritten.
   if (z + 1 >= top) {
     ps.MusTop = MusMax;
-    r.con.Write(" +++ Drittvariable: zuviele Muster (" + IntStr(z) +
+    io.con.Write(" +++ Drittvariable: zuviele Muster (" + IntStr(z) +
                 ") fuer Kopie (MusMax), nicht schaltbar ");
-    r.con.WriteLn();
+    io.con.WriteLn();
     return false;
   }
   for (int j = 1; j <= z; ++j) ps.store[top + j] = ps.store[j];
@@ -295,12 +293,11 @@ bool KeepCopyOnTop(Run& r) {
   return true;
 }
 
-void RestoreFromTop(Run& r) {
-  PatternState& ps = r.pat;
+void RestoreFromTop(PatternState& ps) {
   int z = MusMax - ps.MusTop;
   for (int j = 1; j <= z; ++j) ps.store[j] = ps.store[ps.MusTop + j];
   ps.MusZae = static_cast<int16_t>(z);
-  PlaceSentinels(r);
+  PlaceSentinels(ps);
 }
 
 }  // namespace zq

@@ -13,16 +13,16 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/ascii.h"
+
 namespace zq {
 
 namespace {
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   return true;
 }
 
@@ -283,7 +283,7 @@ class MemoryFile : public File {
 
 std::string MemoryFileSystem::Key(std::string_view name) {
   std::string s = Normalise(name);
-  for (char& c : s) c = Upper(c);
+  for (char& c : s) c = AsciiUpper(c);
   if (IsDevice(s, "PRN")) return "PRN";
   // Names under the current directory are the same as the bare names.
   if (s.rfind("/WORK/", 0) == 0) s.erase(0, 6);

@@ -44,8 +44,10 @@ inline void SetData(Harness& h, const std::vector<std::string>& lines) {
   h.fs.Put("D.DAT", bytes);
   int io = 0;
   h.run.data.file = h.fs.Open("D.DAT", OpenMode::kRead, &io);
-  IndexLines(h.run, 1, 65000);
+  IndexLines(h.run.data, 1, 65000);
   h.run.core.input_name = "D.DAT";
+  h.run.data.name = "D.DAT";
+  h.run.cs.out.data_name = "D.DAT";
   h.run.cs.out.protocol_name = "D.ZDP";
 }
 
@@ -56,27 +58,19 @@ inline void AltSyntax(Run& r) { r.pat.syn = SyntaxChars{';', '|', '+', '~', '[',
 inline int Compile(Run& r, const std::string& line) {
   r.pat.line = line;
   r.cs.hist.kept = line;
-  CompilePattern(r);
-  return r.core.err;
+  return CompilePattern(r.penv);
 }
 
 /// Compiles the line and reads its comparison; returns the error code.
 inline int CompileWithComparison(Run& r, const std::string& line) {
   int err = Compile(r, line);
-  if (err == 0) ReadComparison(r);
-  return r.core.err;
+  if (err == 0) err = ReadComparison(r.penv);
+  return err;
 }
 
 /// Collects the compiled pattern as after a pattern prompt: case loop, sort
 /// and merge.
-inline void Collect(Run& r) {
-  r.pat.MusTop = MusMax;
-  r.pat.EliSit = 0;
-  r.pat.AnzVgge = 0;
-  CaseLoop(r, 0);
-  SortStore(r, 1, r.pat.AnzVgge, 1);
-  MergeStore(r, 1);
-}
+inline void Collect(Run& r) { CollectStore(r.penv); }
 
 /// Store rows: pattern string and count.
 using Entries = std::vector<std::pair<std::string, int>>;

@@ -24,8 +24,8 @@ inline const std::string kReprM1 =
 struct Harness {
   /// A run whose keyboard delivers the given key script.
   explicit Harness(std::string_view keys = {}) : term(keys), run(term, fs) {
-    run.core.repr = {kReprM1, kRepr0, kRepr1};
-    run.core.KodArt = -1;
+    run.cs.out.repr = {kReprM1, kRepr0, kRepr1};
+    run.cs.out.KodArt = -1;
     for (int pos = 1; pos <= 22; ++pos) run.cs.out.disp[pos] = kRepr0[pos - 1];
     run.cs.clock = [] {
       std::tm t{};

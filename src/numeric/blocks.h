@@ -51,15 +51,4 @@ struct PairBlock {
   double r = 0;             ///< correlation: zsum / n
 };
 
-/// State of the bivariate subsystem (numeric result blocks).
-struct BivariateState {
-  int uv_from = 1;          ///< first store entry of the univariate range (set by the caller)
-  int uv_to = 0;            ///< last store entry of the univariate range
-  int uv_start = 1;         ///< 1-based position of the value field in the pattern string
-  int uv_width = 0;         ///< width of the value field
-  UnivariateBlock uv;       ///< result of UnivariateMoments
-  PairBlock pr;             ///< result of the pair routines
-  int table_key = 13;       ///< key that ended the pair table (13, 27 or a negative code)
-};
-
 }  // namespace zq
