@@ -42,13 +42,16 @@ constexpr bool kActionPrompt = false;
 /// stepping is installed).
 int StepThirdVariable(Run& r, int scan) { return r.ana.step ? r.ana.step(scan) : scan; }
 
-/// The stepping's page-down step right after a collection; without stepping
-/// the whole store stays in view. The step remembers the current analysis;
-/// before any analysis there is none to remember, so no preselection may
-/// come of it.
+/// The stepping's page-down step right after a collection, with "Q" as the
+/// preset key that tells a step hook it is the collection's own step;
+/// without stepping the whole store stays in view. The step remembers the
+/// current analysis; before any analysis there is none to remember, so no
+/// preselection may come of it.
 void StepToFirstValue(Run& r) {
   if (!r.ana.step) return;
   const char preselected = r.ana.preselected;
+  r.cs.key.preset = 'Q';
+  r.cs.key.preset_code = 'Q';
   r.ana.step(kScanPgDn);
   if (r.ana.current == 0) r.ana.preselected = preselected;
 }
@@ -402,6 +405,11 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
     if (e.source == DataReadError::kDescription) {
       if (r.con.screen().WhereX() > 1) r.con.WriteLn();
       r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Datenbeschreibung " + e.name + " ");
+    } else if (e.changed_line > 0) {
+      if (r.con.screen().WhereX() > 1) r.con.WriteLn();
+      r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Eingabedatei " + e.name + ": Zeile " +
+                    std::to_string(e.changed_line) + " ist nicht mehr vollstaendig, die Datei " +
+                    "wurde waehrend des Laufs veraendert ");
     } else {
       r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Eingabedatei" +
                     (e.name.empty() ? std::string() : " " + e.name) + " ");

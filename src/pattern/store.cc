@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "console/output.h"
 #include "base/strings.h"
@@ -212,8 +213,31 @@ void SortStore(std::vector<StoreEntry>& st, int first, int last, int key) {
   // copies of the keys; the entries are then put into that order.
   SortKeys keys = MakeKeys(st, first, last, std::max(0, p - 1));
   const int n = last - first + 1;
-  std::vector<int> order =
-      SelectionSortOrder(n, [&keys](int a, int b) { return keys.Less(a, b); });
+  auto less = [&keys](int a, int b) { return keys.Less(a, b); };
+  std::vector<int> order(static_cast<size_t>(n));
+  if (keys.words == 1) {
+    // Keys of one word: word, length and key number sorted as one value.
+    static_assert(MusMax < 0xFFFF && MusMux < 0xFFFF);
+    std::vector<std::pair<uint64_t, uint32_t>> packed(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+      packed[static_cast<size_t>(k)] = {keys.w[static_cast<size_t>(k)],
+                                        static_cast<uint32_t>(keys.len[k]) << 16 | static_cast<uint32_t>(k)};
+    std::sort(packed.begin(), packed.end());
+    for (int k = 0; k < n; ++k) order[static_cast<size_t>(k)] = static_cast<int>(packed[static_cast<size_t>(k)].second & 0xFFFF);
+  } else {
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), less);
+  }
+  // Equal keys are equal strings. While their counts are equal too (as
+  // after a collection), the order among them cannot be told, and this
+  // order is the selection sort's; else that order is found exactly.
+  for (int k = 1; k < n; ++k) {
+    const int a = order[static_cast<size_t>(k - 1)], b = order[static_cast<size_t>(k)];
+    if (!less(a, b) && st[keys.entry[a]].count != st[keys.entry[b]].count) {
+      order = SelectionSortOrder(n, less);
+      break;
+    }
+  }
   if (key < 0) std::reverse(order.begin(), order.end());
   std::vector<StoreEntry> sorted(n);
   for (int k = 0; k < n; ++k) sorted[k] = std::move(st[keys.entry[order[k]]]);

@@ -1,9 +1,11 @@
 // The analysis-type prompt and the dispatch with its output routing.
-#include "analysis/dispatch.h"
+#include "analysis/prompt.h"
 
 #include <gtest/gtest.h>
 
 #include "analysis/fixture.h"
+#include "app/dispatch.h"
+#include "console/keys.h"
 #include "console/output.h"
 #include "support/harness.h"
 
@@ -16,13 +18,13 @@ const std::string kFullHint = "(Esc) (Ret) (<\xC4\xC4) ";
 
 TEST(AnalysisPromptTest, ShortHintUntilAnAnalysisWasChosen) {
   Harness h("h");
-  AnalysisPrompt(h.run, "MHVZ");
+  AnalysisPrompt(h.run.io, h.run.ana, "MHVZ");
   EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZ): h");
   EXPECT_EQ(h.run.ana.current, 'H');
   EXPECT_EQ(h.run.cs.key.last, 'h');
 
   h.term.AddKeys("{Esc}");
-  AnalysisPrompt(h.run, "MHVZ");
+  AnalysisPrompt(h.run.io, h.run.ana, "MHVZ");
   EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) " + kFullHint + " Analyseart(MHVZ): (H)");
   EXPECT_EQ(h.run.cs.key.last, 27);
   EXPECT_EQ(h.run.ana.current, 'H');
@@ -30,15 +32,15 @@ TEST(AnalysisPromptTest, ShortHintUntilAnAnalysisWasChosen) {
 
 TEST(AnalysisPromptTest, KeyHintBuiltFromTheDisplayCharacter) {
   Harness h;
-  EXPECT_EQ(KeyHint(h.run), kFullHint);
-  h.run.ana.key_hint = "(Esc) (Ret) (<==) ";
-  EXPECT_EQ(KeyHint(h.run), "(Esc) (Ret) (<==) ");
+  EXPECT_EQ(KeyHint(h.run.io), kFullHint);
+  h.run.cs.key_hint = "(Esc) (Ret) (<==) ";
+  EXPECT_EQ(KeyHint(h.run.io), "(Esc) (Ret) (<==) ");
 }
 
 TEST(AnalysisPromptTest, LettersNotOfferedAreIgnored) {
   // With only a first group X is not offered: the prompt comes again.
   Harness h("x1{Enter}");
-  AnalysisPrompt(h.run, "MHVZ");
+  AnalysisPrompt(h.run.io, h.run.ana, "MHVZ");
   EXPECT_EQ(h.run.ana.current, 0);
   EXPECT_EQ(h.run.cs.key.last, 13);
   EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZ):");
@@ -47,7 +49,7 @@ TEST(AnalysisPromptTest, LettersNotOfferedAreIgnored) {
 
 TEST(AnalysisPromptTest, TestModuleLetterIsAcceptedUnshown) {
   Harness h("@");
-  AnalysisPrompt(h.run, "MHVZ");
+  AnalysisPrompt(h.run.io, h.run.ana, "MHVZ");
   EXPECT_EQ(h.run.ana.current, '@');
   EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZ): @");
 }
@@ -60,7 +62,7 @@ TEST(AnalysisPromptTest, EndKeys) {
   const Case cases[] = {{"{Esc}", 27}, {"{Enter}", 13}, {"{BS}", 8}, {"K", 'K'}, {"y", 'y'}};
   for (const Case& c : cases) {
     Harness h(c.keys);
-    AnalysisPrompt(h.run, "AMHVZIXRSKY");
+    AnalysisPrompt(h.run.io, h.run.ana, "AMHVZIXRSKY");
     EXPECT_EQ(h.run.cs.key.last, c.last) << c.keys;
     EXPECT_EQ(h.term.pending(), 0u) << c.keys;
   }
@@ -69,7 +71,7 @@ TEST(AnalysisPromptTest, EndKeys) {
 TEST(AnalysisPromptTest, HelpAndOtherExtendedKeysShowThePromptAgain) {
   Harness h("{F1}{PgDn}{Up}{Enter}");
   h.run.ana.current = 'M';
-  AnalysisPrompt(h.run, "AMHVZ");
+  AnalysisPrompt(h.run.io, h.run.ana, "AMHVZ");
   EXPECT_EQ(h.run.cs.key.last, 13);
   EXPECT_EQ(h.run.ana.current, 'M');
   EXPECT_EQ(h.Row(1), "Hilfe/Info: (F1) " + kFullHint + " Analyseart(AMHVZ): (M)");
@@ -79,9 +81,9 @@ TEST(AnalysisPromptTest, HelpAndOtherExtendedKeysShowThePromptAgain) {
 TEST(AnalysisPromptTest, F1ShowsTheHelpTopicAndKeepsTheState) {
   Harness h("{F1}{Esc}");
   std::string shown;
-  h.run.ana.help = [&shown](zq::Run&, std::string_view topic) { shown += std::string(topic) + ";"; };
+  h.run.cs.help = [&shown](std::string_view topic) { shown += std::string(topic) + ";"; };
   h.run.ana.current = 'H';
-  AnalysisPrompt(h.run, "MHVZ");
+  AnalysisPrompt(h.run.io, h.run.ana, "MHVZ");
   EXPECT_EQ(shown, "#ZEIFPRZA.001;");
   EXPECT_EQ(h.run.ana.current, 'H');
   EXPECT_EQ(h.run.cs.key.last, 27);
@@ -100,13 +102,13 @@ TEST(AnalysisPromptTest, ExtendedKeysGoToTheStepping) {
   for (const Case& c : cases) {
     Harness h(c.keys);
     int calls = 0, scan = 0;
-    h.run.ana.step = [&](zq::Run&, int key) {
+    h.run.ana.step = [&](int key) {
       ++calls;
       scan = key;
       return c.result;
     };
     h.run.ana.current = 'H';
-    AnalysisPrompt(h.run, "MHVZ");
+    AnalysisPrompt(h.run.io, h.run.ana, "MHVZ");
     EXPECT_EQ(calls, c.calls) << c.keys;
     EXPECT_TRUE(scan == 81 || scan == 80) << c.keys;
     EXPECT_EQ(h.run.cs.key.last, c.end) << c.keys;
@@ -116,8 +118,8 @@ TEST(AnalysisPromptTest, ExtendedKeysGoToTheStepping) {
   // Without a current analysis the stepping is not asked.
   Harness h("{PgDn}{Esc}");
   int calls = 0;
-  h.run.ana.step = [&calls](zq::Run&, int) { return ++calls, 255; };
-  AnalysisPrompt(h.run, "MHVZ");
+  h.run.ana.step = [&calls](int) { return ++calls, 255; };
+  AnalysisPrompt(h.run.io, h.run.ana, "MHVZ");
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(h.run.cs.key.last, 27);
 }
@@ -138,7 +140,7 @@ TEST(DispatchTest, LowerCaseLetterKeepsTheOutputOnTheScreen) {
   h.run.cs.out.protocol_name = "DATA.ZDP";
   test::SetStore(h.run, 1, 0, {{"1", 1}, {"2", 1}});
   h.run.ana.current = 'H';
-  h.run.ana.chart_mode = 0;
+  h.run.freq.chart_mode = 0;
   h.run.cs.key.preset = 'h';
   Dispatch(h.run);
   EXPECT_FALSE(h.fs.Exists("DATA.ZDP"));
@@ -154,7 +156,7 @@ TEST(DispatchTest, UpperCaseLetterSendsTheResultToTheProtocol) {
   h.fs.Put("DATA.ZDP", "old\r\n");
   test::SetStore(h.run, 1, 0, {{"1", 1}, {"2", 3}});
   h.run.ana.current = 'H';
-  h.run.ana.chart_mode = -25;
+  h.run.freq.chart_mode = -25;
   h.run.cs.key.preset = 'H';
   Dispatch(h.run);
   EXPECT_EQ(h.Row(1), " ---> *.ZDP");
@@ -170,7 +172,7 @@ TEST(DispatchTest, UpperCaseLetterSendsTheResultToTheProtocol) {
             "<$>\r\n");
   EXPECT_EQ(h.run.cs.out.current, "CON");
   EXPECT_EQ(h.run.cs.key.preset, 'H');
-  EXPECT_EQ(Disp(h.run, 18), '\xB3');
+  EXPECT_EQ(Disp(h.run.io, 18), '\xB3');
 }
 
 TEST(DispatchTest, ResultStaysOnTheScreenWhenTheProtocolIsNotWritten) {
@@ -191,14 +193,14 @@ TEST(DispatchTest, ResultStaysOnTheScreenWhenTheProtocolIsNotWritten) {
   };
   for (const Case& c : cases) {
     Harness h("{Enter}");
-    h.run.core.banner = "Zelora-Q 1.0";
-    h.run.core.input_name = "DATA.DAT";
+    h.run.cs.out.banner = "Zelora-Q 1.0";
+    h.run.cs.out.data_name = "DATA.DAT";
     h.run.cs.out.protocol_name = "DATA.ZDP";
     h.run.cs.out.mode = c.mode;
     if (c.fail) h.fs.FailOpen("DATA.ZDP", c.fail);
     test::SetStore(h.run, 1, 0, {{"1", 1}, {"3", 1}});
     h.run.ana.current = 'H';
-    h.run.ana.chart_mode = 0;
+    h.run.freq.chart_mode = 0;
     h.run.cs.key.preset = 'H';
     Dispatch(h.run);
     EXPECT_EQ(h.Row(1), c.routing) << int{c.mode};
@@ -228,12 +230,12 @@ TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
 
 TEST(DispatchTest, DefaultsOfTheStartUp) {
   Harness h;
-  h.run.ana.chart_mode = 5;
+  h.run.freq.chart_mode = 5;
   h.run.ana.current = 'H';
   SetAnalysisDefaults(h.run);
-  EXPECT_EQ(h.run.ana.chart_mode, -2);
+  EXPECT_EQ(h.run.freq.chart_mode, -2);
   EXPECT_EQ(h.run.ana.current, 0);
-  EXPECT_EQ(h.run.ana.key_hint, kFullHint);
+  EXPECT_EQ(h.run.cs.key_hint, kFullHint);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ TEST(ActionTable, BannerLinesAndEntries) {
            "$03=  0   KEINE;\r\n"
            "$anweis<\r\n"
            "$04= 12   DANACH;\r\n");
-  ASSERT_TRUE(ReadActionTable(h.run, kName));
+  ASSERT_TRUE(ReadActionTable(h.run.io, h.run.core.actions, kName));
   EXPECT_EQ(h.Screen(), "Erste Zeile\nZweite\n");
-  const StatementState& st = h.run.st;
+  const ActionTable& st = h.run.core.actions;
   EXPECT_EQ(st.action_name[0], "ENDE");
   EXPECT_EQ(st.action_slot[0], 75);
   EXPECT_EQ(st.action_name[1], "SEHRLANG");  // cut to 8
@@ -44,15 +44,15 @@ TEST(ActionTable, NameColumnComesFromTheMarkerLine) {
            "$anweis>       $Name;\r\n"
            "$00= 75   xxxxxENDE;\r\n"
            "$anweis<\r\n");
-  ASSERT_TRUE(ReadActionTable(h.run, kName));
-  EXPECT_EQ(h.run.st.action_name[0], "ENDE");
+  ASSERT_TRUE(ReadActionTable(h.run.io, h.run.core.actions, kName));
+  EXPECT_EQ(h.run.core.actions.action_name[0], "ENDE");
 }
 
 TEST(ActionTable, MissingEndMarkerReadsToTheEnd) {
   Harness h;
   h.fs.Put(kName, "$anweis>  $\r\n$00= 75   ENDE;\r\n$01= 10   ALLE;\r\n");
-  ASSERT_TRUE(ReadActionTable(h.run, kName));
-  EXPECT_EQ(h.run.st.action_name[1], "ALLE");
+  ASSERT_TRUE(ReadActionTable(h.run.io, h.run.core.actions, kName));
+  EXPECT_EQ(h.run.core.actions.action_name[1], "ALLE");
 }
 
 TEST(ActionTable, Errors) {
@@ -70,14 +70,14 @@ TEST(ActionTable, Errors) {
   for (const Case& c : cases) {
     Harness h;
     h.fs.Put(kName, "$anweis>  $Name    ;\r\n" + c.entries + "$anweis<\r\n");
-    EXPECT_FALSE(ReadActionTable(h.run, kName)) << c.entries;
+    EXPECT_FALSE(ReadActionTable(h.run.io, h.run.core.actions, kName)) << c.entries;
     EXPECT_EQ(h.Row(1), std::string(" +++ Fehler Datei ") + kName + " in Zeile " +
                             c.message.substr(6))
         << c.entries;
   }
   Harness h;  // a marker line without the name column
   h.fs.Put(kName, "\xF5 Kopf\r\n$anweis> Name\r\n$anweis<\r\n");
-  EXPECT_FALSE(ReadActionTable(h.run, kName));
+  EXPECT_FALSE(ReadActionTable(h.run.io, h.run.core.actions, kName));
   EXPECT_EQ(h.Row(2), std::string(" +++ Fehler Datei ") + kName +
                           " in Zeile 2 Anweis 0:  eof= FALSE");
   EXPECT_EQ(h.Row(3), "$anweis> Name");

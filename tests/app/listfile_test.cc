@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fixture.h"
+#include "data/listfile.h"
 
 namespace zq::test {
 namespace {

@@ -10,6 +10,7 @@
 #include "console/keys.h"
 #include "app/fixture.h"
 #include "app/listfile.h"
+#include "data/listfile.h"
 
 namespace zq::test {
 namespace {
@@ -186,7 +187,6 @@ TEST(MainLoop, PatternErrorKeepsThePromptAndTheNextEditStartsFromTheHistory) {
   Install(h);
   Go(h, {"UMF.DAT"});
   EXPECT_EQ(h.run.pat.error, 101);
-  EXPECT_EQ(h.run.core.err, 101);
   EXPECT_TRUE(Shows(h, "RET / ESC, Variable:     AGE")) << h.Screen();
   EXPECT_EQ(h.run.cs.hist.kept, "AGE");  // the faulty line was not kept
 
@@ -386,7 +386,7 @@ TEST(MainLoop, EndLineNamesTheFileRepresentationOfTheCall) {
   Harness run("{Enter}x");  // the default call taken as it is, then the start
   Install(run, "UMF.DAT &&DOS");
   Go(run, {});
-  EXPECT_EQ(run.run.core.KodArt, 1);
+  EXPECT_EQ(run.run.cs.out.KodArt, 1);
   EXPECT_TRUE(Shows(run, " ---> *.ZDP Ausgabe ---> Datei UMF.ZDP (DOS) 2")) << run.Screen();
 }
 
@@ -424,7 +424,8 @@ TEST(MainLoop, ExtendedEndKeyOfAnAnalysisGoesToTheStepping) {
     Harness h(keys);
     InstallManyAges(h);
     std::vector<int> got, drivar;
-    h.run.ana.step = [&](zq::Run& r, int key) {
+    h.run.ana.step = [&](int key) {
+      zq::Run& r = h.run;
       got.push_back(key);
       drivar.push_back(r.pat.DriVar);
       r.pat.DriVar = 7;  // a collection sets it back to 1
@@ -450,7 +451,8 @@ TEST(MainLoop, CollectionWithAThirdVariableStepsOnce) {
   Harness h("xSEX:AGE{Enter}");
   Install(h);
   std::vector<std::pair<int, int>> calls;  // key and preset key of each call
-  h.run.ana.step = [&](zq::Run& r, int key) {
+  h.run.ana.step = [&](int key) {
+    zq::Run& r = h.run;
     calls.emplace_back(key, r.cs.key.preset);
     r.ana.preselected = static_cast<char>(r.ana.current + 32);  // remembers the analysis
     return 255;
@@ -465,7 +467,7 @@ TEST(MainLoop, CollectionWithAThirdVariableStepsOnce) {
   Harness plain("xSEX/AGE{Enter}");  // no third variable: no step
   Install(plain);
   int steps = 0;
-  plain.run.ana.step = [&](zq::Run&, int) { return ++steps, 255; };
+  plain.run.ana.step = [&](int) { return ++steps, 255; };
   Go(plain, {"UMF.DAT"});
   EXPECT_EQ(steps, 0);
 }

@@ -13,7 +13,6 @@ TEST(ExtendedStart, BannerShowsTheLimitsAndWaitsForAKey) {
   EXPECT_EQ(h.term.pending(), 0u);  // the key was taken
   EXPECT_EQ(h.Screen(), "Zelora-Q  Version 1.0  vom 22.12.2026\n");
   EXPECT_EQ(h.run.con.screen().attr(), kNormalAttr);
-  EXPECT_EQ(h.run.core.pause_unit, 1);
 }
 
 TEST(ExtendedStart, BannerBeforeTheKey) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "console/keys.h"
 #include "console/output.h"
 #include "app/fixture.h"
 #include "support/source_file.h"
@@ -103,10 +104,10 @@ TEST(StartUp, CallWords) {
       EXPECT_EQ(h.run.pat.AnzVgge, -1) << what;
       continue;
     }
-    EXPECT_EQ(h.run.core.start_line, c.start) << what;
-    EXPECT_EQ(h.run.core.line_count, c.count) << what;
-    EXPECT_EQ(h.run.core.filter_col, c.col) << what;
-    EXPECT_EQ(h.run.core.filter_value, c.value) << what;
+    EXPECT_EQ(h.run.core.call.start_line, c.start) << what;
+    EXPECT_EQ(h.run.core.call.line_count, c.count) << what;
+    EXPECT_EQ(h.run.core.call.filter_col, c.col) << what;
+    EXPECT_EQ(h.run.core.call.filter_value, c.value) << what;
   }
 }
 
@@ -214,7 +215,7 @@ TEST(StartUp, DefaultCallWithEmptyAnswerIsUsedUnchanged) {
   EXPECT_EQ(h.Row(3), "Aufruf: ZQ <UMF.DAT 2 1=2 >");
   EXPECT_EQ(h.Row(5), "Eingabedatei: UMF.DAT    - sonst \xAE");
   EXPECT_EQ(h.Row(6), " Auswerten ab Zeile 2 wenn ab Spalte 1=2");
-  EXPECT_EQ(h.run.core.KodArt, 1);
+  EXPECT_EQ(h.run.cs.out.KodArt, 1);
   EXPECT_EQ(h.run.pat.AnzVgge, 2);  // lines 2 and 4 start with 2
   EXPECT_EQ(h.run.data.index[0], 0);
   EXPECT_EQ(h.run.data.index[2], 0);  // line 3 fails the filter
@@ -228,7 +229,7 @@ TEST(StartUp, DefaultCallAnsweredWithAnotherFile) {
   Start(h, {});
   EXPECT_EQ(h.Row(5), "Eingabedatei: UMF.DAT    - sonst \xAE" "b.dat");
   EXPECT_EQ(h.Row(6), "Eingabedatei: B.DAT Auswerten ab Zeile 1");
-  EXPECT_EQ(h.run.core.filter_col, 0);
+  EXPECT_EQ(h.run.core.call.filter_col, 0);
   EXPECT_EQ(h.run.pat.AnzVgge, 3);
   EXPECT_TRUE(h.fs.Exists("B.ZSH"));
 }
@@ -317,29 +318,25 @@ TEST(TracePause, KeysDecideTheTraceLevel) {
   struct Case {
     std::string key;
     int trace;
-    int err;
-    int anz;
+    bool esc;
     std::string row;
   };
   const Case cases[] = {
-      {"{Enter}", -1, 0, 7, ""},
-      {"@", 1, 0, 7, "ESC= abbrechen, @= protokollieren, sonst weiter \xAE @"},
-      {"x", 0, 0, 7, "ESC= abbrechen, @= protokollieren, sonst weiter \xAE x"},
-      {"{Esc}", -1, 1, 0, "ESC= abbrechen, @= protokollieren, sonst weiter \xAE \x1B"},
+      {"{Enter}", -1, false, ""},
+      {"@", 1, false, "ESC= abbrechen, @= protokollieren, sonst weiter \xAE @"},
+      {"x", 0, false, "ESC= abbrechen, @= protokollieren, sonst weiter \xAE x"},
+      {"{Esc}", -1, true, "ESC= abbrechen, @= protokollieren, sonst weiter \xAE \x1B"},
   };
   for (const Case& c : cases) {
     Harness h(c.key);
-    h.run.core.trace = -1;
-    h.run.pat.AnzVgge = 7;
-    TracePause(h.run);
-    EXPECT_EQ(h.run.core.trace, c.trace) << c.key;
-    EXPECT_EQ(h.run.core.err, c.err) << c.key;
-    EXPECT_EQ(h.run.pat.AnzVgge, c.anz) << c.key;
+    h.run.cs.trace = -1;
+    EXPECT_EQ(TracePause(h.run.io), c.esc) << c.key;
+    EXPECT_EQ(h.run.cs.trace, c.trace) << c.key;
     EXPECT_EQ(h.Row(1), c.row) << c.key;
     EXPECT_EQ(h.run.con.screen().cursor_row(), c.row.empty() ? 1 : 2) << c.key;
   }
   Harness off;  // trace off: no pause at all
-  TracePause(off.run);
+  EXPECT_FALSE(TracePause(off.run.io));
   EXPECT_EQ(off.Screen(), "");
 }
 
@@ -367,7 +364,7 @@ TEST(InitRun, ShowsLimitsAtTraceLevelOne) {
   Install(h);
   Start(h, {"UMF.DAT", "/@@"});
   h.run.con.screen().ClrScr();
-  InitRun(h.run);
+  const bool ok = InitRun(h.run);
   EXPECT_EQ(h.Screen(),
             "Parameter-String:\n"
             "<UMF.DAT /@@ >\n"
@@ -380,7 +377,7 @@ TEST(InitRun, ShowsLimitsAtTraceLevelOne) {
             "MusMax=      500\n"
             "EliMax=        4\n"
             "HisMax=       60\n");
-  EXPECT_EQ(h.run.core.err, 0);
+  EXPECT_TRUE(ok);
 }
 
 TEST(InitRun, LoadsRepresentationsSyntaxCharactersAndDefaults) {
@@ -393,20 +390,19 @@ TEST(InitRun, LoadsRepresentationsSyntaxCharactersAndDefaults) {
   h.fs.Put(kZsy, zsy);
   Start(h, {"UMF.DAT"});
   h.run.cs.hist.entry[3] = "xyz";
-  InitRun(h.run);
-  EXPECT_EQ(h.run.core.err, 0);
+  EXPECT_TRUE(InitRun(h.run));
   const SyntaxChars& s = h.run.pat.syn;
   EXPECT_EQ(std::string({s.DriVarSeparator, s.GroupSeparator, s.ListSeparator, s.RangeMark,
                          s.RepeatOpen, s.RepeatClose, s.NumberMark}),
             ";|+~[]#");
-  EXPECT_EQ(h.run.core.repr[0].substr(0, 4), "++++");
-  EXPECT_EQ(h.run.core.repr[1], kRepr0.substr(0, 40));
-  EXPECT_EQ(Disp(h.run, 21), kRepr0[20]);
-  EXPECT_EQ(h.run.ana.key_hint, std::string("(Esc) (Ret) (<") + kRepr0[15] + kRepr0[15] + ") ");
-  EXPECT_EQ(h.run.ana.help_hint, "Hilfe/Info: (F1) ");
+  EXPECT_EQ(h.run.cs.out.repr[0].substr(0, 4), "++++");
+  EXPECT_EQ(h.run.cs.out.repr[1], kRepr0.substr(0, 40));
+  EXPECT_EQ(Disp(h.run.io, 21), kRepr0[20]);
+  EXPECT_EQ(h.run.cs.key_hint, std::string("(Esc) (Ret) (<") + kRepr0[15] + kRepr0[15] + ") ");
+  EXPECT_EQ(h.run.cs.help_hint, "Hilfe/Info: (F1) ");
   EXPECT_EQ(h.run.cs.hist.entry[3], " ");
   EXPECT_EQ(h.run.cs.out.mode, 2);
-  EXPECT_FALSE(h.run.st.missing_on);
+  EXPECT_FALSE(h.run.pat.missing.on);
 }
 
 TEST(InitRun, FaultyRepresentationBlockEndsTheRun) {
@@ -455,10 +451,10 @@ TEST(StartUp, ActionTableKeepsNamesAndSlots) {
   Harness h;
   Install(h);
   Start(h, {"UMF.DAT"});
-  EXPECT_EQ(h.run.st.action_name[0], "ENDE");
-  EXPECT_EQ(h.run.st.action_slot[0], 75);
-  EXPECT_EQ(h.run.st.action_slot[1], 10);
-  EXPECT_EQ(h.run.st.action_slot[2], 0);  // slot 0: neither shown nor accepted
+  EXPECT_EQ(h.run.core.actions.action_name[0], "ENDE");
+  EXPECT_EQ(h.run.core.actions.action_slot[0], 75);
+  EXPECT_EQ(h.run.core.actions.action_slot[1], 10);
+  EXPECT_EQ(h.run.core.actions.action_slot[2], 0);  // slot 0: neither shown nor accepted
 }
 
 // Installed and alternative settings files both carry a run to its start.
@@ -476,9 +472,8 @@ TEST(StartUp, WorksWithTheShippedSettingsPairs) {
     h.fs.Put(kZsx, zsx);
     Start(h, {"UMF.DAT"});
     ASSERT_EQ(h.run.pat.AnzVgge, 4) << dir << "\n" << h.Screen();
-    InitRun(h.run);
-    EXPECT_EQ(h.run.core.err, 0) << dir << "\n" << h.Screen();
-    EXPECT_FALSE(h.run.core.repr[1].empty()) << dir;
+    EXPECT_TRUE(InitRun(h.run)) << dir << "\n" << h.Screen();
+    EXPECT_FALSE(h.run.cs.out.repr[1].empty()) << dir;
     EXPECT_FALSE(h.run.core.call_line.empty()) << dir;
   }
   EXPECT_GT(pairs, 0);

@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "base/strings.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@ TEST(HistoryExtended, ThirtyCharacterPatternKeepsItsFirst23) {
   std::string pattern = "ALTER SEX BERUF / EINKOMMEN AB";
   ASSERT_EQ(pattern.size(), 30u);
   h.run.cs.hist.kept = pattern;
-  AddToHistory(h.run, false);
-  HistoryStep(h.run, -1);
+  AddToHistory(h.run.io, false, h.run.st.separator);
+  HistoryStep(h.run.io, -1);
   EXPECT_EQ(h.run.cs.hist.work, pattern.substr(0, 23));
 }
 

@@ -10,7 +10,7 @@ using test::Harness;
 
 void Add(zq::Run& r, const std::string& text, bool statement = false) {
   r.cs.hist.kept = text;
-  AddToHistory(r, statement);
+  AddToHistory(r.io, statement, r.st.separator);
 }
 
 TEST(History, EntriesCarryTheirKindAndSkipConsecutiveDuplicates) {
@@ -27,11 +27,11 @@ TEST(History, EntriesCarryTheirKindAndSkipConsecutiveDuplicates) {
   EXPECT_EQ(r.cs.hist.kept, "ALTER");  // the kept text itself stays as typed
 }
 
-TEST(History, NothingIsStoredWithAnErrorOrAnEmptyText) {
+// A faulty line never reaches the history: the main loop stores only an
+// accepted pattern.
+TEST(History, NothingIsStoredWithAnEmptyText) {
   Harness h;
   Add(h.run, "");
-  h.run.core.err = 3;
-  Add(h.run, "ALTER");
   EXPECT_EQ(h.run.cs.hist.newest, 0);
 }
 
@@ -42,7 +42,7 @@ TEST(History, LongLinesAreCutAndStillCountAsDuplicates) {
   Add(h.run, line);
   EXPECT_EQ(h.run.cs.hist.newest, 1);
   EXPECT_EQ(h.run.cs.hist.entry[1].size(), static_cast<size_t>(HisLen));
-  HistoryStep(h.run, -1);
+  HistoryStep(h.run.io, -1);
   EXPECT_EQ(h.run.cs.hist.work, std::string(HisLen - 1, 'A'));
 }
 
@@ -52,12 +52,12 @@ TEST(History, WrapsAfterHisMaxEntries) {
   EXPECT_EQ(h.run.cs.hist.newest, 1);
   EXPECT_EQ(h.run.cs.hist.entry[1].substr(1), "P61");
   EXPECT_EQ(h.run.cs.hist.entry[2].substr(1), "P2");
-  HistoryStep(h.run, -1);
+  HistoryStep(h.run.io, -1);
   EXPECT_EQ(h.run.cs.hist.work, "P61");
-  HistoryStep(h.run, -1);
+  HistoryStep(h.run.io, -1);
   EXPECT_EQ(h.run.cs.hist.work, "P60");
-  HistoryStep(h.run, 1);
-  HistoryStep(h.run, 1);
+  HistoryStep(h.run.io, 1);
+  HistoryStep(h.run.io, 1);
   EXPECT_EQ(h.run.cs.hist.work, "P2");
 }
 
@@ -69,16 +69,16 @@ TEST(History, StepsOnlyThroughEntriesOfTheCurrentKind) {
   Add(r, "LISTE 1", true);
   Add(r, "SEX");
   Add(r, "EIN 2", true);
-  HistoryStep(r, -1);
+  HistoryStep(r.io, -1);
   EXPECT_EQ(r.cs.hist.work, "SEX");
-  HistoryStep(r, -1);
+  HistoryStep(r.io, -1);
   EXPECT_EQ(r.cs.hist.work, "ALTER");
-  HistoryStep(r, -1);  // wraps round to the newest pattern
+  HistoryStep(r.io, -1);  // wraps round to the newest pattern
   EXPECT_EQ(r.cs.hist.work, "SEX");
   r.cs.hist.kind = 255;
-  HistoryStep(r, 0);
+  HistoryStep(r.io, 0);
   EXPECT_EQ(r.cs.hist.work, "EIN 2");
-  HistoryStep(r, 1);
+  HistoryStep(r.io, 1);
   EXPECT_EQ(r.cs.hist.work, "LISTE 1");
 }
 
@@ -95,7 +95,7 @@ TEST(History, ActionPromptEditorOffersOnlyStatementLines) {
   r.con.screen().ClrEol();
   uint8_t key = 255;
   std::string line;
-  LineEdit(r, key, line);
+  LineEdit(r.io, key, line, false);
   EXPECT_EQ(key, 13);
   EXPECT_EQ(line, "EIN 1");
   EXPECT_EQ(h.Row(1), "Aktion: EIN 1");
@@ -113,7 +113,7 @@ TEST(History, EmptyHistoryLoadsAnEmptyText) {
   Harness h;
   for (auto& e : h.run.cs.hist.entry) e = " ";
   h.run.cs.hist.work = "alt";
-  HistoryStep(h.run, -1);
+  HistoryStep(h.run.io, -1);
   EXPECT_EQ(h.run.cs.hist.work, "");
 }
 

@@ -14,10 +14,11 @@ struct Edit {
       : h(keys), key(start), text(std::move(given)) {
     h.run.con.Write("Muster: ");
   }
-  void Run() { LineEdit(h.run, key, text); }
+  void Run() { LineEdit(h.run.io, key, text, page_keys); }
   Harness h;
   uint8_t key;
   std::string text;
+  bool page_keys = false;  // the variable overview has pages
 };
 
 TEST(LineEdit, EditingKeysTable) {
@@ -103,20 +104,20 @@ TEST(LineEdit, F1GivesQuestionMarkWithEmptyText) {
   EXPECT_EQ(e.text, "");
 }
 
-TEST(LineEdit, PageKeysLeaveOnlyWithMoreThan30Variables) {
-  Edit e30("{PgUp}{PgDn}x{Enter}");
-  e30.h.run.data.AnzVar = 30;
-  e30.Run();
-  EXPECT_EQ(e30.key, 13);
-  EXPECT_EQ(e30.text, "x");
+TEST(LineEdit, PageKeysLeaveOnlyWhileTheOverviewPages) {
+  Edit off("{PgUp}{PgDn}x{Enter}");
+  off.page_keys = false;
+  off.Run();
+  EXPECT_EQ(off.key, 13);
+  EXPECT_EQ(off.text, "x");
 
   Edit up("ab{PgUp}");
-  up.h.run.data.AnzVar = 31;
+  up.page_keys = true;
   up.Run();
   EXPECT_EQ(up.key, 0);
 
   Edit down("{PgDn}");
-  down.h.run.data.AnzVar = 31;
+  down.page_keys = true;
   down.Run();
   EXPECT_EQ(down.key, 255);
 }
@@ -132,9 +133,9 @@ TEST(LineEdit, StartKeyZeroLoadsTheHistoryAndClearsTheLine) {
   Edit e("{Enter}", 0);
   zq::Run& r = e.h.run;
   r.cs.hist.kept = "ALTER";
-  AddToHistory(r, false);
+  AddToHistory(r.io, false, r.st.separator);
   r.cs.hist.kept = "ALTER / SEX";
-  AddToHistory(r, false);
+  AddToHistory(r.io, false, r.st.separator);
   r.con.Write("rest");
   r.con.screen().GotoXY(9, 1);
   e.Run();
@@ -148,7 +149,7 @@ TEST(LineEdit, UpAndDownBrowseTheHistory) {
   zq::Run& r = e.h.run;
   for (const char* p : {"EINS", "ZWEI LANG", "DREI"}) {
     r.cs.hist.kept = p;
-    AddToHistory(r, false);
+    AddToHistory(r.io, false, r.st.separator);
   }
   e.Run();
   // Up: DREI, ZWEI LANG, EINS; Down: ZWEI LANG.
@@ -161,7 +162,7 @@ TEST(LineEdit, TextStopsAtTheRightEdge) {
   h.run.con.screen().GotoXY(70, 5);
   uint8_t key = 255;
   std::string text;
-  LineEdit(h.run, key, text);
+  LineEdit(h.run.io, key, text, false);
   EXPECT_EQ(text, "abcdefghij");
   EXPECT_EQ(h.Row(5), std::string(69, ' ') + "abcdefghij");
   EXPECT_EQ(h.run.con.screen().TakeBells(), 5);
@@ -173,7 +174,7 @@ TEST(LineEdit, TextStopsAtTheRightEdge) {
   w.run.con.screen().GotoXY(15, 2);
   key = 255;
   text.clear();
-  LineEdit(w.run, key, text);
+  LineEdit(w.run.io, key, text, false);
   EXPECT_EQ(text, "abcde");
   EXPECT_EQ(w.Row(2), std::string(54, ' ') + "abcde");
   EXPECT_EQ(w.run.con.screen().TakeBells(), 4);  // three letters and the Ins

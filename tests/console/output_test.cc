@@ -13,18 +13,18 @@ using test::Harness;
 /// A run with a data file name, banner and protocol file name.
 struct Proto : Harness {
   explicit Proto(std::string_view keys = {}) : Harness(keys) {
-    run.core.banner = "Zelora-Q 1.0";
-    run.core.input_name = "DATEN.DAT";
-    run.core.zsy_name = "C:\\WORK\\ZELORA-Q.ZSY";
+    run.cs.out.banner = "Zelora-Q 1.0";
+    run.cs.out.data_name = "DATEN.DAT";
+    run.cs.out.settings_name = "C:\\WORK\\ZELORA-Q.ZSY";
     run.cs.out.protocol_name = "DATEN.ZDP";
   }
   /// One analysis started and ended with the given key.
   void Analysis(char key, std::string_view result) {
     run.cs.key.preset = static_cast<uint8_t>(key);
-    SetOutput(run);
-    OutLn(run, result);
+    SetOutput(run.io);
+    OutLn(run.io, result);
     run.cs.key.preset = ' ';
-    SetOutput(run);
+    SetOutput(run.io);
   }
   std::string Header() const {
     return "Zelora-Q 1.0\r\nProtokoll fuer Datei DATEN.DAT" + std::string(26, ' ') +
@@ -43,20 +43,20 @@ TEST(Output, UpperCaseKeyAppendsTheResultToTheProtocol) {
   Proto o;
   o.fs.Put("DATEN.ZDP", "alt\r\n");
   o.run.cs.key.preset = 'H';
-  SetOutput(o.run);
+  SetOutput(o.run.io);
   EXPECT_EQ(o.run.cs.out.current, "DATEN.ZDP");
-  EXPECT_EQ(Disp(o.run, 13), '#');  // file representation -1 while bound to the file
-  Out(o.run, "Ergebnis ");
-  OutLn(o.run, std::string(1, Disp(o.run, 13)));
+  EXPECT_EQ(Disp(o.run.io, 13), '#');  // file representation -1 while bound to the file
+  Out(o.run.io, "Ergebnis ");
+  OutLn(o.run.io, std::string(1, Disp(o.run.io, 13)));
   o.run.cs.key.preset = ' ';
-  SetOutput(o.run);
+  SetOutput(o.run.io);
   EXPECT_EQ(o.Screen(), " ---> *.ZDP\n");
   EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "alt\r\nErgebnis #\r\n<$>\r\n");
   EXPECT_EQ(o.run.cs.out.current, "CON");
   EXPECT_FALSE(o.run.cs.out.file);  // flushed and closed on the way back
-  EXPECT_EQ(Disp(o.run, 13), '\xDB');
+  EXPECT_EQ(Disp(o.run.io, 13), '\xDB');
   // Back on the console a second return does nothing.
-  SetOutput(o.run);
+  SetOutput(o.run.io);
   EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "alt\r\nErgebnis #\r\n<$>\r\n");
 }
 
@@ -72,13 +72,13 @@ TEST(Output, OnlyAtToZSelectTheFile) {
 TEST(Output, RebindingWhileOnTheFileKeepsOneEndMark) {
   Proto o;
   o.run.cs.key.preset = 'D';
-  SetOutput(o.run);
-  OutLn(o.run, "eins");
+  SetOutput(o.run.io);
+  OutLn(o.run.io, "eins");
   o.run.cs.key.preset = 'A';
-  SetOutput(o.run);
-  OutLn(o.run, "zwei");
+  SetOutput(o.run.io);
+  OutLn(o.run.io, "zwei");
   o.run.cs.key.preset = ' ';
-  SetOutput(o.run);
+  SetOutput(o.run.io);
   EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "eins\r\nzwei\r\n<$>\r\n");
 }
 
@@ -127,17 +127,17 @@ TEST(Output, SequencePrefixStopsAtTheFirstBadGroupAndHoldsTwelve) {
   Proto o;
   o.fs.Put("ZELORA-Q.ZSY", "## 065 66x67068\r\n#I!tx\r\n");
   o.run.cs.out.current = "PRN";
-  ASSERT_EQ(OpenChannel(o.run, 1), 1);
-  SendPrinterSequence(o.run, 'I');
-  CloseChannel(o.run);
+  ASSERT_EQ(OpenChannel(o.run.io, 1), 1);
+  SendPrinterSequence(o.run.io, 'I');
+  CloseChannel(o.run.io);
   EXPECT_EQ(o.fs.Get("PRN"), "ABtx");  // " 66" converts, "x67" ends the prefix
 
   Proto p;
   p.fs.Put("ZELORA-Q.ZSY", "## 065065065065065065065065065065065065065065\r\n#Ix!\r\n");
   p.run.cs.out.current = "PRN";
-  ASSERT_EQ(OpenChannel(p.run, 1), 1);
-  SendPrinterSequence(p.run, 'I');
-  CloseChannel(p.run);
+  ASSERT_EQ(OpenChannel(p.run.io, 1), 1);
+  SendPrinterSequence(p.run.io, 'I');
+  CloseChannel(p.run.io);
   EXPECT_EQ(p.fs.Get("PRN"), std::string(12, 'A') + "!");
 }
 
@@ -145,13 +145,13 @@ TEST(Output, ProtocolThatCannotBeOpenedLeavesTheResultOnTheScreen) {
   Proto o("{Enter}");
   o.fs.FailOpen("DATEN.ZDP", 5);
   o.run.cs.key.preset = 'H';
-  SetOutput(o.run);
+  SetOutput(o.run.io);
   EXPECT_EQ(o.run.cs.key.preset, 0);
   EXPECT_EQ(o.run.cs.out.current, "CON");
   EXPECT_EQ(o.term.pending(), 0u);
-  OutLn(o.run, "Ergebnis");
+  OutLn(o.run.io, "Ergebnis");
   o.run.cs.key.preset = ' ';
-  SetOutput(o.run);
+  SetOutput(o.run.io);
   EXPECT_EQ(o.Screen(), " ---> *.ZDP+++ Mehrfachzugriff (#5) \xAF\nErgebnis\n");
   EXPECT_FALSE(o.fs.Exists("DATEN.ZDP"));
 }
@@ -160,32 +160,32 @@ TEST(Output, OpenChannelFlags) {
   Proto o("x");
   o.fs.Put("DATEN.ZDP", "alt\r\n");
   o.run.cs.out.current = "DATEN.ZDP";
-  EXPECT_EQ(OpenChannel(o.run, 0), 0);
-  EXPECT_EQ(Disp(o.run, 13), '\xDB');  // a creation keeps the screen characters
-  OutLn(o.run, "neu");
-  CloseChannel(o.run);
+  EXPECT_EQ(OpenChannel(o.run.io, 0), 0);
+  EXPECT_EQ(Disp(o.run.io, 13), '\xDB');  // a creation keeps the screen characters
+  OutLn(o.run.io, "neu");
+  CloseChannel(o.run.io);
   EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "neu\r\n");
   o.run.cs.out.current = "DATEN.ZDP";
-  EXPECT_EQ(OpenChannel(o.run, 1), 1);
-  EXPECT_EQ(Disp(o.run, 13), '#');
-  OutLn(o.run, "dazu");
-  CloseChannel(o.run);
+  EXPECT_EQ(OpenChannel(o.run.io, 1), 1);
+  EXPECT_EQ(Disp(o.run.io, 13), '#');
+  OutLn(o.run.io, "dazu");
+  CloseChannel(o.run.io);
   EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "neu\r\ndazu\r\n");
   EXPECT_EQ(o.run.cs.out.current, "CON");
-  EXPECT_EQ(Disp(o.run, 13), '\xDB');
+  EXPECT_EQ(Disp(o.run.io, 13), '\xDB');
 
   o.fs.FailOpen("DATEN.ZDP", 4);
   o.run.cs.out.current = "DATEN.ZDP";
-  EXPECT_EQ(OpenChannel(o.run, 1), 255);
+  EXPECT_EQ(OpenChannel(o.run.io, 1), 255);
   EXPECT_EQ(o.Row(1), "+++ Mehrfachzugriff (#4) \xAF");
 }
 
 TEST(Output, ProtocolHeaderLines) {
   Proto o;
   o.run.cs.out.current = "DATEN.ZDP";
-  ASSERT_EQ(OpenChannel(o.run, 0), 0);
-  WriteProtocolHeader(o.run);
-  CloseChannel(o.run);
+  ASSERT_EQ(OpenChannel(o.run.io, 0), 0);
+  WriteProtocolHeader(o.run.io);
+  CloseChannel(o.run.io);
   EXPECT_EQ(o.fs.Get("DATEN.ZDP"), o.Header());
 }
 
@@ -208,23 +208,23 @@ TEST(Output, DateTimeStampFormats) {
     EXPECT_EQ(DateTimeStamp(t), c.stamp);
   }
   Proto o;
-  EXPECT_EQ(DateTimeStamp(o.run), " 1. 2.2003,09:05");
+  EXPECT_EQ(DateTimeStamp(o.run.io), " 1. 2.2003,09:05");
   o.run.cs.clock = nullptr;
-  EXPECT_EQ(DateTimeStamp(o.run).size(), 16u);  // local time
+  EXPECT_EQ(DateTimeStamp(o.run.io).size(), 16u);  // local time
 }
 
 TEST(Output, DisplayCharactersFollowKodArt) {
   Proto o;
-  o.run.core.KodArt = 1;
-  SetDisplayChars(o.run, true);
-  EXPECT_EQ(Disp(o.run, 1), '\xDA');
-  o.run.core.KodArt = -1;
-  SetDisplayChars(o.run, true);
-  EXPECT_EQ(Disp(o.run, 1), '+');
-  EXPECT_EQ(Disp(o.run, 21), '\xBB');
-  SetDisplayChars(o.run, false);
-  EXPECT_EQ(Disp(o.run, 21), '\xAF');
-  EXPECT_EQ(Disp(o.run, 23), ' ');
+  o.run.cs.out.KodArt = 1;
+  SetDisplayChars(o.run.io, true);
+  EXPECT_EQ(Disp(o.run.io, 1), '\xDA');
+  o.run.cs.out.KodArt = -1;
+  SetDisplayChars(o.run.io, true);
+  EXPECT_EQ(Disp(o.run.io, 1), '+');
+  EXPECT_EQ(Disp(o.run.io, 21), '\xBB');
+  SetDisplayChars(o.run.io, false);
+  EXPECT_EQ(Disp(o.run.io, 21), '\xAF');
+  EXPECT_EQ(Disp(o.run.io, 23), ' ');
 }
 
 /// The settings file with a printer control block.
@@ -284,7 +284,7 @@ TEST(Output, FailedOpeningsLeaveEverythingOnTheScreen) {
   p.fs.FailOpen("PRN", 5);
   p.run.cs.out.mode = 0;
   p.run.cs.key.preset = 'K';
-  SetOutput(p.run);
+  SetOutput(p.run.io);
   EXPECT_EQ(p.run.cs.key.preset, 0);
   EXPECT_EQ(p.run.cs.out.current, "CON");
   EXPECT_EQ(p.run.cs.out.mode, 0);
@@ -320,13 +320,13 @@ TEST(Output, AResultThatCannotBeWrittenIsReported) {
   HeadlessTerminal term("{Enter}");
   FullDisk fs;
   zq::Run run(term, fs);
-  run.core.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
+  run.cs.out.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
   run.cs.out.protocol_name = "DATEN.ZDP";
   run.cs.key.preset = 'H';
-  SetOutput(run);
-  OutLn(run, "Ergebnis");
+  SetOutput(run.io);
+  OutLn(run.io, "Ergebnis");
   run.cs.key.preset = ' ';
-  SetOutput(run);
+  SetOutput(run.io);
   EXPECT_EQ(run.con.screen().RowTrimmed(1), " ---> *.ZDP");
   EXPECT_EQ(run.con.screen().RowTrimmed(2), "+++ Schreibfehler auf DATEN.ZDP \xAF");
   EXPECT_EQ(term.pending(), 0u);
@@ -339,12 +339,12 @@ TEST(Output, FilesGetTheBytesAsGivenAndTheFileCharacters) {
   // come from the representation of KodArt.
   for (int kod : {-1, 1}) {
     Proto o;
-    o.run.core.KodArt = static_cast<int8_t>(kod);
+    o.run.cs.out.KodArt = static_cast<int8_t>(kod);
     o.run.cs.key.preset = 'H';
-    SetOutput(o.run);
-    OutLn(o.run, std::string("M\x84nner ") + Disp(o.run, 13) + Disp(o.run, 21));
+    SetOutput(o.run.io);
+    OutLn(o.run.io, std::string("M\x84nner ") + Disp(o.run.io, 13) + Disp(o.run.io, 21));
     o.run.cs.key.preset = ' ';
-    SetOutput(o.run);
+    SetOutput(o.run.io);
     EXPECT_EQ(o.fs.Get("DATEN.ZDP"),
               kod < 0 ? "M\x84nner #\xBB\r\n<$>\r\n" : "M\x84nner \xDB\xAF\r\n<$>\r\n")
         << kod;
@@ -353,10 +353,10 @@ TEST(Output, FilesGetTheBytesAsGivenAndTheFileCharacters) {
 
 TEST(Output, ConsoleOutputGoesToTheScreen) {
   Proto o;
-  Out(o.run, "a");
-  OutLn(o.run, "b");
-  OutLn(o.run);
-  Out(o.run, "c");
+  Out(o.run.io, "a");
+  OutLn(o.run.io, "b");
+  OutLn(o.run.io);
+  Out(o.run.io, "c");
   EXPECT_EQ(o.Screen(), "ab\n\nc\n");
 }
 

@@ -20,15 +20,16 @@ TEST(IndexLinesExtended, HoldsThirtyOneHundredThirteenCases) {
     Harness h;
     h.fs.Put("D.DAT", bytes);
     h.run.data.file = h.fs.Open("D.DAT", OpenMode::kRead, &io);
-    EXPECT_EQ(IndexLines(h.run, 1, 65000), 0);
-    EXPECT_EQ(h.Row(1), " +++ mehr als 3113 Vorgaenge +++");
+    const IndexResult got = IndexLines(h.run.data, 1, 65000);
+    EXPECT_EQ(got.lines, 0);
+    EXPECT_TRUE(got.overflow);
   }
   {
     Harness h;
     h.fs.Put("D.DAT", bytes);
     h.run.data.file = h.fs.Open("D.DAT", OpenMode::kRead, &io);
-    EXPECT_EQ(IndexLines(h.run, 1, 3113), 3113);
-    ReadCase(h.run, 3112);
+    EXPECT_EQ(IndexLines(h.run.data, 1, 3113).lines, 3113);
+    ReadCase(h.run.data, 3112);
     EXPECT_EQ(h.run.data.line.substr(0, 5), "3113 ");
   }
 }

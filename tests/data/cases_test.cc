@@ -41,7 +41,7 @@ void Open(Harness& h, const std::string& bytes) {
 
 /// The case line i without its trailing blanks.
 std::string Case(Harness& h, int i) {
-  ReadCase(h.run, i);
+  ReadCase(h.run.data, i);
   EXPECT_EQ(h.run.data.line.size(), static_cast<size_t>(CaseLen));
   return TrimmedCopy(h.run.data.line);
 }
@@ -72,7 +72,7 @@ TEST(IndexLines, LineEnds) {
     SCOPED_TRACE(f.what);
     Harness h;
     Open(h, f.bytes);
-    EXPECT_EQ(IndexLines(h.run, 1, 65000), static_cast<int>(f.cases.size()));
+    EXPECT_EQ(IndexLines(h.run.data, 1, 65000).lines, static_cast<int>(f.cases.size()));
     EXPECT_EQ(h.run.data.EliMax, static_cast<int>(f.cases.size()));
     EXPECT_EQ(h.run.data.index, f.index);
     for (size_t i = 0; i < f.cases.size(); ++i) EXPECT_EQ(Case(h, static_cast<int>(i)), f.cases[i]);
@@ -82,7 +82,7 @@ TEST(IndexLines, LineEnds) {
 TEST(IndexLines, LongestLineAndRecordLength) {
   Harness h;
   Open(h, "abc\r\nabcdefg\r\nab");
-  IndexLines(h.run, 1, 65000);
+  IndexLines(h.run.data, 1, 65000);
   EXPECT_EQ(h.run.data.longest, 7);
   EXPECT_EQ(h.run.data.record_len, 9);
 }
@@ -95,7 +95,7 @@ TEST(IndexLines, LinesAcrossScanBlocks) {
   Open(h, a + "\r\n" + b + "\r\n" + "c\r\n");
   auto* counting = new CountingFile(std::move(h.run.data.file));
   h.run.data.file.reset(counting);
-  ASSERT_EQ(IndexLines(h.run, 1, 65000), 3);
+  ASSERT_EQ(IndexLines(h.run.data, 1, 65000).lines, 3);
   // The scan reads whole blocks: two full ones, the rest, the end of the file.
   EXPECT_EQ(counting->reads, 4);
   EXPECT_EQ(counting->bytes, static_cast<size_t>(4 * PufMax));
@@ -114,11 +114,11 @@ TEST(ReadCase, LongLinesAreCutToTheCaseLine) {
   std::string longline;
   for (int i = 0; i < 300; ++i) longline += static_cast<char>('A' + i % 26);
   Open(h, "kurz\r\n" + longline + "\r\nzz\r\n");
-  IndexLines(h.run, 1, 65000);
+  IndexLines(h.run.data, 1, 65000);
   EXPECT_EQ(h.run.data.longest, 300);
   EXPECT_EQ(Case(h, 1), longline.substr(0, CaseLen));
   // A short case after a long one holds nothing of the longer line.
-  ReadCase(h.run, 0);
+  ReadCase(h.run.data, 0);
   EXPECT_EQ(h.run.data.line, "kurz" + std::string(CaseLen - 4, ' '));
   EXPECT_EQ(Case(h, 2), "zz");
 }
@@ -128,10 +128,10 @@ TEST(ReadCase, OneSeekAndOneReadPerCase) {
   std::string bytes;
   for (int i = 0; i < 50; ++i) bytes += "Fall " + std::to_string(i) + std::string(100, '.') + "\r\n";
   Open(h, bytes);
-  IndexLines(h.run, 1, 65000);
+  IndexLines(h.run.data, 1, 65000);
   auto* counting = new CountingFile(std::move(h.run.data.file));
   h.run.data.file.reset(counting);
-  ReadCase(h.run, 42);
+  ReadCase(h.run.data, 42);
   EXPECT_EQ(counting->seeks, 1);
   EXPECT_EQ(counting->reads, 1);
   EXPECT_LE(counting->bytes, static_cast<size_t>(h.run.data.record_len));
@@ -142,7 +142,7 @@ TEST(ReadCase, OneSeekAndOneReadPerCase) {
 TEST(ReadCase, StateSignDoesNotChangeTheText) {
   Harness h;
   Open(h, "eins\r\nzwei\r\ndrei\r\n");
-  IndexLines(h.run, 1, 65000);
+  IndexLines(h.run.data, 1, 65000);
   h.run.data.index[1] = -h.run.data.index[1];
   EXPECT_EQ(Case(h, 1), "zwei");
   h.run.data.index[2] = 0;  // excluded: no position, an empty line
@@ -155,19 +155,28 @@ TEST(ReadCase, ReadFaultsEndTheRun) {
   for (int what = 0; what < 3; ++what) {
     SCOPED_TRACE(what);
     Harness h;
-    h.run.core.input_name = "D.DAT";
+    h.run.data.name = "D.DAT";
     Open(h, "eins\r\nzwei\r\n");
     auto* failing = new FailingFile(std::move(h.run.data.file));
     h.run.data.file.reset(failing);
+    // The error names the data file; the main loop writes the message.
+    auto expect_fault = [&](auto&& call) {
+      try {
+        call();
+        ADD_FAILURE() << "no DataReadError";
+      } catch (const DataReadError& e) {
+        EXPECT_EQ(e.source, DataReadError::kDataFile);
+        EXPECT_EQ(e.name, "D.DAT");
+      }
+    };
     if (what == 0) {
       failing->fail_read = true;
-      EXPECT_THROW(IndexLines(h.run, 1, 65000), DataReadError);
+      expect_fault([&] { IndexLines(h.run.data, 1, 65000); });
     } else {
-      ASSERT_EQ(IndexLines(h.run, 1, 65000), 2);
+      ASSERT_EQ(IndexLines(h.run.data, 1, 65000).lines, 2);
       (what == 1 ? failing->fail_read : failing->fail_seek) = true;
-      EXPECT_THROW(ReadCase(h.run, 1), DataReadError);
+      expect_fault([&] { ReadCase(h.run.data, 1); });
     }
-    EXPECT_EQ(h.Row(1), " +++ E/A-Fehler beim Lesen der Eingabedatei D.DAT");
     EXPECT_TRUE(h.run.data.io_error);
   }
 }
@@ -177,7 +186,7 @@ TEST(IndexLines, StartLineAndCountStopTheScan) {
   for (int i = 1; i <= 10; ++i) bytes += "Zeile" + std::to_string(i) + "\r\n";
   Harness h;
   Open(h, bytes);
-  EXPECT_EQ(IndexLines(h.run, 3, 2), 4);
+  EXPECT_EQ(IndexLines(h.run.data, 3, 2).lines, 4);
   EXPECT_EQ(h.run.data.EliMax, 4);
   // Entry 4 is the position after the fourth line, where line 5 begins.
   EXPECT_EQ(h.run.data.index, (std::vector<int32_t>{1, 9, 17, 25, 33}));
@@ -187,7 +196,7 @@ TEST(IndexLines, StartLineAndCountStopTheScan) {
   std::string lf;
   for (int i = 1; i <= 10; ++i) lf += "Zeile" + std::to_string(i) + "\n";
   Open(u, lf);
-  EXPECT_EQ(IndexLines(u.run, 3, 2), 4);
+  EXPECT_EQ(IndexLines(u.run.data, 3, 2).lines, 4);
   EXPECT_EQ(u.run.data.index.back(), 29);
 }
 
@@ -197,36 +206,40 @@ TEST(IndexLines, MoreLinesThanCasesAllowed) {
   {
     Harness h;
     Open(h, bytes);
-    EXPECT_EQ(IndexLines(h.run, 1, 65000), 0);
-    EXPECT_EQ(h.Row(1), " +++ mehr als " + std::to_string(MusMax) + " Vorgaenge +++");
+    const IndexResult got = IndexLines(h.run.data, 1, 65000);
+    EXPECT_EQ(got.lines, 0);
+    EXPECT_TRUE(got.overflow);
     EXPECT_EQ(h.run.data.EliMax, 0);
   }
   {
     // The beginning of a longer file, up to the last case the store can hold.
     Harness h;
     Open(h, bytes);
-    EXPECT_EQ(IndexLines(h.run, 1, MusMax), MusMax);
+    const IndexResult got = IndexLines(h.run.data, 1, MusMax);
+    EXPECT_EQ(got.lines, MusMax);
+    EXPECT_FALSE(got.overflow);
     EXPECT_EQ(h.run.data.index.size(), static_cast<size_t>(MusMax + 1));
     EXPECT_EQ(h.Screen(), "");
   }
   {
     Harness h;
     Open(h, bytes);
-    EXPECT_EQ(IndexLines(h.run, 2, MusMax), 0);
-    EXPECT_EQ(h.Row(1), " +++ mehr als " + std::to_string(MusMax) + " Vorgaenge +++");
+    const IndexResult got = IndexLines(h.run.data, 2, MusMax);
+    EXPECT_EQ(got.lines, 0);
+    EXPECT_TRUE(got.overflow);
   }
   {
     // Exactly as many lines as allowed, the last without a line end.
     Harness h;
     Open(h, bytes.substr(0, 3 * MusMax - 2));
-    EXPECT_EQ(IndexLines(h.run, 1, 65000), MusMax);
+    EXPECT_EQ(IndexLines(h.run.data, 1, 65000).lines, MusMax);
   }
 }
 
 TEST(Value, SlotsAndColumnPositions) {
   Harness h;
   Open(h, "12345\r\n" + std::string(250, ' ') + "WXYZ+\r\n");
-  IndexLines(h.run, 1, 65000);
+  IndexLines(h.run.data, 1, 65000);
   auto slot = [&](int k, int start, int len) {
     h.run.data.var[k].start = static_cast<int16_t>(start);
     h.run.data.var[k].len = static_cast<uint8_t>(len);
@@ -236,28 +249,30 @@ TEST(Value, SlotsAndColumnPositions) {
   slot(3, 200, 2); // beyond the end of the short line
   slot(4, 253, 4); // beyond the case line
   slot(5, 0, 2);   // column 0 does not exist
-  ReadCase(h.run, 0);
-  EXPECT_EQ(Value(h.run, 1), "234");
-  EXPECT_EQ(Value(h.run, 2), "45   ");
-  EXPECT_EQ(Value(h.run, 3), "  ");
-  EXPECT_EQ(Value(h.run, 5), " 1");
-  ReadCase(h.run, 1);
-  EXPECT_EQ(Value(h.run, 4), "YZ  ");
+  ReadCase(h.run.data, 0);
+  EXPECT_EQ(Value(h.run.data, 1), "234");
+  EXPECT_EQ(Value(h.run.data, 2), "45   ");
+  EXPECT_EQ(Value(h.run.data, 3), "  ");
+  EXPECT_EQ(Value(h.run.data, 5), " 1");
+  ReadCase(h.run.data, 1);
+  EXPECT_EQ(Value(h.run.data, 4), "YZ  ");
 }
 
 TEST(Value, ColumnFilter) {
   Harness h;
   Open(h, "xxABy\r\nxxAC\r\n");
-  IndexLines(h.run, 1, 65000);
-  ReadCase(h.run, 0);
-  EXPECT_TRUE(PassesFilter(h.run));  // no filter
-  h.run.core.filter_col = 3;
-  h.run.core.filter_value = "AB";
-  EXPECT_TRUE(PassesFilter(h.run));
-  ReadCase(h.run, 1);
-  EXPECT_FALSE(PassesFilter(h.run));
-  h.run.core.filter_value = "AC ";  // blanks past the line end match
-  EXPECT_TRUE(PassesFilter(h.run));
+  IndexLines(h.run.data, 1, 65000);
+  CallFilter& call = h.run.core.call;
+  auto passes = [&] { return PassesFilter(h.run.data, call.filter_col, call.filter_value); };
+  ReadCase(h.run.data, 0);
+  EXPECT_TRUE(passes());  // no filter
+  call.filter_col = 3;
+  call.filter_value = "AB";
+  EXPECT_TRUE(passes());
+  ReadCase(h.run.data, 1);
+  EXPECT_FALSE(passes());
+  call.filter_value = "AC ";  // blanks past the line end match
+  EXPECT_TRUE(passes());
 }
 
 TEST(ShowCaseMap, TwelveAvailableCases) {
@@ -265,10 +280,10 @@ TEST(ShowCaseMap, TwelveAvailableCases) {
   h.run.data.EliMax = 12;
   for (int i = 0; i < 12; ++i) h.run.data.index.push_back(1 + 5 * i);
   h.run.data.index.push_back(61);
-  ShowCaseMap(h.run);
+  const int avail = ShowCaseMap(h.run.io, h.run.data);
   EXPECT_EQ(h.Row(24), "   1: ***** *****  **");
   EXPECT_EQ(h.Row(25), "12 Eingabezeilen: 12 Vorgaenge verfuegbar");
-  EXPECT_EQ(h.run.pat.AnzVgge, 12);
+  EXPECT_EQ(avail, 12);
   EXPECT_EQ(h.run.con.screen().At(25, 20).attr, kNormalAttr);
 }
 
@@ -277,24 +292,24 @@ TEST(ShowCaseMap, StatesOverSeveralLines) {
   h.run.data.EliMax = 60;
   for (int i = 0; i < 60; ++i) h.run.data.index.push_back(i < 3 ? 0 : (i % 2 ? -(1 + i) : 1 + i));
   h.run.data.index.push_back(100);
-  ShowCaseMap(h.run);
+  const int avail = ShowCaseMap(h.run.io, h.run.data);
   EXPECT_EQ(h.Row(22), "");
   EXPECT_EQ(h.Row(23), "   1: ...-* -*-*-  *-*-* -*-*-  *-*-*   26: -*-*-  *-*-* -*-*-  *-*-* -*-*-");
   EXPECT_EQ(h.Row(24), "  51: *-*-* -*-*-");
   EXPECT_EQ(h.Row(25), "60 Eingabezeilen: 28 Vorgaenge verfuegbar");
-  EXPECT_EQ(h.run.pat.AnzVgge, 28);
+  EXPECT_EQ(avail, 28);
 }
 
 TEST(ShowCaseMap, NoAvailableCaseBlinks) {
   Harness h;
   h.run.data.EliMax = 3;
   h.run.data.index = {0, -5, 0, 9};
-  ShowCaseMap(h.run);
+  const int avail = ShowCaseMap(h.run.io, h.run.data);
   EXPECT_EQ(h.Row(24), "   1: .-.");
   EXPECT_EQ(h.Row(25), "3 Eingabezeilen: 0 Vorgaenge verfuegbar");
   EXPECT_EQ(h.run.con.screen().At(25, 18).attr, 0x8F);
   EXPECT_EQ(h.run.con.screen().attr(), kNormalAttr);
-  EXPECT_EQ(h.run.pat.AnzVgge, 0);
+  EXPECT_EQ(avail, 0);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(DescriptionExtended, ThirteenthVariableRejectsTheDescription) {
   for (int i = 1; i <= 13; ++i) f += std::to_string(i) + ":V" + std::to_string(i) + "\r\n";
   Harness h("{Enter}{Enter}{Enter}");
   h.fs.Put("X.ZDB", f);
-  ReadDescription(h.run, "X.ZDB");
+  ReadDescription(h.run.io, h.run.data, "X.ZDB");
   EXPECT_EQ(h.run.data.AnzVar, 0);
   EXPECT_EQ(h.Row(1), "Beschreibung: X.ZDBmehr als 12 Variable  +++  14=13:V13");
   EXPECT_EQ(h.Row(2), "Ret / Esc");
@@ -28,7 +28,7 @@ TEST(DescriptionExtended, ThirteenthVariableRejectsTheDescription) {
 TEST(DescriptionExtended, GroupBeyondTheTable) {
   Harness h("{Enter}{Enter}{Enter}");
   h.fs.Put("X.ZDB", "* 0\r\n1:A\r\n&1-13 G\r\n");
-  ReadDescription(h.run, "X.ZDB");
+  ReadDescription(h.run.io, h.run.data, "X.ZDB");
   EXPECT_EQ(h.run.data.AnzVar, 0);
   EXPECT_EQ(h.Row(1),
             "Beschreibung: X.ZDBmehr als 12 Variable mehr als 12 Variable  +++   3=&1-13 G");

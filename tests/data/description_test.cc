@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/strings.h"
@@ -24,9 +25,14 @@ std::string Current(const std::vector<std::string>& lines) {
 }
 
 /// Reads X.ZDB holding the given bytes.
-void Read(Harness& h, const std::string& bytes) {
+DescriptionResult Read(Harness& h, const std::string& bytes) {
   h.fs.Put("X.ZDB", bytes);
-  ReadDescription(h.run, "X.ZDB");
+  return ReadDescription(h.run.io, h.run.data, "X.ZDB");
+}
+
+/// Resolves a pattern word against the run's table, with its number mark.
+Reference ResolveWord(Harness& h, std::string_view word) {
+  return ResolveReference(h.run.io, h.run.data, h.run.pat.syn.NumberMark, word);
 }
 
 /// The screen as the text written to it: rows without trailing blanks, a
@@ -102,9 +108,10 @@ TEST(Description, AcceptedFilesBuildTheTable) {
   };
   for (const Case& c : cases) {
     Harness h;
-    Read(h, Current(c.lines));
+    const DescriptionResult res = Read(h, Current(c.lines));
     SCOPED_TRACE(c.lines[0]);
-    EXPECT_EQ(h.run.core.err, 0);
+    EXPECT_EQ(res.errors, 0);
+    EXPECT_FALSE(res.end);
     EXPECT_EQ(Slots(h), c.want);
     EXPECT_EQ(h.Row(1), "Beschreibung: X.ZDB" + IntStr(c.want.size(), 4) + " Variable");
   }
@@ -112,8 +119,9 @@ TEST(Description, AcceptedFilesBuildTheTable) {
 
 TEST(Description, GroupLengthPassesThroughEightBits) {
   Harness h;
-  Read(h, Current({"&1-300 H"}));  // 300 columns: 44 modulo 256
-  ASSERT_EQ(h.run.core.err, 0);
+  const DescriptionResult res = Read(h, Current({"&1-300 H"}));  // 300 columns: 44 modulo 256
+  ASSERT_EQ(res.errors, 0);
+  ASSERT_FALSE(res.end);
   ASSERT_EQ(h.run.data.AnzVar, 44);
   EXPECT_EQ(h.run.data.var[1].name, "H01");
   EXPECT_EQ(h.run.data.var[44].name, "H44");
@@ -163,21 +171,21 @@ TEST(Description, FaultyLinesAreShownAndRejectTheDescription) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Harness h("{Enter}{Enter}{Enter}");
-    Read(h, Current({"1:OK", c.line}));
+    const DescriptionResult res = Read(h, Current({"1:OK", c.line}));
     if (c.message.empty()) {
       EXPECT_EQ(h.run.data.AnzVar, 3);
       continue;
     }
     EXPECT_EQ(Flow(h), Shown("Beschreibung: X.ZDB" + c.message + " +++   3=" + c.line + "\n" + tail));
     EXPECT_EQ(h.run.data.AnzVar, 0);
-    EXPECT_EQ(h.run.core.err, 0);  // Return: the run goes on with column positions
+    EXPECT_FALSE(res.end);  // Return: the run goes on with column positions
     EXPECT_EQ(h.term.pending(), 0u);
   }
 }
 
 TEST(Description, RejectedScreenRowByRow) {
   Harness h("{Enter}{Enter}{Enter}{Enter}");
-  Read(h, Current({"12:ALTER", "13:alter", "* gut", "x:B"}));
+  const DescriptionResult res = Read(h, Current({"12:ALTER", "13:alter", "* gut", "x:B"}));
   EXPECT_EQ(h.Screen(),
             "Beschreibung: X.ZDBVarName doppelt:\n"
             " +++   3=13:alter\n"
@@ -191,22 +199,23 @@ TEST(Description, RejectedScreenRowByRow) {
   // The advice blinks in bright white; the prompt after it is light grey again.
   EXPECT_EQ(h.run.con.screen().At(8, 1).attr, 0x8F);
   EXPECT_EQ(h.run.con.screen().At(9, 1).attr, kNormalAttr);
-  EXPECT_EQ(h.run.core.err, 0);
+  EXPECT_FALSE(res.end);
   EXPECT_EQ(h.term.pending(), 0u);
 }
 
 TEST(Description, EscAtTheLinePromptStopsReading) {
   Harness h("{Esc}{Enter}{Enter}");
-  Read(h, Current({":A", ":B"}));
+  const DescriptionResult res = Read(h, Current({":A", ":B"}));
   EXPECT_EQ(h.Screen().find("  3=:B"), std::string::npos);
-  EXPECT_EQ(h.run.core.err, 0);
+  EXPECT_FALSE(res.end);
   EXPECT_EQ(h.term.pending(), 0u);
 }
 
 TEST(Description, EscAtTheFinalPromptEndsTheStartUp) {
   Harness h("{Enter}{Esc}");
-  Read(h, Current({":A"}));
-  EXPECT_GT(h.run.core.err, 0);
+  const DescriptionResult res = Read(h, Current({":A"}));
+  EXPECT_GT(res.errors, 0);
+  EXPECT_TRUE(res.end);
   EXPECT_EQ(h.run.data.AnzVar, 0);
   EXPECT_EQ(h.Screen().find("nicht vorhanden"), std::string::npos);
 }
@@ -217,35 +226,36 @@ TEST(Description, ManyErrorsNeverWrapTheIndicator) {
   std::string keys;
   for (int i = 0; i < 40; ++i) keys += "{Enter}";
   Harness h(keys + "{Esc}");
-  Read(h, Current(lines));
-  EXPECT_GT(h.run.core.err, 0);
+  const DescriptionResult res = Read(h, Current(lines));
+  EXPECT_GT(res.errors, 0);
+  EXPECT_TRUE(res.end);
 }
 
 TEST(Description, MissingFile) {
   {
     // A description without variables is as good as none.
     Harness h("{Enter}");
-    Read(h, Current({"* nur Kommentar"}));
+    const DescriptionResult res = Read(h, Current({"* nur Kommentar"}));
     EXPECT_EQ(h.Row(1), "Beschreibung: X.ZDB   0 Variable");
     EXPECT_EQ(h.Row(2), " +++ nicht vorhanden");
-    EXPECT_EQ(h.run.core.err, 0);
+    EXPECT_FALSE(res.end);
   }
   {
     Harness h("{Enter}");
-    ReadDescription(h.run, "X.ZDB");
+    const DescriptionResult res = ReadDescription(h.run.io, h.run.data, "X.ZDB");
     EXPECT_EQ(h.Screen(),
               "Beschreibung: X.ZDB +++ nicht vorhanden\n"
               "Benutzen Sie Spaltenpositionen statt Variablennamen !\n"
               "Ret / Esc\n");
-    EXPECT_EQ(h.run.core.err, 0);
+    EXPECT_FALSE(res.end);
   }
   {
     Harness h("{Esc}");
-    h.run.core.trace = -1;
-    ReadDescription(h.run, "X.ZDB");
+    h.run.cs.trace = -1;
+    const DescriptionResult res = ReadDescription(h.run.io, h.run.data, "X.ZDB");
     EXPECT_EQ(h.Row(1), "Beschreibung: X.ZDB nicht vorhanden ---");
     EXPECT_EQ(h.Row(2), " +++ nicht vorhanden");
-    EXPECT_EQ(h.run.core.err, 1);
+    EXPECT_TRUE(res.end);
   }
 }
 
@@ -289,11 +299,17 @@ TEST(Description, ReadFaultEndsTheRun) {
     fs.good = good;
     fs.Put("X.ZDB", bytes);
     zq::Run run(term, fs);
-    EXPECT_THROW(ReadDescription(run, "X.ZDB"), DataReadError);
+    // The error names the description; the main loop writes the message.
+    try {
+      ReadDescription(run.io, run.data, "X.ZDB");
+      ADD_FAILURE() << "no DataReadError";
+    } catch (const DataReadError& e) {
+      EXPECT_EQ(e.source, DataReadError::kDescription);
+      EXPECT_EQ(e.name, "X.ZDB");
+    }
     EXPECT_EQ(run.data.AnzVar, 0);
     EXPECT_EQ(run.con.screen().RowTrimmed(1), "Beschreibung: X.ZDB");
-    EXPECT_EQ(run.con.screen().RowTrimmed(2),
-              " +++ E/A-Fehler beim Lesen der Datenbeschreibung X.ZDB");
+    EXPECT_EQ(run.con.screen().RowTrimmed(2), "");
     EXPECT_EQ(run.con.screen().RowTrimmed(3), "");
   }
 }
@@ -341,7 +357,7 @@ TEST(Description, OldFormatErrors) {
 
 TEST(Description, TraceEchoesEveryLineAndEveryVariable) {
   Harness h;
-  h.run.core.trace = 1;
+  h.run.cs.trace = 1;
   Read(h, Current({"* Kopf", "&1-3 G", "5:A", "+ B"}));
   EXPECT_EQ(h.Screen(),
             "Beschreibung: X.ZDB lesen   2=* Kopf\n"
@@ -359,20 +375,21 @@ TEST(Description, TracePauseAtTheTwentiethVariable) {
   for (int i = 1; i <= 21; ++i) lines.push_back(std::to_string(i) + ":V" + std::to_string(i));
   struct Case {
     std::string keys;
-    int err, vars;
+    bool ends;  // the start-up ends
+    int vars;
     std::string end;  // the end of the screen
   };
   const Case cases[] = {
-      {"{Esc}", 1, 0, " 21=20:V20\nESC= abbrechen, @= protokollieren, sonst weiter \xAE \x1B\n"},
-      {"{Enter}", 0, 21, " 21=20:V20\n 20=20:V20\n 22=21:V21\n 21=21:V21\n  21 Variable\n"},
-      {"x", 0, 21, "sonst weiter \xAE x\n 20=20:V20\n  21 Variable\n"},
+      {"{Esc}", true, 0, " 21=20:V20\nESC= abbrechen, @= protokollieren, sonst weiter \xAE \x1B\n"},
+      {"{Enter}", false, 21, " 21=20:V20\n 20=20:V20\n 22=21:V21\n 21=21:V21\n  21 Variable\n"},
+      {"x", false, 21, "sonst weiter \xAE x\n 20=20:V20\n  21 Variable\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Harness h(c.keys);
-    h.run.core.trace = 1;
-    Read(h, Current(lines));
-    EXPECT_EQ(h.run.core.err, c.err);
+    h.run.cs.trace = 1;
+    const DescriptionResult res = Read(h, Current(lines));
+    EXPECT_EQ(res.end, c.ends);
     EXPECT_EQ(h.run.data.AnzVar, c.vars);
     std::string screen = h.Screen();
     ASSERT_GE(screen.size(), c.end.size());
@@ -418,7 +435,7 @@ TEST_F(Resolve, WordsToSlotsAndColumns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    Reference got = ResolveReference(h.run, c.word);
+    Reference got = ResolveWord(h, c.word);
     EXPECT_EQ(got.ref, c.ref);
     EXPECT_EQ(got.err, c.err);
   }
@@ -426,7 +443,7 @@ TEST_F(Resolve, WordsToSlotsAndColumns) {
 
 TEST_F(Resolve, AmbiguousPrefixIsShownAndUnresolvable) {
   h.run.con.screen().ClrScr();
-  Reference got = ResolveReference(h.run, "AL");
+  Reference got = ResolveWord(h, "AL");
   EXPECT_EQ(got.err, 1);
   EXPECT_EQ(got.ref, 0);
   EXPECT_EQ(h.Screen(), "ALTERSGR ? ALTER ?\n");
@@ -434,18 +451,18 @@ TEST_F(Resolve, AmbiguousPrefixIsShownAndUnresolvable) {
 
 TEST_F(Resolve, NumberMarkComesFromTheSettings) {
   h.run.pat.syn.NumberMark = '#';
-  EXPECT_EQ(ResolveReference(h.run, "#2").ref, 2);
-  EXPECT_EQ(ResolveReference(h.run, "SEX#1").ref, 3);
-  EXPECT_EQ(ResolveReference(h.run, "$2").err, 1);
+  EXPECT_EQ(ResolveWord(h, "#2").ref, 2);
+  EXPECT_EQ(ResolveWord(h, "SEX#1").ref, 3);
+  EXPECT_EQ(ResolveWord(h, "$2").err, 1);
 }
 
 TEST(ResolveOrder, ExactMatchAfterACandidate) {
   Harness h;
   Read(h, Current({"1:ALTERSGRUPPE", "2:ALTER"}));
-  EXPECT_EQ(ResolveReference(h.run, "ALTER").ref, 2);
+  EXPECT_EQ(ResolveWord(h, "ALTER").ref, 2);
   Harness h2;
   Read(h2, Current({"1:ALTERSGRUPPE", "2:ALTERX", "3:ALTER"}));
-  Reference got = ResolveReference(h2.run, "ALTER");
+  Reference got = ResolveWord(h2, "ALTER");
   EXPECT_EQ(got.err, 1);  // the ambiguity came first
 }
 

@@ -115,12 +115,13 @@ void DescriptionRound(uint64_t seed) {
   const std::string file = DescriptionFile(g, &old_format);
   const std::string where = "seed " + std::to_string(seed) + " file <" + test::Printable(file) + ">";
   static const int kTrace[] = {0, 0, 0, -1, 1};
-  r.core.trace = static_cast<int8_t>(g.Pick(kTrace));
+  r.cs.trace = static_cast<int8_t>(g.Pick(kTrace));
   if (g.OneIn(4)) r.pat.syn = SyntaxChars{';', '|', '+', '~', '[', ']', '%'};
   h.fs.Put("X.ZDB", file);
   bool ended = false;
+  DescriptionResult res;
   try {
-    ReadDescription(r, "X.ZDB");
+    res = ReadDescription(r.io, r.data, "X.ZDB");
   } catch (const InputEnded&) {
     ended = true;
   }
@@ -129,7 +130,8 @@ void DescriptionRound(uint64_t seed) {
   ASSERT_LE(d.AnzVar, VarMax) << where;
   if (ended) return;
   if (d.AnzVar > 0) {
-    EXPECT_EQ(r.core.err, 0) << where;
+    EXPECT_EQ(res.errors, 0) << where;
+    EXPECT_FALSE(res.end) << where;
   }
   for (int k = 1; k <= d.AnzVar; ++k) {
     const Variable& v = d.var[k];
@@ -146,7 +148,7 @@ void DescriptionRound(uint64_t seed) {
   for (int n = 0; n < 20; ++n) {
     std::string w = Word(g);
     if (g.OneIn(3)) w = d.AnzVar > 0 ? d.var[g.Range(1, d.AnzVar)].name.substr(0, static_cast<size_t>(g.Range(0, 8))) : w;
-    Reference ref = ResolveReference(r, w);
+    Reference ref = ResolveReference(r.io, d, r.pat.syn.NumberMark, w);
     if (ref.err == 0) {
       EXPECT_LE(ref.ref, d.AnzVar) << where << " word <" << w << ">";
     }
@@ -155,8 +157,8 @@ void DescriptionRound(uint64_t seed) {
   // The overview of the table, in every sort order.
   for (int8_t order : {0, 1, -1}) {
     r.pat.sort_order = order;
-    SortVariables(r);
-    ShowVariables(r, false);
+    SortVariables(r.data, r.pat);
+    ShowVariables(r.penv, false, res.end);
   }
 }
 
@@ -250,7 +252,7 @@ void CasesRound(uint64_t seed) {
   ASSERT_TRUE(r.data.file);
   const int start = g.OneIn(4) ? g.Range(1, 10) : 1;
   const int count = g.OneIn(4) ? g.Range(0, 20) : 65000;
-  const int lines = IndexLines(r, start, count);
+  const int lines = IndexLines(r.data, start, count).lines;
 
   const long wanted = std::max<long>(1, static_cast<long>(start) + count - 1);
   const size_t expect_n = std::min<size_t>(model.size(), static_cast<size_t>(wanted));
@@ -277,7 +279,7 @@ void CasesRound(uint64_t seed) {
   for (size_t i = 0; i < expect_n; ++i)
     if (g.OneIn(4)) r.data.index[i] = -r.data.index[i];
   for (int i = -2; i <= lines + 2; ++i) {
-    ReadCase(r, i);
+    ReadCase(r.data, i);
     ASSERT_EQ(r.data.line.size(), static_cast<size_t>(CaseLen)) << where;
     std::string want(CaseLen, ' ');
     if (i >= 0 && i < lines) {
@@ -289,13 +291,13 @@ void CasesRound(uint64_t seed) {
       EXPECT_EQ(r.data.line, want) << where << " case " << i;
     }
     int s = g.Range(-300, 300), len = g.Range(-2, 300);
-    EXPECT_EQ(Columns(r, s, len).size(), static_cast<size_t>(std::max(len, 0))) << where;
+    EXPECT_EQ(Columns(r.data, s, len).size(), static_cast<size_t>(std::max(len, 0))) << where;
   }
   r.data.io_error = false;
-  ShowCaseMap(r);
+  const int shown = ShowCaseMap(r.io, r.data);
   int avail = 0;
   for (int i = 0; i < lines; ++i) avail += r.data.index[static_cast<size_t>(i)] > 0;
-  EXPECT_EQ(r.pat.AnzVgge, avail) << where;
+  EXPECT_EQ(shown, avail) << where;
 }
 
 // The entry behind the last case points at the end of the text: reading it
@@ -306,10 +308,10 @@ TEST(DataRobust, ReadingBehindTheLastCaseGivesABlankLine) {
     h.fs.Put("D.DAT", bytes);
     int io = 0;
     h.run.data.file = h.fs.Open("D.DAT", OpenMode::kRead, &io);
-    ASSERT_EQ(IndexLines(h.run, 1, 65000), 1);
-    ReadCase(h.run, 1);
+    ASSERT_EQ(IndexLines(h.run.data, 1, 65000).lines, 1);
+    ReadCase(h.run.data, 1);
     EXPECT_EQ(h.run.data.line, std::string(CaseLen, ' ')) << test::Printable(bytes);
-    ReadCase(h.run, 0);
+    ReadCase(h.run.data, 0);
     EXPECT_EQ(h.run.data.line.substr(0, 3), "12 ") << test::Printable(bytes);
   }
 }

@@ -19,13 +19,14 @@ TEST(SampleDataExtended, LargeDataSetIsDescribedAndIndexed) {
   test::Harness h("{Enter}{Enter}{Enter}");
   h.fs.Put("GROSS.DAT", SourceFile("examples/GROSS.DAT"));
   h.fs.Put("GROSS.ZDB", SourceFile("examples/GROSS.ZDB"));
-  ReadDescription(h.run, "GROSS.ZDB");
-  EXPECT_EQ(h.run.core.err, 0);
+  const DescriptionResult res = ReadDescription(h.run.io, h.run.data, "GROSS.ZDB");
+  EXPECT_EQ(res.errors, 0);
+  EXPECT_FALSE(res.end);
   EXPECT_EQ(h.run.data.AnzVar, 10);
   int io = 0;
   h.run.data.file = h.fs.Open("GROSS.DAT", OpenMode::kRead, &io);
   ASSERT_TRUE(h.run.data.file);
-  EXPECT_EQ(IndexLines(h.run, 1, 65000), 3000);
+  EXPECT_EQ(IndexLines(h.run.data, 1, 65000).lines, 3000);
   EXPECT_LE(3000, MusMax);
   EXPECT_EQ(h.run.data.longest, 17);
   // Every case line has the same length: 17 characters and CR LF.
@@ -40,18 +41,17 @@ TEST(SampleDataExtended, InstallationStartsOnTheLargeDataSet) {
     std::string rel = f;
     h.fs.Put("C:\\WORK\\" + rel.substr(rel.find('/') + 1), SourceFile(rel));
   }
-  StartUp(h.run, {"GROSS.DAT"});
+  const bool started = StartUp(h.run, {"GROSS.DAT"});
   ASSERT_EQ(h.run.pat.AnzVgge, 3000) << h.Screen();
-  EXPECT_EQ(h.run.core.err, 0);
-  InitRun(h.run);
-  EXPECT_EQ(h.run.core.err, 0) << h.Screen();
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(InitRun(h.run)) << h.Screen();
 }
 
 TEST(SampleDataExtended, SurveyNeedsTheStandardEdition) {
   // 28 variables are more than the extended edition's table holds.
   test::Harness h("{Esc}{Esc}");
   h.fs.Put("UMFRAGE.ZDB", SourceFile("examples/UMFRAGE.ZDB"));
-  ReadDescription(h.run, "UMFRAGE.ZDB");
+  ReadDescription(h.run.io, h.run.data, "UMFRAGE.ZDB");
   EXPECT_EQ(h.run.data.AnzVar, 0);
   EXPECT_NE(h.Screen().find("mehr als 12 Variable"), std::string::npos);
 }

@@ -62,10 +62,15 @@ struct Sample : Harness {
     data = SourceFile("examples/" + dat);
     fs.Put(dat, data);
     fs.Put(zdb, SourceFile("examples/" + zdb));
-    ReadDescription(run, zdb);
+    description = ReadDescription(run.io, run.data, zdb);
     int io = 0;
     run.data.file = fs.Open(dat, OpenMode::kRead, &io);
-    lines = run.data.file ? IndexLines(run, 1, 65000) : -1;
+    lines = -1;
+    if (run.data.file) {
+      const IndexResult indexed = IndexLines(run.data, 1, 65000);
+      lines = indexed.lines;
+      overflow = indexed.overflow;
+    }
   }
   std::vector<Slot> Slots() const {
     std::vector<Slot> v;
@@ -78,7 +83,9 @@ struct Sample : Harness {
     return line.substr(s.start - 1, s.len);
   }
   std::string data;
+  DescriptionResult description;
   int lines;
+  bool overflow = false;  ///< more lines than the edition's cases
 };
 
 /// Allowed values of a field: a set of codes, or a two-digit or three-digit
@@ -117,7 +124,8 @@ void CheckCases(const Sample& s, int width, const std::map<std::string, Domain>&
 
 TEST(SampleData, SurveyDescriptionFitsItsData) {
   Sample s("UMFRAGE.DAT", "UMFRAGE.ZDB");
-  EXPECT_EQ(s.run.core.err, 0);
+  EXPECT_EQ(s.description.errors, 0);
+  EXPECT_FALSE(s.description.end);
   const std::vector<Slot> want = {
       {"LFDNR", 1, 4},   {"GESCHL", 6, 1},  {"ALTER", 7, 2},   {"ALTGR", 9, 1},
       {"BILDUNG", 10, 1}, {"EINKOMM", 11, 1}, {"WOHNORT", 12, 1}, {"ERWERB", 13, 1},
@@ -154,7 +162,8 @@ TEST(SampleData, SurveyDescriptionFitsItsData) {
 
 TEST(SampleData, LargeDescriptionFitsItsDataAndLeavesRoomForColumns) {
   Sample s("GROSS.DAT", "GROSS.ZDB");
-  EXPECT_EQ(s.run.core.err, 0);
+  EXPECT_EQ(s.description.errors, 0);
+  EXPECT_FALSE(s.description.end);
   const std::vector<Slot> want = {
       {"LFDNR", 1, 4},   {"REGION", 6, 1},  {"GESCHL", 7, 1}, {"ALTER", 8, 2},
       {"ALTGR", 10, 1},  {"BILDUNG", 11, 1}, {"ERWERB", 12, 1}, {"EINKOMM", 13, 1},
@@ -164,10 +173,9 @@ TEST(SampleData, LargeDescriptionFitsItsDataAndLeavesRoomForColumns) {
   // The extended edition holds 12 variables; two stay free for column
   // positions in a pattern.
   EXPECT_LE(s.run.data.AnzVar, 12 - 2);
-  // More than the standard edition holds: the scan stops with its message.
+  // More than the standard edition holds: the scan stops and says so.
   EXPECT_EQ(s.lines, 0);
-  EXPECT_NE(s.Screen().find("mehr als " + std::to_string(MusMax) + " Vorgaenge"),
-            std::string::npos);
+  EXPECT_TRUE(s.overflow);
 
   bool clean = false;
   std::vector<std::string> lines = CrLfLines(s.data, &clean);
@@ -204,10 +212,8 @@ TEST(SampleData, PatternsOfTheHelpTextCompile) {
     SCOPED_TRACE(c.line);
     s.run.pat.line = c.line;
     s.run.cs.hist.kept = c.line;
-    CompilePattern(s.run);
-    ASSERT_EQ(s.run.core.err, 0);
-    ReadComparison(s.run);
-    ASSERT_EQ(s.run.core.err, 0);
+    ASSERT_EQ(CompilePattern(s.run.penv), kPatOk);
+    ASSERT_EQ(ReadComparison(s.run.penv), kPatOk);
     const CompiledPattern& cp = s.run.pat.cp;
     EXPECT_EQ(cp.VarAkt, c.items);
     EXPECT_EQ(cp.DriVarCount, c.third);
@@ -225,12 +231,11 @@ TEST(SampleData, InstallationStartsOnTheSurvey) {
     std::string rel = f;
     h.fs.Put("C:\\WORK\\" + rel.substr(rel.find('/') + 1), SourceFile(rel));
   }
-  StartUp(h.run, {});
+  const bool started = StartUp(h.run, {});
   ASSERT_EQ(h.run.pat.AnzVgge, 300) << h.Screen();
-  EXPECT_EQ(h.run.core.err, 0);
+  EXPECT_TRUE(started);
   EXPECT_EQ(h.run.data.AnzVar, 28);
-  InitRun(h.run);
-  EXPECT_EQ(h.run.core.err, 0) << h.Screen();
+  EXPECT_TRUE(InitRun(h.run)) << h.Screen();
   EXPECT_EQ(h.run.pat.syn.NumberMark, '$');
 }
 
@@ -250,9 +255,8 @@ TEST(SampleData, AlternativeInstallationStartsWithItsDefaultCall) {
   ASSERT_GT(north, 0);
   StartUp(h.run, {});
   ASSERT_EQ(h.run.pat.AnzVgge, north) << h.Screen();
-  EXPECT_EQ(h.run.core.KodArt, 1);
-  InitRun(h.run);
-  EXPECT_EQ(h.run.core.err, 0) << h.Screen();
+  EXPECT_EQ(h.run.cs.out.KodArt, 1);
+  EXPECT_TRUE(InitRun(h.run)) << h.Screen();
   EXPECT_EQ(h.run.pat.syn.GroupSeparator, '|');
 }
 
@@ -275,6 +279,7 @@ struct Settings : Harness {
     fs.Put("C:\\WORK\\ZELORA-Q.ZSX", zsx);
     run.core.zsy_name = "C:\\WORK\\ZELORA-Q.ZSY";
     run.core.zsx_name = "C:\\WORK\\ZELORA-Q.ZSX";
+    run.cs.out.settings_name = run.core.zsy_name;  // as the start-up copies it
   }
   std::string zsy, zsx;
 };
@@ -303,13 +308,13 @@ TEST(SettingsFiles, ActionTablesAreReadAndEveryOfferedActionIsReachable) {
   for (const Install& i : kInstalls) {
     SCOPED_TRACE(i.dir);
     Settings s(i);
-    ASSERT_TRUE(ReadActionTable(s.run, s.run.core.zsy_name)) << s.Screen();
+    ASSERT_TRUE(ReadActionTable(s.run.io, s.run.core.actions, s.run.core.zsy_name)) << s.Screen();
     EXPECT_NE(s.Screen().find(i.banner), std::string::npos);
     EXPECT_EQ(s.Screen().find(i.hidden_banner), std::string::npos);
     std::map<int, std::pair<std::string, int>> offered;
     for (int k = 0; k < kActionCount; ++k)
-      if (s.run.st.action_slot[k] != 0)
-        offered[k] = {s.run.st.action_name[k], s.run.st.action_slot[k]};
+      if (s.run.core.actions.action_slot[k] != 0)
+        offered[k] = {s.run.core.actions.action_name[k], s.run.core.actions.action_slot[k]};
     CheckLayout(offered);
     // The end of the program is always offered.
     ASSERT_TRUE(offered.count(0));
@@ -320,7 +325,7 @@ TEST(SettingsFiles, PlannedLayoutOfTheInstalledTable) {
   // Actions that are not offered yet carry their planned slot as
   // "Platz nn" behind the ";"; the plan must make a usable screen too.
   Settings s(kInstalls[0]);
-  ASSERT_TRUE(ReadActionTable(s.run, s.run.core.zsy_name));
+  ASSERT_TRUE(ReadActionTable(s.run.io, s.run.core.actions, s.run.core.zsy_name));
   bool clean = false;
   std::map<int, std::pair<std::string, int>> planned;
   for (const std::string& l : CrLfLines(s.zsy, &clean)) {
@@ -329,10 +334,10 @@ TEST(SettingsFiles, PlannedLayoutOfTheInstalledTable) {
     size_t plan = l.find("Platz ", l.find(';'));
     if (plan == std::string::npos) continue;
     int slot = std::stoi(l.substr(plan + 6, 2));
-    if (s.run.st.action_slot[num] != 0) {
-      EXPECT_EQ(s.run.st.action_slot[num], slot);
+    if (s.run.core.actions.action_slot[num] != 0) {
+      EXPECT_EQ(s.run.core.actions.action_slot[num], slot);
     }
-    planned[num] = {s.run.st.action_name[num], slot};
+    planned[num] = {s.run.core.actions.action_name[num], slot};
   }
   EXPECT_EQ(planned.size(), 30u);
   CheckLayout(planned);
@@ -356,14 +361,14 @@ TEST(SettingsFiles, RepresentationsAndSyntaxCharacters) {
       EXPECT_FALSE(std::isalnum(static_cast<unsigned char>(ch))) << ch;
     }
     EXPECT_EQ(std::set<char>(got.begin(), got.end()).size(), 7u);
-    for (const std::string& r : s.run.core.repr) EXPECT_EQ(r.size(), 40u);
+    for (const std::string& r : s.run.cs.out.repr) EXPECT_EQ(r.size(), 40u);
     if (n == 0) {
-      EXPECT_EQ(s.run.core.repr[0], test::kReprM1);
-      EXPECT_EQ(s.run.core.repr[1], test::kRepr0);
-      EXPECT_EQ(s.run.core.repr[2], test::kRepr1);
+      EXPECT_EQ(s.run.cs.out.repr[0], test::kReprM1);
+      EXPECT_EQ(s.run.cs.out.repr[1], test::kRepr0);
+      EXPECT_EQ(s.run.cs.out.repr[2], test::kRepr1);
     } else {
-      EXPECT_NE(s.run.core.repr[1], test::kRepr0);
-      EXPECT_EQ(s.run.core.repr[0].substr(29, 7), "[ANSI] ");
+      EXPECT_NE(s.run.cs.out.repr[1], test::kRepr0);
+      EXPECT_EQ(s.run.cs.out.repr[0].substr(29, 7), "[ANSI] ");
     }
   }
 }
@@ -376,10 +381,10 @@ TEST(SettingsFiles, DefaultCallsNameTheSampleData) {
   };
   for (const Case& c : {Case{0, "UMFRAGE.DAT ", -1}, Case{1, "GROSS.DAT 2,100 6=1 ", 1}}) {
     Settings s(kInstalls[c.install]);
-    s.run.core.KodArt = 0;
+    s.run.cs.out.KodArt = 0;
     ASSERT_TRUE(ReadCallLine(s.run, s.run.core.zsx_name));
     EXPECT_EQ(s.run.core.call_line, c.call);
-    EXPECT_EQ(s.run.core.KodArt, c.kod_art);
+    EXPECT_EQ(s.run.cs.out.KodArt, c.kod_art);
     std::string data = c.call.substr(0, c.call.find(' '));
     EXPECT_FALSE(SourceFile("examples/" + data).empty()) << data;
   }
@@ -411,9 +416,9 @@ TEST(SettingsFiles, PrinterSequences) {
     SCOPED_TRACE(std::string(1, c.kind) + " of " + kInstalls[c.install].dir);
     Settings s(kInstalls[c.install]);
     s.run.cs.out.current = "PRN";
-    ASSERT_EQ(OpenChannel(s.run, 1), 1);
-    SendPrinterSequence(s.run, c.kind);
-    CloseChannel(s.run);
+    ASSERT_EQ(OpenChannel(s.run.io, 1), 1);
+    SendPrinterSequence(s.run.io, c.kind);
+    CloseChannel(s.run.io);
     EXPECT_EQ(s.fs.Get("PRN"), c.want);
   }
 }
@@ -444,9 +449,9 @@ TEST(SettingsFiles, HelpTopicsOfTheProgramHaveSections) {
   // The installed help explains every named action of the table
   // (topic "$" + name, as the help action builds it).
   Settings s(kInstalls[0]);
-  ASSERT_TRUE(ReadActionTable(s.run, s.run.core.zsy_name));
+  ASSERT_TRUE(ReadActionTable(s.run.io, s.run.core.actions, s.run.core.zsy_name));
   for (int k = 0; k < kActionCount; ++k) {
-    const std::string& name = s.run.st.action_name[k];
+    const std::string& name = s.run.core.actions.action_name[k];
     if (name.empty() || name == "MINUS" || name == "MAL" || name == "DURCH") continue;
     EXPECT_TRUE(HasSection(s.zsx, "$" + name)) << name;
   }

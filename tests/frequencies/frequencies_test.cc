@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/dispatch.h"
 #include "analysis/fixture.h"
+#include "app/dispatch.h"
 #include "support/harness.h"
 
 namespace zq {
@@ -23,7 +23,7 @@ const std::string kTableHeading =
 void RunH(Harness& h, int8_t mode, uint8_t key) {
   h.run.cs.out.protocol_name = "DATA.ZDP";
   h.run.ana.current = 'H';
-  h.run.ana.chart_mode = mode;
+  h.run.freq.chart_mode = mode;
   h.run.cs.key.preset = key;
   h.run.cs.key.preset_code = 0;
   Dispatch(h.run);
@@ -255,7 +255,7 @@ TEST(ChartOptionsTest, Choices) {
     Harness h(c.keys);
     SetStore(h.run, 1, 0, {{"1", 1}});
     RunH(h, c.mode, 254);
-    EXPECT_EQ(h.run.ana.chart_mode, c.after) << c.keys;
+    EXPECT_EQ(h.run.freq.chart_mode, c.after) << c.keys;
     EXPECT_EQ(h.Screen().find("Su:") != std::string::npos, c.output) << c.keys;
     EXPECT_EQ(h.run.cs.key.last, c.end) << c.keys;
     EXPECT_EQ(h.term.pending(), 0u) << c.keys;
@@ -293,7 +293,7 @@ TEST(ChartOptionsTest, ScaleQuestionAndBell) {
   EXPECT_EQ(h.Row(2), prompt + "P");  // written over the first answer
   EXPECT_EQ(h.Row(3), "je Symbol wieviel Merkmalstraeger: 4");
   EXPECT_EQ(h.Row(4), "V");
-  EXPECT_EQ(h.run.ana.chart_mode, 4);
+  EXPECT_EQ(h.run.freq.chart_mode, 4);
 }
 
 // 22 numeric rows on the screen: the page pause comes before the 21st.

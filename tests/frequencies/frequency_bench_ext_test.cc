@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "analysis/dispatch.h"
+#include "app/dispatch.h"
 #include "console/output.h"
 #include "platform/headless_terminal.h"
 #include "platform/files.h"
@@ -49,21 +49,20 @@ TEST(FrequencyBench, DistinctPatternsToTheProtocolFile) {
   HeadlessTerminal term;
   DiskFileSystem fs;
   zq::Run r(term, fs);
-  r.core.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
-  r.core.KodArt = -1;
-  SetDisplayChars(r, false);
+  r.cs.out.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
+  r.cs.out.KodArt = -1;
+  SetDisplayChars(r.io, false);
   r.cs.out.protocol_name = dir + "/BENCH.ZDP";
   r.data.var[1] = {"CODE", 1, 4, 1};
   r.data.AnzVar = 1;
   int io = 0;
   r.data.file = fs.Open(dir + "/BENCH.DAT", OpenMode::kRead, &io);
   ASSERT_TRUE(r.data.file);
-  ASSERT_EQ(IndexLines(r, 1, 32767), kLines);
+  ASSERT_EQ(IndexLines(r.data, 1, 32767).lines, kLines);
 
   const auto t0 = Clock::now();
   r.pat.line = "CODE";
-  CompilePattern(r);
-  ASSERT_EQ(r.core.err, 0);
+  ASSERT_EQ(CompilePattern(r.penv), kPatOk);
   test::Collect(r);
   r.pat.MusVon = 1;
   r.pat.MusBis = r.pat.MusZae;
@@ -75,7 +74,7 @@ TEST(FrequencyBench, DistinctPatternsToTheProtocolFile) {
   double ms[2];
   for (int k = 0; k < 2; ++k) {
     r.ana.current = 'H';
-    r.ana.chart_mode = k == 0 ? -2 : 0;
+    r.freq.chart_mode = k == 0 ? -2 : 0;
     r.cs.key.preset = 'H';
     r.cs.key.preset_code = 0;
     const auto a = Clock::now();

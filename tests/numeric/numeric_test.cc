@@ -1,5 +1,6 @@
 // Number conversions of codes and the univariate and pair routines, checked
 // against values worked out by hand.
+#include "base/numbers.h"
 #include "numeric/numeric.h"
 
 #include <gtest/gtest.h>
@@ -77,12 +78,15 @@ void Fill(Run& r, const std::vector<std::pair<std::string, int>>& rows) {
   r.pat.MusBis = static_cast<int16_t>(i);
 }
 
-void Univariate(Run& r, int width) {
-  r.biv.uv_from = r.pat.MusVon;
-  r.biv.uv_to = r.pat.MusBis;
-  r.biv.uv_start = 1;
-  r.biv.uv_width = width;
-  UnivariateMoments(r);
+UnivariateBlock Univariate(const Run& r, int width) {
+  return UnivariateMoments(r.pat.store, r.pat.MusVon, r.pat.MusBis, 1, width);
+}
+
+// The counts of store entries 1..MusZae.
+std::vector<int16_t> Counts(const Run& r) {
+  std::vector<int16_t> c;
+  for (int i = 1; i <= r.pat.MusZae; ++i) c.push_back(r.pat.store[i].count);
+  return c;
 }
 
 TEST(UnivariateTest, TwoValuesWithCounts) {
@@ -90,8 +94,7 @@ TEST(UnivariateTest, TwoValuesWithCounts) {
   zq::Run& r = h.run;
   // 7 three times, 9 once; "x" is no number and stays out of every sum.
   Fill(r, {{"7", 3}, {"9", 1}, {"x", 2}});
-  Univariate(r, 1);
-  const UnivariateBlock& u = r.biv.uv;
+  const UnivariateBlock u = Univariate(r, 1);
   EXPECT_EQ(u.n, 4);
   EXPECT_EQ(u.k, 2);
   EXPECT_DOUBLE_EQ(u.sum, 30);
@@ -104,8 +107,8 @@ TEST(UnivariateTest, TwoValuesWithCounts) {
   EXPECT_DOUBLE_EQ(u.m3, 0.75);    // (3 * -0.125 + 3.375) / 4
   EXPECT_DOUBLE_EQ(u.m4, 1.3125);  // (3 * 0.0625 + 5.0625) / 4
   EXPECT_NEAR(u.se, 0.4330127, 1e-7);
-  // The routine restores its own range.
-  EXPECT_EQ(r.pat.store[3].count, 2);
+  // The store is left as it was.
+  EXPECT_EQ(Counts(r), (std::vector<int16_t>{3, 1, 2}));
 }
 
 TEST(UnivariateTest, SingleValueHasNoSpread) {
@@ -113,8 +116,7 @@ TEST(UnivariateTest, SingleValueHasNoSpread) {
   zq::Run& r = h.run;
   Fill(r, {{" 5", 4}});
   r.pat.store[1].count = -4;  // a negative count is taken by its magnitude
-  Univariate(r, 2);
-  const UnivariateBlock& u = r.biv.uv;
+  const UnivariateBlock u = Univariate(r, 2);
   EXPECT_EQ(u.n, 4);
   EXPECT_EQ(u.k, 1);
   EXPECT_DOUBLE_EQ(u.mean, 5);
@@ -123,18 +125,18 @@ TEST(UnivariateTest, SingleValueHasNoSpread) {
   EXPECT_EQ(u.m3, 0);
   EXPECT_EQ(u.m4, 0);
   EXPECT_EQ(u.se, 0);
-  EXPECT_EQ(r.pat.store[1].count, 4);
+  EXPECT_EQ(r.pat.store[1].count, -4);  // the store is left as it was
 }
 
 TEST(UnivariateTest, NoValidValue) {
   test::Harness h;
   zq::Run& r = h.run;
   Fill(r, {{"a", 1}, {" ", 2}});
-  Univariate(r, 1);
-  EXPECT_EQ(r.biv.uv.n, 0);
-  EXPECT_EQ(r.biv.uv.mean, 0);
-  EXPECT_DOUBLE_EQ(r.biv.uv.min, 32555);
-  EXPECT_DOUBLE_EQ(r.biv.uv.max, -32555);
+  const UnivariateBlock u = Univariate(r, 1);
+  EXPECT_EQ(u.n, 0);
+  EXPECT_EQ(u.mean, 0);
+  EXPECT_DOUBLE_EQ(u.min, 32555);
+  EXPECT_DOUBLE_EQ(u.max, -32555);
 }
 
 TEST(UnivariateTest, ExtremesBeyondTheStartMarks) {
@@ -153,9 +155,9 @@ TEST(UnivariateTest, ExtremesBeyondTheStartMarks) {
   for (const Case& c : cases) {
     test::Harness h;
     Fill(h.run, c.rows);
-    Univariate(h.run, 6);
-    EXPECT_DOUBLE_EQ(h.run.biv.uv.min, c.min) << c.rows[0].first;
-    EXPECT_DOUBLE_EQ(h.run.biv.uv.max, c.max) << c.rows[0].first;
+    const UnivariateBlock u = Univariate(h.run, 6);
+    EXPECT_DOUBLE_EQ(u.min, c.min) << c.rows[0].first;
+    EXPECT_DOUBLE_EQ(u.max, c.max) << c.rows[0].first;
   }
 }
 
@@ -169,14 +171,25 @@ void PairPattern(Run& r, int w1, int w2) {
   cp.TotalWidth = static_cast<uint8_t>(w1 + w2);
 }
 
+// The pair routines over the pattern's range.
+PairBlock Sums(Run& r) { return PairSums(r.pat.store, r.pat.MusVon, r.pat.MusBis, r.pat.cp); }
+void Variances(Run& r, PairBlock& p) {
+  PairVariances(r.pat.store, r.pat.MusVon, r.pat.MusBis, r.pat.cp, p);
+}
+void Covariance(Run& r, PairBlock& p) {
+  PairCovariance(r.pat.store, r.pat.MusVon, r.pat.MusBis, r.pat.cp, p);
+}
+int Table(Run& r, const PairBlock& p) {
+  return WritePairTable(r.io, r.pat, r.pat.MusVon, r.pat.MusBis, p);
+}
+
 TEST(PairTest, SumsVariancesCovarianceAndRegression) {
   test::Harness h;
   zq::Run& r = h.run;
   PairPattern(r, 2, 1);
   // (1,1) twice, (3,5) twice; "7 " is no integer, so (7,1) is left out.
   Fill(r, {{" 11", 2}, {" 35", 2}, {"7 1", 1}});
-  PairSums(r);
-  const PairBlock& p = r.biv.pr;
+  PairBlock p = Sums(r);
   EXPECT_EQ(p.n, 4);
   EXPECT_EQ(p.sum_x, 8);
   EXPECT_EQ(p.sum_y, 12);
@@ -190,14 +203,14 @@ TEST(PairTest, SumsVariancesCovarianceAndRegression) {
   EXPECT_DOUBLE_EQ(p.mean_x, 2);
   EXPECT_DOUBLE_EQ(p.mean_y, 3);
   EXPECT_EQ(r.pat.store[3].count, -1);  // negative until the analysis ends
-  PairVariances(r);
+  Variances(r, p);
   EXPECT_DOUBLE_EQ(p.sxx, 4);
   EXPECT_DOUBLE_EQ(p.syy, 16);
   EXPECT_DOUBLE_EQ(p.var_x, 1);
   EXPECT_DOUBLE_EQ(p.var_y, 4);
   EXPECT_DOUBLE_EQ(p.sd_x, 1);
   EXPECT_DOUBLE_EQ(p.sd_y, 2);
-  PairCovariance(r, 1);
+  Covariance(r, p);
   EXPECT_DOUBLE_EQ(p.sxy, 8);
   EXPECT_DOUBLE_EQ(p.cov, 2);
   EXPECT_DOUBLE_EQ(p.slope_yx, 2);
@@ -206,7 +219,7 @@ TEST(PairTest, SumsVariancesCovarianceAndRegression) {
   EXPECT_DOUBLE_EQ(p.icpt_xy, 0.5);
   EXPECT_DOUBLE_EQ(p.zsum, 4);
   EXPECT_DOUBLE_EQ(p.r, 1);
-  EXPECT_EQ(h.Screen(), "");  // flag 1 writes nothing
+  EXPECT_EQ(h.Screen(), "");  // the sums write nothing
 }
 
 TEST(PairTest, NoPairsAndConstantVariable) {
@@ -214,24 +227,24 @@ TEST(PairTest, NoPairsAndConstantVariable) {
   zq::Run& r = h.run;
   PairPattern(r, 1, 1);
   Fill(r, {{"a1", 3}, {"1 ", 2}});
-  PairSums(r);
-  EXPECT_EQ(r.biv.pr.n, 0);
-  EXPECT_EQ(r.biv.pr.mean_x, 0);
-  EXPECT_EQ(r.biv.pr.range_x, 0);
-  EXPECT_EQ(r.biv.pr.min_x, 32000);
-  EXPECT_EQ(r.biv.pr.max_y, -32000);
+  PairBlock none = Sums(r);
+  EXPECT_EQ(none.n, 0);
+  EXPECT_EQ(none.mean_x, 0);
+  EXPECT_EQ(none.range_x, 0);
+  EXPECT_EQ(none.min_x, 32000);
+  EXPECT_EQ(none.max_y, -32000);
   EXPECT_EQ(r.pat.store[1].count, -3);
   EXPECT_EQ(r.pat.store[2].count, -2);
 
   // x constant: z-values of x are 0, the slope of y on x is 0.
   Fill(r, {{"21", 1}, {"23", 1}});
-  PairSums(r);
-  PairVariances(r);
-  PairCovariance(r, 1);
-  EXPECT_EQ(r.biv.pr.sxx, 0);
-  EXPECT_EQ(r.biv.pr.slope_yx, 0);
-  EXPECT_DOUBLE_EQ(r.biv.pr.icpt_yx, 2);
-  EXPECT_EQ(r.biv.pr.r, 0);
+  PairBlock p = Sums(r);
+  Variances(r, p);
+  Covariance(r, p);
+  EXPECT_EQ(p.sxx, 0);
+  EXPECT_EQ(p.slope_yx, 0);
+  EXPECT_DOUBLE_EQ(p.icpt_yx, 2);
+  EXPECT_EQ(p.r, 0);
 }
 
 TEST(PairTest, ExtremesBeyondTheStartMarks) {
@@ -240,8 +253,7 @@ TEST(PairTest, ExtremesBeyondTheStartMarks) {
   zq::Run& r = h.run;
   PairPattern(r, 6, 6);
   Fill(r, {{"-32100 32500", 1}, {"-32050 32700", 2}, {"    ab     1", 5}});
-  PairSums(r);
-  const PairBlock& p = r.biv.pr;
+  const PairBlock p = Sums(r);
   EXPECT_EQ(p.n, 3);
   EXPECT_EQ(p.min_x, -32100);
   EXPECT_EQ(p.max_x, -32050);
@@ -258,9 +270,9 @@ TEST(PairTest, SumsAreThirtyTwoBit) {
   zq::Run& r = h.run;
   PairPattern(r, 2, 1);
   Fill(r, {{"991", 3113}});
-  PairSums(r);
-  EXPECT_EQ(r.biv.pr.sum_x, 308187);
-  EXPECT_EQ(r.biv.pr.n, 3113);
+  const PairBlock p = Sums(r);
+  EXPECT_EQ(p.sum_x, 308187);
+  EXPECT_EQ(p.n, 3113);
 }
 
 TEST(PairTest, TableOnTheScreen) {
@@ -268,9 +280,10 @@ TEST(PairTest, TableOnTheScreen) {
   zq::Run& r = h.run;
   PairPattern(r, 1, 1);
   Fill(r, {{"11", 2}, {"35", 2}});
-  PairSums(r);
-  PairVariances(r);
-  PairCovariance(r, 0);
+  PairBlock p = Sums(r);
+  Variances(r, p);
+  Covariance(r, p);
+  const int key = Table(r, p);
   EXPECT_EQ(h.Screen(),
             "\n"
             "            AM \xB3 SA   2.0000  1.0000  3.0000  2.0000\n"
@@ -279,7 +292,7 @@ TEST(PairTest, TableOnTheScreen) {
             "  2:   2     3     5    1.00    1.00    2.00    1.00    4.00   1.000     2.000\n"
             "Su:    4     8    12    ----    ----    ----    ----    8.00    ----     4.000\n"
             "mW:       2.00  3.00 Kov'z und mittl z-Wert-Prod-Sum:   2.00    ----     1.000\n");
-  EXPECT_EQ(r.biv.table_key, 13);
+  EXPECT_EQ(key, 13);
 }
 
 TEST(PairTest, EscAtThePauseEndsTheTableButNotTheSums) {
@@ -291,11 +304,11 @@ TEST(PairTest, EscAtThePauseEndsTheTableButNotTheSums) {
   for (int i = 0; i < 25; ++i) rows.push_back({std::string(1, static_cast<char>('0' + i % 10)) +
                                                    static_cast<char>('0' + i % 10), 1});
   Fill(r, rows);
-  PairSums(r);
-  PairVariances(r);
-  PairCovariance(r, 0);
-  EXPECT_EQ(r.biv.table_key, 27);
-  EXPECT_DOUBLE_EQ(r.biv.pr.r, 1);
+  PairBlock p = Sums(r);
+  Variances(r, p);
+  Covariance(r, p);
+  EXPECT_EQ(Table(r, p), 27);
+  EXPECT_DOUBLE_EQ(p.r, 1);
   EXPECT_EQ(h.Screen().find("Su:"), std::string::npos);
 }
 

@@ -34,7 +34,7 @@ TEST(BoundedRealTest, FitsCutsOrOverflows) {
 
 TEST(BoundedRealTest, WritesToTheOutputChannel) {
   test::Harness h;
-  WriteBoundedReal(h.run, 0.5, 6, 2);
+  WriteBoundedReal(h.run.io, 0.5, 6, 2);
   EXPECT_EQ(h.Row(1), "  0.50");
 }
 

@@ -48,7 +48,7 @@ TEST(CollectionBench, DistinctPatternsOnDisk) {
   auto counting = std::make_unique<CountingFile>(disk.Open(path, OpenMode::kRead, &io));
   CountingFile* file = counting.get();
   h.run.data.file = std::move(counting);
-  ASSERT_EQ(IndexLines(h.run, 1, 65000), kCases);
+  ASSERT_EQ(IndexLines(h.run.data, 1, 65000).lines, kCases);
   ASSERT_EQ(test::Compile(h.run, "NR,KZ/REST"), 0);
 
   using Clock = std::chrono::steady_clock;
@@ -60,11 +60,11 @@ TEST(CollectionBench, DistinctPatternsOnDisk) {
     h.run.pat.MusTop = MusMax;
     h.run.pat.EliSit = 0;
     h.run.pat.AnzVgge = 0;
-    CaseLoop(h.run, 0);
+    CaseLoop(h.run.penv, 0);
     auto t1 = Clock::now();
-    SortStore(h.run, 1, h.run.pat.AnzVgge, 1);
+    SortStore(h.run.pat.store, 1, h.run.pat.AnzVgge, 1);
     auto t2 = Clock::now();
-    MergeStore(h.run, 1);
+    MergeStore(h.run.pat, 1);
     auto t3 = Clock::now();
     loop.push_back(ms(t1 - t0));
     sort.push_back(ms(t2 - t1));

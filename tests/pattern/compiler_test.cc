@@ -90,8 +90,8 @@ TEST(CompilePattern, ColumnPositionItems) {
   EXPECT_EQ(h.run.data.var[8].len, 4);
   EXPECT_EQ(h.run.data.var[10].start, 30);
   EXPECT_EQ(h.run.data.var[10].len, 1);
-  EXPECT_EQ(ItemSlot(h.run, 1), 8);
-  EXPECT_EQ(ItemSlot(h.run, 3), 10);
+  EXPECT_EQ(ItemSlot(h.run.data, h.run.pat.cp, 1), 8);
+  EXPECT_EQ(ItemSlot(h.run.data, h.run.pat.cp, 3), 10);
 
   // Without a description the same works from slot 1 on; '~' is a range
   // mark only in the alternative set.
@@ -241,7 +241,7 @@ TEST(PatternErrors, CodesAndMessages) {
     EXPECT_EQ(h.run.pat.error, c.code);
     EXPECT_EQ(h.run.pat.cp.TrfVgl, 0);
     EXPECT_EQ(h.run.pat.cp.VarAkt > 0, c.list_kept);
-    ShowPatternError(h.run, c.code);
+    ShowPatternError(h.run.io, h.run.pat, c.code);
     EXPECT_EQ(h.Row(1), "");
     for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(h.Row(2 + static_cast<int>(i)), c.rows[i]);
     EXPECT_EQ(h.Row(2 + static_cast<int>(c.rows.size())), "");
@@ -254,7 +254,7 @@ TEST(PatternErrors, AmbiguousBeginningShowsBothNames) {
   EXPECT_EQ(test::Compile(h.run, "GESCHLECHT,ALT"), 101);
   EXPECT_EQ(h.run.pat.cp.VarAkt, 0);
   EXPECT_EQ(h.Row(1), "ALTERSGR ? ALTER ?");
-  ShowPatternError(h.run, 101);
+  ShowPatternError(h.run.io, h.run.pat, 101);
   EXPECT_EQ(h.Row(3), " +++ Musterfehler 101 +++ Variable unbekannt: \xAF" "ALT\xAE");
   // The exact name is taken.
   EXPECT_EQ(test::Compile(h.run, "ALTER"), 0);
@@ -265,7 +265,7 @@ TEST(PatternErrors, StatementCodeAndWaitWhilePaging) {
   Harness h("x");
   h.run.cs.paging = true;
   h.run.pat.bad_token.clear();
-  ShowPatternError(h.run, 1);
+  ShowPatternError(h.run.io, h.run.pat, 1);
   EXPECT_EQ(h.Row(2), " +++ Musterfehler 1 +++ Vergleichs-Logik fehlerhaft:");
   EXPECT_EQ(h.Row(3), " ?-? +++ : \xAF???\xAE");
   EXPECT_EQ(h.term.pending(), 0u);  // the pause took the key

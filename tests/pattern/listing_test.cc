@@ -29,10 +29,9 @@ void Fill(Harness& h, const std::string& line = "ALTER=01") {
 // the screen.
 void RunListing(Harness& h, char key) {
   h.run.cs.key.preset = static_cast<uint8_t>(key);
-  SetOutput(h.run);
-  CaseListing(h.run);
-  h.run.cs.key.preset = ' ';
-  SetOutput(h.run);
+  SetOutput(h.run.io);
+  CaseListing(h.run.penv, IsFileRouting(h.run.cs.key.preset));
+  RouteToConsole(h.run.io);
 }
 
 TEST(CaseListing, FileModeWritesEveryMatchingCase) {
@@ -43,8 +42,7 @@ TEST(CaseListing, FileModeWritesEveryMatchingCase) {
     if (routed) {
       RunListing(h, 'A');
     } else {
-      h.run.cs.key.preset = 'A';
-      CaseListing(h.run);
+      CaseListing(h.run.penv, true);
     }
     EXPECT_EQ(h.fs.Get("D.ZDP"), kHeader + "   1= 101 A\r\n   3= 201 C\r\n   6= 401 D\r\n" +
                                      "    3 Vorgaenge insges \r\n" + kHeader + "<$>\r\n");

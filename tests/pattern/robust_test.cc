@@ -12,6 +12,7 @@
 #include "frequencies/frequencies.h"
 #include "console/output.h"
 #include "pattern/fixture.h"
+#include "pattern/listing.h"
 #include "pattern/screen.h"
 #include "support/robust.h"
 
@@ -181,7 +182,7 @@ void ExpectSoundPattern(const Run& r, bool compiled, const std::string& where) {
       EXPECT_EQ(v, -k) << where;
       ASSERT_LE(r.data.AnzVar + k, VarMax) << where;
     }
-    const Variable& var = r.data.var[ItemSlot(r, k)];
+    const Variable& var = r.data.var[ItemSlot(r.data, r.pat.cp, k)];
     if (v < 0) {
       EXPECT_GE(var.len, 1) << where;
       EXPECT_GE(var.start, 1) << where;
@@ -228,7 +229,7 @@ test::Entries ExpectedStore(const Run& r, const std::vector<std::string>& lines)
   const int groups[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
   const bool repeated = cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] >= 1;
   std::map<std::string, int> counts;
-  for (int i = std::max(0, r.core.start_line - 1); i < r.data.EliMax; ++i) {
+  for (int i = std::max(0, r.core.call.start_line - 1); i < r.data.EliMax; ++i) {
     int32_t slot = r.data.index[static_cast<size_t>(i)];
     if (slot == 0 || (slot < 0 && r.pat.EliSta != 0)) continue;
     const std::string& text = lines[static_cast<size_t>(i)];
@@ -250,7 +251,7 @@ test::Entries ExpectedStore(const Run& r, const std::vector<std::string>& lines)
     for (int g = 0; g < 3; ++g) {
       if (groups[g] == 0) continue;
       const int c = cp.RepeatCount[g];
-      const Variable& v = r.data.var[ItemSlot(r, item + 1)];
+      const Variable& v = r.data.var[ItemSlot(r.data, r.pat.cp, item + 1)];
       const int step = cp.RepeatStep[g] != 0 ? cp.RepeatStep[g] : v.len;
       const std::string whole = parts[static_cast<size_t>(item)];
       for (int k = 0; k < c; ++k) {
@@ -268,7 +269,7 @@ test::Entries ExpectedStore(const Run& r, const std::vector<std::string>& lines)
 bool HasMissingItem(const Run& r, const std::string& s, char code) {
   size_t at = 0;
   for (int k = 1; k <= r.pat.cp.VarAkt && at < s.size(); ++k) {
-    size_t len = r.data.var[ItemSlot(r, k)].len;
+    size_t len = r.data.var[ItemSlot(r.data, r.pat.cp, k)].len;
     std::string part = s.substr(at, len);
     if (!part.empty() && part == std::string(part.size(), code)) return true;
     at += len;
@@ -282,13 +283,13 @@ bool HasMissingItem(const Run& r, const std::string& s, char code) {
 std::vector<int32_t> ExpectedSelection(const Run& r, const std::vector<std::string>& lines) {
   const CompiledPattern& cp = r.pat.cp;
   std::vector<int32_t> index = r.data.index;
-  for (int i = std::max(0, r.core.start_line - 1); i < r.data.EliMax; ++i) {
+  for (int i = std::max(0, r.core.call.start_line - 1); i < r.data.EliMax; ++i) {
     int32_t& slot = index[static_cast<size_t>(i)];
     std::string text = lines[static_cast<size_t>(i)].substr(0, CaseLen);
     if (slot == 0 || text.find_first_not_of(' ') == std::string::npos) continue;
     std::string p;
     for (int k = 1; k <= cp.VarAkt; ++k) {
-      const Variable& v = r.data.var[ItemSlot(r, k)];
+      const Variable& v = r.data.var[ItemSlot(r.data, r.pat.cp, k)];
       for (int c = v.start; c < v.start + v.len; ++c)
         p += c >= 1 && c <= static_cast<int>(text.size()) ? text[static_cast<size_t>(c - 1)] : ' ';
     }
@@ -341,8 +342,7 @@ void OneRound(uint64_t seed) {
   int err = test::Compile(r, line);
   ExpectSoundPattern(r, err == 0, where);
   if (err == 0) {
-    ReadComparison(r);
-    err = r.core.err;
+    err = ReadComparison(r.penv);
     if (err != 0) {
       EXPECT_TRUE(err == 2 || err == 3 || err == 4 || err == 6 || err == 11) << where << " " << err;
     }
@@ -352,13 +352,13 @@ void OneRound(uint64_t seed) {
     EXPECT_NE(std::find(std::begin(kCodes), std::end(kCodes), err), std::end(kCodes)) << where << " " << err;
   }
   if (err != 0) {
-    ShowPatternError(r, err);
+    ShowPatternError(r.io, r.pat, err);
     return;
   }
 
   ++reached.compiled;
   // Collect as the main loop does, some cases set aside or excluded.
-  r.core.start_line = g.OneIn(4) ? g.Range(1, 5) : 1;
+  r.core.call.start_line = g.OneIn(4) ? g.Range(1, 5) : 1;
   r.pat.EliSta = static_cast<int8_t>(g.Range(-1, 0));
   for (int32_t& slot : r.data.index)
     if (g.OneIn(6)) slot = g.OneIn(2) ? -slot : 0;
@@ -376,18 +376,18 @@ void OneRound(uint64_t seed) {
 
   // Missing values, the copy on top and back.
   if (g.OneIn(2)) {
-    r.st.missing = g.OneIn(2) ? ' ' : '0';
+    r.pat.missing.code = g.OneIn(2) ? ' ' : '0';
     test::Entries want;
     for (const auto& e : test::Store(r))
-      if (!HasMissingItem(r, e.first, r.st.missing)) want.push_back(e);
-    RemoveMissing(r);
+      if (!HasMissingItem(r, e.first, r.pat.missing.code)) want.push_back(e);
+    RemoveMissing(r.data, r.pat);
     EXPECT_EQ(test::Store(r), want) << where << " missing";
     ExpectSoundStore(r, r.pat.AnzVgge, where + " missing");
   }
   test::Entries kept = test::Store(r);
-  if (KeepCopyOnTop(r)) {
+  if (KeepCopyOnTop(r.io, r.pat)) {
     r.pat.MusZae = 0;
-    RestoreFromTop(r);
+    RestoreFromTop(r.pat);
     EXPECT_EQ(test::Store(r), kept) << where;
   }
   // The frequencies of what was collected, in every chart mode, paged
@@ -400,28 +400,28 @@ void OneRound(uint64_t seed) {
     for (int k = g.Range(0, 12); k > 0; --k) keys += g.Pick(kPage);
     h.term.AddKeys(keys);
     static const int8_t kModes[] = {-2, 0, 2, -1, 1, 127, -127, 5};
-    r.ana.chart_mode = g.Pick(kModes);
+    r.freq.chart_mode = g.Pick(kModes);
     r.pat.MusVon = 1;
     r.pat.MusBis = r.pat.MusZae;
     r.cs.paging = g.OneIn(2);
     r.cs.key.preset = g.OneIn(4) ? 254 : 'h';
     r.cs.key.preset_code = r.cs.key.preset;
     try {
-      Frequencies(r);
+      Frequencies(r.penv, r.freq);
     } catch (const InputEnded&) {
     }
     EXPECT_EQ(test::Store(r), kept) << where << " frequencies left the store changed";
   }
-  if (g.OneIn(2)) SortStore(r, 1, r.pat.MusZae, g.Range(-MusMux - 2, MusMux + 2));
-  if (g.OneIn(3)) MergeStore(r, g.Range(0, MusMux + 2));
+  if (g.OneIn(2)) SortStore(r.pat.store, 1, r.pat.MusZae, g.Range(-MusMux - 2, MusMux + 2));
+  if (g.OneIn(3)) MergeStore(r.pat, g.Range(0, MusMux + 2));
   EXPECT_LE(r.pat.MusZae, MusMax - 1) << where;
 
   // Identification mode behind the entries.
   if (g.OneIn(4)) {
     int from = g.OneIn(3) ? g.Range(MusMax - 5, MusMax) : r.pat.MusZae;
-    int last = CaseLoop(r, std::max(from, 1));
+    int last = CaseLoop(r.penv, std::max(from, 1));
     EXPECT_LE(last, MusMax - 1) << where;
-    r.core.start_line = 1;
+    r.core.call.start_line = 1;
   }
 
   // The comparison selects: magnitudes and excluded cases stay.
@@ -431,7 +431,7 @@ void OneRound(uint64_t seed) {
     r.pat.EliMod = static_cast<int8_t>(g.Range(-1, 1));
     r.pat.AnzVgge = 0;
     std::vector<int32_t> want = ExpectedSelection(r, data);
-    CaseLoop(r, 0);
+    CaseLoop(r.penv, 0);
     r.pat.EliSit = 0;
     if (r.pat.cp.TrfVgl > 0) {
       EXPECT_EQ(r.data.index, want) << where << " selection, mode " << int{r.pat.EliMod};
@@ -452,11 +452,10 @@ void OneRound(uint64_t seed) {
     r.cs.key.preset = g.OneIn(3) ? 'A' : 'a';
     r.cs.hist.kept = line.substr(0, KeptLen);
     try {
-      CaseListing(r);
+      CaseListing(r.penv, IsFileRouting(r.cs.key.preset));
     } catch (const InputEnded&) {
     }
-    r.cs.key.preset = ' ';
-    SetOutput(r);
+    RouteToConsole(r.io);
     EXPECT_EQ(r.cs.out.current, "CON") << where;
   }
 }
@@ -469,16 +468,16 @@ TEST(PatternRobust, KeptPatternFollowsItsVariablesThroughAReSort) {
   ASSERT_EQ(test::Compile(h.run, "Mu:zeta/ALPHA,7"), 0);
   for (int8_t order : {1, -1, 0, 1}) {
     h.run.pat.sort_order = order;
-    SortVariables(h.run);
+    SortVariables(h.run.data, h.run.pat);
     const CompiledPattern& cp = h.run.pat.cp;
     std::string names;
-    for (int k = 1; k <= 3; ++k) names += h.run.data.var[ItemSlot(h.run, k)].name + " ";
+    for (int k = 1; k <= 3; ++k) names += h.run.data.var[ItemSlot(h.run.data, h.run.pat.cp, k)].name + " ";
     EXPECT_EQ(names, "Mu zeta ALPHA ") << int{order};
-    EXPECT_EQ(h.run.data.var[ItemSlot(h.run, 4)].start, 7) << int{order};
+    EXPECT_EQ(h.run.data.var[ItemSlot(h.run.data, h.run.pat.cp, 4)].start, 7) << int{order};
     EXPECT_EQ(cp.Items[4], -4) << int{order};
   }
   h.run.con.screen().ClrScr();
-  ShowCurrentPattern(h.run);
+  ShowCurrentPattern(h.run.penv);
   EXPECT_EQ(h.Row(1), "Mu() => zeta -> ALPHA, 7");
 }
 

@@ -35,16 +35,16 @@ TEST(SelectionHeader, Variants) {
     SCOPED_TRACE(c.what);
     Harness h;
     h.run.con.Write("old text");
-    h.run.core.input_name = "D.DAT";
-    h.run.core.filter_col = c.filter_col;
-    h.run.core.filter_value = "AB";
+    h.run.data.name = "D.DAT";
+    h.run.core.call.filter_col = c.filter_col;
+    h.run.core.call.filter_value = "AB";
     h.run.data.EliMax = 12;
     h.run.pat.EliSta = c.sta;
     h.run.pat.AnzVgge = 7;
     h.run.st.TrfLge = c.trf;
-    h.run.st.missing = c.missing;
-    h.run.st.missing_on = c.missing_on;
-    ShowSelection(h.run);
+    h.run.pat.missing.code = c.missing;
+    h.run.pat.missing.on = c.missing_on;
+    ShowSelection(h.run.penv, {h.run.st.TrfLge, h.run.st.separator});
     EXPECT_EQ(h.Row(1), c.row);
   }
 }
@@ -80,7 +80,7 @@ TEST(PatternDisplay, GroupsItemsPrefixesAndThirdVariableValue) {
     test::PutStore(h.run, {{"0011x", 1}, {"002xx", 1}});
     h.run.pat.MusVon = 2;
     h.run.pat.DriVar = c.dri_var;
-    ShowCurrentPattern(h.run);
+    ShowCurrentPattern(h.run.penv);
     EXPECT_EQ(h.Row(1), c.shown);
   }
 }
@@ -103,7 +103,7 @@ std::string OverviewRow(const std::string& a, const std::string& b, const std::s
 TEST(VariableOverview, SevenVariablesInThreeRows) {
   Harness h("x");
   test::SetVariables(h.run, test::kVars);
-  ShowVariables(h.run, true);
+  ShowVariables(h.run.penv, true, false);
   EXPECT_EQ(h.Row(3), OverviewRow(Entry(1, 1, 1, "GESCHLECHT"), Entry(5, 2, 4, "BERUF"),
                                   Entry(11, 1, 7, "FRAGE2")));
   EXPECT_EQ(h.Row(4), OverviewRow(Entry(2, 2, 2, "ALTER"), Entry(7, 3, 5, "ORT"), ""));
@@ -121,7 +121,7 @@ TEST(VariableOverview, HistoryHintAndNoVariables) {
   Harness h;
   h.run.cs.hist.newest = 1;
   h.run.cs.hist.entry[1] = " ALTER";
-  ShowVariables(h.run, false);
+  ShowVariables(h.run.penv, false, false);
   EXPECT_EQ(h.Row(4), "Hilfe/Info: (F1)");
   EXPECT_EQ(h.Row(5), "RET / ESC, Spalten:" + std::string(41, ' ') + "edieren mit PFEIL");
   EXPECT_EQ(h.run.con.screen().WhereX(), 26);
@@ -133,8 +133,7 @@ TEST(VariableOverview, PendingPatternErrorSkipsTheKeysAndClearsTheInputLine) {
   test::SetVariables(h.run, test::kVars);
   h.run.con.screen().GotoXY(26, 8);
   h.run.con.Write(std::string(50, '#'));
-  h.run.core.err = 101;
-  ShowVariables(h.run, true);
+  ShowVariables(h.run.penv, true, true);  // pattern error 101 shown
   EXPECT_EQ(h.term.pending(), 1u);
   EXPECT_EQ(h.Row(8), "RET / ESC, Variable:");
 }
@@ -154,7 +153,7 @@ TEST(VariableOverview, PagingThroughFortyFiveVariables) {
     // Keys run out inside the overview: the hints of the key loop are visible.
     Harness h;
     test::SetVariables(h.run, Numbered(45));
-    EXPECT_THROW(ShowVariables(h.run, true), InputEnded);
+    EXPECT_THROW(ShowVariables(h.run.penv, true, false), InputEnded);
     EXPECT_EQ(h.Row(13), "Fuer  45 Variable:" + std::string(14, ' ') + "Abfolge: Ctrl-BILD" +
                              std::string(12, ' ') + "Blaettern: BILD");
     EXPECT_EQ(FirstShown(h), "V01");
@@ -172,16 +171,16 @@ TEST(VariableOverview, PagingThroughFortyFiveVariables) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.key);
     h.term.AddKeys(std::string(s.key) + "x");
-    ShowVariables(h.run, true);
+    ShowVariables(h.run.penv, true, false);
     EXPECT_EQ(h.run.pat.scroll, s.scroll);
     EXPECT_EQ(FirstShown(h), "V" + IntStr(101 + s.scroll).substr(1));
     EXPECT_EQ(h.Row(13), "Fuer  45 Variable:" + std::string(14, ' ') + "Abfolge: Ctrl-BILD");
   }
   // The scroll position is kept between prompts.
   h.term.AddKeys("{PgDn}{PgDn}x");
-  ShowVariables(h.run, true);
+  ShowVariables(h.run.penv, true, false);
   h.term.AddKeys("x");
-  ShowVariables(h.run, true);
+  ShowVariables(h.run.penv, true, false);
   EXPECT_EQ(FirstShown(h), "V16");
   EXPECT_EQ(h.Row(12).substr(50, 16), Entry(45, 1, 45, "V45").substr(0, 16));
 }
@@ -201,13 +200,13 @@ TEST(VariableOverview, SortOrdersCycleAndMoveWholeSlots) {
   for (const char* key : {"{C-PgUp}", "{C-PgDn}"}) {
     for (const char* want : orders) {
       h.term.AddKeys(std::string(key) + "x");
-      ShowVariables(h.run, true);
+      ShowVariables(h.run.penv, true, false);
       EXPECT_EQ(names(), want) << key;
     }
   }
   // The overview shows the new order.
   h.term.AddKeys("{C-PgDn}x");
-  ShowVariables(h.run, true);
+  ShowVariables(h.run.penv, true, false);
   EXPECT_EQ(h.Row(3), OverviewRow(Entry(9, 2, 2, "ALPHA"), Entry(1, 3, 3, "Mu"),
                                   Entry(5, 1, 1, "zeta")));
   EXPECT_EQ(h.run.pat.sort_order, 1);
@@ -220,17 +219,17 @@ TEST(PagePause, TwentyRowsThenAPause) {
   Harness h("{Enter}");
   test::SetVariables(h.run, test::kVars);
   h.run.pat.page_lines = 0;
-  for (int i = 1; i <= 20; ++i) ASSERT_EQ(PagePause(h.run, "Kopf"), 13) << i;
+  for (int i = 1; i <= 20; ++i) ASSERT_EQ(PagePause(h.run.io, h.run.pat, "Kopf"), 13) << i;
   EXPECT_EQ(h.Screen(), "");
   h.run.con.Write("Zeile 20");
-  EXPECT_EQ(PagePause(h.run, "Kopf"), 13);
+  EXPECT_EQ(PagePause(h.run.io, h.run.pat, "Kopf"), 13);
   EXPECT_EQ(h.Row(1), "Kopf");
   EXPECT_EQ(h.term.pending(), 0u);
   EXPECT_EQ(h.run.pat.page_lines, 1);
   // The next pause comes 20 rows later.
-  for (int i = 2; i <= 20; ++i) ASSERT_EQ(PagePause(h.run, "Kopf"), 13) << i;
+  for (int i = 2; i <= 20; ++i) ASSERT_EQ(PagePause(h.run.io, h.run.pat, "Kopf"), 13) << i;
   h.term.AddKeys("{Esc}");
-  EXPECT_EQ(PagePause(h.run, ""), 27);
+  EXPECT_EQ(PagePause(h.run.io, h.run.pat, ""), 27);
   EXPECT_EQ(h.Row(2), "(ESC) (Ret) \xAF");
   EXPECT_EQ(h.term.pending(), 0u);
 }
@@ -258,7 +257,7 @@ TEST(PagePause, AllowedKeysDependOnTheGroups) {
     test::SetVariables(h.run, test::kVars);
     ASSERT_EQ(test::Compile(h.run, c.line), 0);
     h.run.pat.page_lines = 20;
-    EXPECT_EQ(PagePause(h.run, "Kopf"), c.result);
+    EXPECT_EQ(PagePause(h.run.io, h.run.pat, "Kopf"), c.result);
     EXPECT_EQ(h.term.pending(), c.left);
     // Only Return repeats the heading.
     EXPECT_EQ(h.Row(1), c.result == 13 ? "Kopf" : "(ESC) (Ret) \xAF");
@@ -269,7 +268,7 @@ TEST(PagePause, OutputToAFileDoesNotStop) {
   Harness h;
   h.run.cs.out.current = "D.ZDP";
   h.run.pat.page_lines = 20;
-  EXPECT_EQ(PagePause(h.run, "Kopf"), 13);
+  EXPECT_EQ(PagePause(h.run.io, h.run.pat, "Kopf"), 13);
   EXPECT_EQ(h.Screen(), "");
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/dispatch.h"
+#include "analysis/prompt.h"
+#include "app/dispatch.h"
 #include "console/keys.h"
 #include "app/robust_run.h"
 #include "pattern/fixture.h"
@@ -23,22 +24,33 @@ using test::Harness;
 /// Three one-column variables and a two-column one.
 const std::vector<test::Var> kAbc = {{"A", 1, 1}, {"B", 2, 1}, {"C", 3, 2}};
 
+/// One third-variable step as the analysis prompt takes it, through the
+/// stepping of the run's analysis defaults: +1 page down, -1 page up; the
+/// end key (255 run again, 0 collect again). The analysis is remembered.
+int PageStep(Run& r, int direction) {
+  if (!r.ana.step) {
+    ADD_FAILURE() << "no stepping installed: SetAnalysisDefaults first";
+    return -1;
+  }
+  return r.ana.step(direction > 0 ? kScanPgDn : kScanPgUp);
+}
+
 /// Collects the compiled pattern as the main loop does with a third
 /// variable: copy on top, whole range, DriVar 1, then the first step.
 bool CollectAndStep(Run& r) {
   test::Collect(r);
-  bool copied = KeepCopyOnTop(r);
+  bool copied = KeepCopyOnTop(r.io, r.pat);
   r.pat.MusVon = 1;
   r.pat.MusBis = r.pat.MusZae;
   r.pat.DriVar = 1;
-  EXPECT_EQ(StepThirdValue(r, 1), 255);
+  EXPECT_EQ(PageStep(r, 1), 255);
   return copied;
 }
 
 /// The pattern display alone on a cleared screen.
 std::string Display(Harness& h) {
   h.run.con.screen().ClrScr();
-  ShowCurrentPattern(h.run);
+  ShowCurrentPattern(h.run.penv);
   return h.Row(1);
 }
 
@@ -51,6 +63,7 @@ void ThreeValues(Harness& h) {
 
 TEST(ThirdVariableStep, ValuesOneAtATimeThenAllTogether) {
   Harness h("x");  // the key for the STOPP after the last page up
+  SetAnalysisDefaults(h.run);
   ThreeValues(h);
   h.run.ana.current = 'H';
   ASSERT_TRUE(CollectAndStep(h.run));
@@ -78,7 +91,7 @@ TEST(ThirdVariableStep, ValuesOneAtATimeThenAllTogether) {
   };
   for (const Step& s : steps) {
     if (s.key != 0) {
-      EXPECT_EQ(StepThirdValue(h.run, s.key), 255);
+      EXPECT_EQ(PageStep(h.run, s.key), 255);
     }
     const PatternState& p = h.run.pat;
     EXPECT_EQ(p.DriVar, s.drivar) << s.shown;
@@ -93,7 +106,7 @@ TEST(ThirdVariableStep, ValuesOneAtATimeThenAllTogether) {
 
   // Page up in the all-values view: only forward, the view stays.
   h.run.con.screen().ClrScr();
-  EXPECT_EQ(StepThirdValue(h.run, -1), 255);
+  EXPECT_EQ(PageStep(h.run, -1), 255);
   EXPECT_EQ(h.Row(1), ">>>> Drittvariable nur vorwaertsschalten >>>");
   EXPECT_EQ(h.Row(2), "STOPP " + test::kRepr0.substr(20, 1));
   EXPECT_EQ(h.run.con.screen().bells_rung(), 1);
@@ -107,18 +120,19 @@ TEST(ThirdVariableStep, ValuesOneAtATimeThenAllTogether) {
 // left a pattern of the same value in the entries around the store.
 TEST(ThirdVariableStep, WalkStopsAtTheEndsOfTheStore) {
   Harness h;
+  SetAnalysisDefaults(h.run);
   ThreeValues(h);
   ASSERT_TRUE(CollectAndStep(h.run));
-  StepThirdValue(h.run, 1);
-  StepThirdValue(h.run, 1);  // value 2
+  PageStep(h.run, 1);
+  PageStep(h.run, 1);  // value 2
   h.run.pat.store[0] = {"11", 4};
   h.run.pat.store[7] = {"33", 4};
-  StepThirdValue(h.run, 1);
+  PageStep(h.run, 1);
   EXPECT_EQ(h.run.pat.MusVon, 5);
   EXPECT_EQ(h.run.pat.MusBis, 6);
   EXPECT_EQ(h.run.pat.AnzVgge, 3);
-  StepThirdValue(h.run, -1);
-  StepThirdValue(h.run, -1);
+  PageStep(h.run, -1);
+  PageStep(h.run, -1);
   EXPECT_EQ(h.run.pat.MusVon, 1);
   EXPECT_EQ(h.run.pat.MusBis, 2);
   EXPECT_EQ(h.run.pat.AnzVgge, 3);
@@ -129,6 +143,7 @@ TEST(ThirdVariableStep, WalkStopsAtTheEndsOfTheStore) {
 // key then collects again, and the store is never emptied.
 TEST(ThirdVariableStep, RefusedCopy) {
   Harness h;
+  SetAnalysisDefaults(h.run);
   test::SetVariables(h.run, {{"A", 1, 1}, {"NR", 2, 3}});
   std::vector<std::string> lines;
   for (int k = 0; k < 130; ++k) {
@@ -156,7 +171,7 @@ TEST(ThirdVariableStep, RefusedCopy) {
   };
   all_values("first step");
   h.run.ana.preselected = 0;
-  EXPECT_EQ(StepThirdValue(h.run, 1), 0);
+  EXPECT_EQ(PageStep(h.run, 1), 0);
   all_values("page down");
   EXPECT_EQ(h.run.ana.preselected, 'h');
 }
@@ -166,20 +181,21 @@ TEST(ThirdVariableStep, RefusedCopy) {
 // place, and the next page down collects again.
 TEST(ThirdVariableStep, CopyGivenUp) {
   Harness h;
+  SetAnalysisDefaults(h.run);
   ThreeValues(h);
   ASSERT_TRUE(CollectAndStep(h.run));
-  StepThirdValue(h.run, 1);  // value 1
+  PageStep(h.run, 1);  // value 1
   h.run.pat.MusTop = MusMax;
   const PatternState& p = h.run.pat;
-  EXPECT_EQ(StepThirdValue(h.run, 1), 255);
+  EXPECT_EQ(PageStep(h.run, 1), 255);
   EXPECT_EQ(Display(h), "A(2) => B");
   EXPECT_EQ(p.AnzVgge, 2);
-  StepThirdValue(h.run, 1);
-  EXPECT_EQ(StepThirdValue(h.run, 1), 255);
+  PageStep(h.run, 1);
+  EXPECT_EQ(PageStep(h.run, 1), 255);
   EXPECT_EQ(Display(h), "A() => B");
   EXPECT_EQ(test::Store(h.run), (Entries{{"11", 5}, {"12", 2}, {"23", 1}}));
   EXPECT_EQ(p.AnzVgge, 8);
-  EXPECT_EQ(StepThirdValue(h.run, 1), 0);
+  EXPECT_EQ(PageStep(h.run, 1), 0);
   EXPECT_EQ(test::Store(h.run), (Entries{{"11", 5}, {"12", 2}, {"23", 1}}));
 }
 
@@ -226,13 +242,14 @@ TEST(PatternKeys, ChangeTheTargetItem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Harness h;
+    SetAnalysisDefaults(h.run);
     test::SetVariables(h.run, kAbc);
     if (*c.line) {
       ASSERT_EQ(test::Compile(h.run, c.line), 0);
     }
     h.run.ana.current = 'H';
     int end = -1;
-    for (int k : c.keys) end = StepPatternKey(h.run, k);
+    for (int k : c.keys) end = h.run.ana.step(k);
     EXPECT_EQ(end, c.end);
     EXPECT_EQ(Display(h), c.shown);
     // A change remembers the analysis for the collection that follows.
@@ -245,7 +262,7 @@ TEST(PatternKeys, WidthsFollowTheNewItem) {
   Harness h;
   test::SetVariables(h.run, kAbc);
   ASSERT_EQ(test::Compile(h.run, "A:B/A"), 0);
-  EXPECT_EQ(StepPatternKey(h.run, kScanDown), 0);  // B -> C, two columns
+  EXPECT_EQ(StepPatternKey(h.run.penv, kScanDown), StepEnd::kCollectAgain);  // B -> C, two columns
   const CompiledPattern& cp = h.run.pat.cp;
   EXPECT_EQ(cp.DriVarWidth, 1);
   EXPECT_EQ(cp.FirstStart, 2);
@@ -264,14 +281,14 @@ TEST(PatternKeys, ThroughTheAnalysisPrompt) {
   ASSERT_EQ(test::Compile(h.run, "A:B,C,A"), 0);
   ASSERT_TRUE(CollectAndStep(h.run));
   h.run.ana.current = 'H';
-  AnalysisPrompt(h.run, "MHVZIXRSKY");
+  AnalysisPrompt(h.run.io, h.run.ana, "MHVZIXRSKY");
   EXPECT_EQ(h.run.cs.key.last, 0);
   EXPECT_EQ(h.run.ana.preselected, 'h');
   EXPECT_EQ(Display(h), "A() => B, A, A");
   // Page down steps to the first value and runs the analysis again.
   ASSERT_EQ(test::Compile(h.run, "A:B"), 0);
   ASSERT_TRUE(CollectAndStep(h.run));
-  AnalysisPrompt(h.run, "MHVZIXRSKY");
+  AnalysisPrompt(h.run.io, h.run.ana, "MHVZIXRSKY");
   EXPECT_EQ(h.run.cs.key.last, 255);
   EXPECT_EQ(Display(h), "A(1) => B");
 }

@@ -75,7 +75,7 @@ TEST(StoreSort, LeavesTheSelectionSortsOrder) {
                    std::to_string(key));
       test::Harness h;
       test::PutStore(h.run, rows);
-      SortStore(h.run, 1, n, key);
+      SortStore(h.run.pat.store, 1, n, key);
       // Counts name the entries; a full store is too long to print whole.
       const Entries got = test::Store(h.run), want = SelectionSorted(rows, key);
       ASSERT_EQ(got.size(), want.size());

@@ -30,8 +30,8 @@ TEST(PatternString, ItemsInOrderAndBlanksBeyondTheLine) {
   Harness h;
   Describe(h, {"1234567890AB"});
   ASSERT_EQ(test::Compile(h.run, "ORT:BERUF,GESCHLECHT/11,200-202"), 0);
-  ReadCase(h.run, 0);
-  EXPECT_EQ(PatternString(h.run), "789561A   ");
+  ReadCase(h.run.data, 0);
+  EXPECT_EQ(PatternString(h.run.data, h.run.pat.cp), "789561A   ");
 }
 
 TEST(Collection, EqualPatternsMergeWithTheirCounts) {
@@ -90,7 +90,7 @@ TEST(Collection, RepetitionPrefixes) {
     Describe(h, {data});
     ASSERT_EQ(test::Compile(h.run, c.line), 0);
     h.run.pat.AnzVgge = 0;
-    CaseLoop(h.run, 0);
+    CaseLoop(h.run.penv, 0);
     EXPECT_EQ(test::Store(h.run), c.entries);
   }
   // A repeated group without a positive count adds nothing of its own.
@@ -98,7 +98,7 @@ TEST(Collection, RepetitionPrefixes) {
   Describe(h, {data, data});
   ASSERT_EQ(test::Compile(h.run, "ORT/(2)BERUF"), 0);
   h.run.pat.AnzVgge = 0;
-  CaseLoop(h.run, 0);
+  CaseLoop(h.run.penv, 0);
   EXPECT_EQ(h.run.pat.AnzVgge, 4);
 }
 
@@ -119,7 +119,7 @@ TEST(Collection, OverflowMessageForEveryStringThatDoesNotFit) {
     Describe(h, std::vector<std::string>(c.cases, "1"));
     ASSERT_EQ(test::Compile(h.run, c.line), 0);
     h.run.pat.AnzVgge = 0;
-    CaseLoop(h.run, 0);
+    CaseLoop(h.run.penv, 0);
     EXPECT_EQ(h.run.pat.AnzVgge, MusMax - 1);
     EXPECT_EQ(h.run.pat.MusZae, MusMax - 1);
     const std::string msg = "+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + std::to_string(c.code);
@@ -133,12 +133,12 @@ TEST(Collection, OverflowMessageForEveryStringThatDoesNotFit) {
 TEST(Collection, IdentificationModeWritesCaseNumbersBehindTheStore) {
   Harness h;
   Describe(h, {"1", "2", "3", "1"});
-  h.run.core.start_line = 2;
+  h.run.core.call.start_line = 2;
   h.run.data.index[0] = 0;  // the line before the start line
   ASSERT_EQ(test::Compile(h.run, "GESCHLECHT"), 0);
   test::PutStore(h.run, {{"1", 2}, {"2", 1}});
   h.run.pat.AnzVgge = 3;
-  EXPECT_EQ(CaseLoop(h.run, 2), 5);
+  EXPECT_EQ(CaseLoop(h.run.penv, 2), 5);
   EXPECT_EQ(test::StoreRange(h.run, 1, 5),
             (Entries{{"1", 2}, {"2", 1}, {"2", -1}, {"3", -2}, {"1", -3}}));
   EXPECT_EQ(h.run.pat.AnzVgge, 3);
@@ -149,14 +149,14 @@ TEST(Collection, IdentificationModeWritesCaseNumbersBehindTheStore) {
   Harness rep;
   Describe(rep, {"123456", "abcdef"});
   ASSERT_EQ(test::Compile(rep.run, "(2)BERUF"), 0);
-  EXPECT_EQ(CaseLoop(rep.run, 1), 5);
+  EXPECT_EQ(CaseLoop(rep.run.penv, 1), 5);
   EXPECT_EQ(test::StoreRange(rep.run, 2, 5), (Entries{{"56", -1}, {"  ", -1}, {"ef", -2}, {"  ", -2}}));
 }
 
 TEST(Collection, TraceLineBeforeTheLoop) {
   Harness h;
   Describe(h, {"1"});
-  h.run.core.trace = 1;
+  h.run.cs.trace = 1;
   h.run.pat.EliMem = 1;
   h.run.pat.EliSta = -1;
   ASSERT_EQ(test::Compile(h.run, "GESCHLECHT"), 0);
@@ -189,7 +189,7 @@ TEST(Selection, ModesFlipTheCaseStates) {
     h.run.pat.EliSit = h.run.pat.cp.TrfVgl;
     h.run.pat.EliMod = c.mod;
     h.run.pat.AnzVgge = 0;
-    CaseLoop(h.run, 0);
+    CaseLoop(h.run.penv, 0);
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(index[i] > 0, c.positive[i]) << i;
       EXPECT_EQ(std::abs(index[i]), std::abs(before[i])) << i;
@@ -205,7 +205,7 @@ TEST(Selection, OverflowCode) {
   h.run.pat.EliSit = 1;
   h.run.pat.EliMod = 1;
   h.run.pat.AnzVgge = 0;
-  CaseLoop(h.run, 0);
+  CaseLoop(h.run.penv, 0);
   EXPECT_EQ(h.Row(1), "+++Musterzusammenstellung: FehlerBehandlung Ueberlauf 3");
   EXPECT_EQ(h.run.pat.AnzVgge, MusMax - 1);
 }
@@ -235,13 +235,13 @@ TEST(Sort, SelectionSortAndExactReversal) {
     SCOPED_TRACE(c.key);
     Harness h;
     test::PutStore(h.run, c.in);
-    SortStore(h.run, 1, static_cast<int>(c.in.size()), c.key);
+    SortStore(h.run.pat.store, 1, static_cast<int>(c.in.size()), c.key);
     EXPECT_EQ(test::Store(h.run), c.out);
   }
   // Only entries first..last take part.
   Harness h;
   test::PutStore(h.run, {{"d", 1}, {"c", 2}, {"b", 3}, {"a", 4}});
-  SortStore(h.run, 2, 3, 1);
+  SortStore(h.run.pat.store, 2, 3, 1);
   EXPECT_EQ(test::Store(h.run), (Entries{{"d", 1}, {"b", 3}, {"c", 2}, {"a", 4}}));
 }
 
@@ -280,7 +280,7 @@ TEST(Sort, AgreesWithTheSelectionSortOnLongAndOddStrings) {
     SCOPED_TRACE(key);
     Harness h;
     test::PutStore(h.run, rows);
-    SortStore(h.run, 1, static_cast<int>(rows.size()), key);
+    SortStore(h.run.pat.store, 1, static_cast<int>(rows.size()), key);
     EXPECT_EQ(test::Store(h.run), ReferenceSort(rows, key));
   }
 }
@@ -288,7 +288,7 @@ TEST(Sort, AgreesWithTheSelectionSortOnLongAndOddStrings) {
 TEST(Merge, FromPositionOneAndBehindTheThirdVariable) {
   Harness h;
   test::PutStore(h.run, {{"a", 1}, {"a", 2}, {"b", 1}, {"c", 1}, {"c", 1}});
-  MergeStore(h.run, 1);
+  MergeStore(h.run.pat, 1);
   EXPECT_EQ(test::Store(h.run), (Entries{{"a", 3}, {"b", 1}, {"c", 2}}));
   EXPECT_EQ(h.run.pat.store[4].count, 0);
 
@@ -296,8 +296,8 @@ TEST(Merge, FromPositionOneAndBehindTheThirdVariable) {
   // in the first character add up and keep the first string.
   Harness d;
   test::PutStore(d.run, {{"1B", 1}, {"2A", 2}, {"1A", 3}, {"3B", 4}});
-  SortStore(d.run, 1, 4, 2);
-  MergeStore(d.run, 2);
+  SortStore(d.run.pat.store, 1, 4, 2);
+  MergeStore(d.run.pat, 2);
   EXPECT_EQ(test::Store(d.run), (Entries{{"1A", 5}, {"1B", 5}}));
 }
 
@@ -321,7 +321,7 @@ TEST(Merge, SentinelsNeverTakeAnEntry) {
     SCOPED_TRACE(c.pos);
     Harness h;
     test::PutStore(h.run, c.in);
-    MergeStore(h.run, c.pos);
+    MergeStore(h.run.pat, c.pos);
     EXPECT_EQ(test::Store(h.run), c.out);
     EXPECT_EQ(h.run.pat.store[h.run.pat.MusZae + 1].s, ff);
   }
@@ -331,15 +331,15 @@ TEST(MissingValues, EntriesWithAnItemOfOnlyTheCodeGo) {
   Harness h;
   test::SetVariables(h.run, test::kVars);
   ASSERT_EQ(test::Compile(h.run, "GESCHLECHT,ALTER"), 0);
-  h.run.st.missing = '9';
+  h.run.pat.missing.code = '9';
   test::PutStore(h.run, {{"105", 2}, {"199", 1}, {"290", 3}, {"900", 4}, {"999", 1}});
-  RemoveMissing(h.run);
+  RemoveMissing(h.run.data, h.run.pat);
   EXPECT_EQ(test::Store(h.run), (Entries{{"105", 2}, {"290", 3}}));
   EXPECT_EQ(h.run.pat.AnzVgge, 5);
   EXPECT_EQ(h.run.pat.store[3].s, "\xFF");
 
   test::PutStore(h.run, {{"199", 1}, {"900", 4}});
-  RemoveMissing(h.run);
+  RemoveMissing(h.run.data, h.run.pat);
   EXPECT_EQ(h.run.pat.MusZae, 0);
   EXPECT_EQ(h.run.pat.AnzVgge, 0);
 }
@@ -348,15 +348,15 @@ TEST(CopyOnTop, KeepAndRestore) {
   Harness h;
   const Entries rows{{"1a", 2}, {"1b", 1}, {"2a", 4}};
   test::PutStore(h.run, rows);
-  ASSERT_TRUE(KeepCopyOnTop(h.run));
+  ASSERT_TRUE(KeepCopyOnTop(h.run.io, h.run.pat));
   EXPECT_EQ(h.run.pat.MusTop, MusMax - 3);
   EXPECT_EQ(h.run.pat.store[MusMax - 3].s, "\xFF");
   EXPECT_EQ(test::StoreRange(h.run, MusMax - 2, MusMax), rows);
   // The working entries change (here: merged over the third variable).
-  SortStore(h.run, 1, 3, 2);
-  MergeStore(h.run, 2);
+  SortStore(h.run.pat.store, 1, 3, 2);
+  MergeStore(h.run.pat, 2);
   EXPECT_EQ(test::Store(h.run), (Entries{{"1a", 6}, {"1b", 1}}));
-  RestoreFromTop(h.run);
+  RestoreFromTop(h.run.pat);
   EXPECT_EQ(test::Store(h.run), rows);
   EXPECT_EQ(h.run.pat.store[0].s, std::string(MusMux, '\0'));
   EXPECT_EQ(h.run.pat.store[4].s, "\xFF");
@@ -370,7 +370,7 @@ TEST(CopyOnTop, ACopyReachingTheWorkingEntriesIsRefused) {
     Entries rows;
     for (int j = 1; j <= z; ++j) rows.emplace_back(std::to_string(1000 + j), j);
     test::PutStore(h.run, rows);
-    const bool kept = KeepCopyOnTop(h.run);
+    const bool kept = KeepCopyOnTop(h.run.io, h.run.pat);
     EXPECT_EQ(kept, z == fits);
     EXPECT_EQ(test::Store(h.run), rows);
     if (kept) {
@@ -382,7 +382,7 @@ TEST(CopyOnTop, ACopyReachingTheWorkingEntriesIsRefused) {
       EXPECT_EQ(h.Row(1), " +++ Drittvariable: zuviele Muster (" + std::to_string(z) +
                               ") fuer Kopie (MusMax), nicht schaltbar");
       // Without a copy the restore gives an empty store.
-      RestoreFromTop(h.run);
+      RestoreFromTop(h.run.pat);
       EXPECT_EQ(h.run.pat.MusZae, 0);
     }
   }
