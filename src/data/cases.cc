@@ -22,15 +22,16 @@ constexpr char kLF = '\n';
 constexpr char kCtrlZ = '\x1A';
 
 /// Reports a failed seek or read of the data file and ends the run.
-[[noreturn]] void ReadError(DataState& d) {
+[[noreturn]] void ReadError(DataState& d, int changed_line = 0) {
   d.io_error = true;
-  throw DataReadError{DataReadError::kDataFile, d.name};
+  throw DataReadError{DataReadError::kDataFile, d.name, changed_line};
 }
 
 }  // namespace
 
 IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   d.index.clear();
+  d.line_end.clear();
   d.longest = 0;
   d.record_len = 2;
   d.EliMax = 0;
@@ -49,12 +50,14 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
 
   // Counts the line that ends before position end; false on overflow. The
   // overflow check comes first: the index never holds more than MusMax lines.
-  auto end_line = [&](int64_t end) {
+  auto end_line = [&](int64_t end, bool terminated) {
     d.index.push_back(static_cast<int32_t>(line_start));
+    d.line_end.push_back(terminated ? end : -end);
     ++lines;
     d.longest = std::max<int>(d.longest, static_cast<int>(end - line_start));
     if (lines > MusMax) {
       d.index.clear();
+      d.line_end.clear();
       d.longest = 0;
       return false;
     }
@@ -68,6 +71,15 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
     if (got < 0) ReadError(d);
     if (got == 0) break;
     for (long j = 0; j < got; ++j) {
+      if (!after_cr) {
+        // Between line ends only a Ctrl-Z matters: runs of other bytes are
+        // passed over at once.
+        long k = j;
+        while (k < got && block[k] != kCR && block[k] != kLF && block[k] != kCtrlZ) ++k;
+        pos += k - j;
+        j = k;
+        if (j >= got) break;
+      }
       ++pos;
       char b = block[j];
       if (after_cr) {
@@ -88,7 +100,7 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
       }
       if (b == kCR || b == kLF) {
         // A carriage return ends a line; so does a line feed on its own.
-        if (!end_line(pos)) return {0, true};
+        if (!end_line(pos, true)) return {0, true};
         line_start = pos + 1;
         ctrlz = 0;
         after_cr = b == kCR;
@@ -108,7 +120,7 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
     int64_t end = ctrlz > 0 ? ctrlz : pos + 1;
     d.text_end = end;
     if (end > line_start) {
-      if (!end_line(end)) return {0, true};
+      if (!end_line(end, false)) return {0, true};
       line_start = end;
     }
   }
@@ -124,21 +136,46 @@ void ReadCase(DataState& d, int i) {
   int64_t pos = 0;
   if (i >= 0 && static_cast<size_t>(i) < d.index.size()) pos = std::llabs(int64_t{d.index[i]});
   if (pos == 0 || !d.file) return;
-  // The case line holds at most CaseLen characters, so the record never
-  // needs more than CaseLen + 1 bytes, however long the longest line is;
-  // nothing beyond the end of the text is read.
-  int64_t want = std::min<int64_t>(d.record_len > 0 ? d.record_len : CaseLen + 1, CaseLen + 1);
-  want = std::max<int64_t>(0, std::min(want, d.text_end - pos));
-  // At or behind the end of the text there is nothing to read: the line
-  // stays blank (and no empty buffer is handed to the file).
-  if (want == 0) return;
-  d.record.resize(static_cast<size_t>(want));
-  if (!d.file->Seek(pos - 1)) ReadError(d);
-  long got = d.file->Read(d.record.data(), d.record.size());
-  if (got < 0) ReadError(d);
   long n = 0;
-  while (n < got && d.record[n] != kCR && d.record[n] != kLF) ++n;
-  n = std::min<long>(n, CaseLen);
+  if (static_cast<size_t>(i) < d.line_end.size()) {
+    // One read of the line as indexed, its line end included; what was
+    // read must still be that line, or the file changed under the run.
+    const int64_t end = d.line_end[static_cast<size_t>(i)];
+    const bool terminated = end > 0;
+    const int64_t text = std::llabs(end) - pos;
+    const int64_t take = std::min<int64_t>(text, CaseLen);
+    const int64_t want = take + (terminated && take == text ? 1 : 0);
+    d.record.resize(static_cast<size_t>(std::max<int64_t>(want, 1)));
+    long got = want > 0 ? d.file->ReadAt(d.record.data(), static_cast<size_t>(want), pos - 1) : 0;
+    if (got < 0) ReadError(d);
+    bool whole = got == want;
+    for (long k = 0; whole && k < take; ++k)
+      whole = d.record[static_cast<size_t>(k)] != kCR && d.record[static_cast<size_t>(k)] != kLF;
+    if (whole && want > take) whole = d.record[static_cast<size_t>(take)] == kCR ||
+                                      d.record[static_cast<size_t>(take)] == kLF;
+    if (whole && take < text && terminated) {
+      // A line longer than the case line: its line end is checked apart.
+      char at = 0;
+      const long one = d.file->ReadAt(&at, 1, std::llabs(end) - 1);
+      if (one < 0) ReadError(d);
+      whole = one == 1 && (at == kCR || at == kLF);
+    }
+    if (!whole) ReadError(d, i + 1);
+    n = static_cast<long>(take);
+  } else {
+    // Without the line ends of an index (a hand-made one) the record is
+    // read up to its first line end, never past the end of the text.
+    int64_t want = std::min<int64_t>(d.record_len > 0 ? d.record_len : CaseLen + 1, CaseLen + 1);
+    want = std::max<int64_t>(0, std::min(want, d.text_end - pos));
+    // At or behind the end of the text there is nothing to read: the line
+    // stays blank (and no empty buffer is handed to the file).
+    if (want == 0) return;
+    d.record.resize(static_cast<size_t>(want));
+    long got = d.file->ReadAt(d.record.data(), d.record.size(), pos - 1);
+    if (got < 0) ReadError(d);
+    while (n < got && d.record[n] != kCR && d.record[n] != kLF) ++n;
+    n = std::min<long>(n, CaseLen);
+  }
   d.line.replace(0, n, d.record.data(), n);
   // Switched-on statements are applied here, so every reader sees them.
   if (d.transform) d.transform(d.line);

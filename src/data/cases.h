@@ -14,6 +14,7 @@ struct DataState;
 struct DataReadError {
   enum Source { kDataFile, kDescription } source;  ///< which file failed
   std::string name;                                ///< its name
+  int changed_line = 0;  ///< > 0: this line (1-based) is no longer whole where it was indexed
 };
 
 /// Result of indexing the data file.

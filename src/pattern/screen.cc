@@ -67,8 +67,10 @@ void Columns(PatternEnv& env, int rows) {
       const Variable& v = env.data.var[slot];
       std::string name = v.name.substr(0, 8);
       name.resize(8, ' ');
-      env.io.con.Write("[" + IntStr(v.start, 3) + IntStr(v.len, 2) + "]" + IntStr(v.number, 4) + "= " +
-                  name + "     ");
+      std::string cell(1, '[');
+      cell += IntStr(v.start, 3) + IntStr(v.len, 2) + "]" + IntStr(v.number, 4) + "= " + name;
+      cell += "     ";
+      env.io.con.Write(cell);
     }
   }
 }

@@ -4,10 +4,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <csignal>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -73,10 +76,58 @@ int IoCodeOf(int err, const std::string& path, bool creating) {
 }
 
 /// An open POSIX file.
+// A read of a mapped file that shrank after it was mapped faults with
+// SIGBUS. The copy out of the mapping runs under a guard: such a fault ends
+// the copy instead of the program, and the read reports nothing read.
+thread_local sigjmp_buf* t_bus_guard = nullptr;
+struct sigaction g_bus_before;
+
+void OnBusError(int sig, siginfo_t* info, void* context) {
+  if (t_bus_guard) siglongjmp(*t_bus_guard, 1);
+  // Not a guarded copy: what the handler before would have done.
+  if (g_bus_before.sa_flags & SA_SIGINFO) {
+    g_bus_before.sa_sigaction(sig, info, context);
+  } else if (g_bus_before.sa_handler != SIG_DFL && g_bus_before.sa_handler != SIG_IGN) {
+    g_bus_before.sa_handler(sig);
+  } else {
+    signal(sig, SIG_DFL);
+    raise(sig);
+  }
+}
+
+/// Installs the guard's handler once, in front of the one there is.
+bool GuardBusErrors() {
+  static const bool installed = [] {
+    struct sigaction sa {};
+    sa.sa_sigaction = OnBusError;
+    sa.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&sa.sa_mask);
+    return sigaction(SIGBUS, &sa, &g_bus_before) == 0;
+  }();
+  return installed;
+}
+
+/// Copies n bytes out of a mapping; false when the mapped file no longer
+/// holds them.
+[[gnu::noinline]] bool GuardedCopy(void* to, const char* from, size_t n) {
+  sigjmp_buf guard;
+  if (sigsetjmp(guard, 0) != 0) {
+    t_bus_guard = nullptr;
+    return false;
+  }
+  t_bus_guard = &guard;
+  std::memcpy(to, from, n);
+  t_bus_guard = nullptr;
+  return true;
+}
+
 class DiskFile : public File {
  public:
-  explicit DiskFile(int fd) : fd_(fd) {}
-  ~DiskFile() override { close(fd_); }
+  DiskFile(int fd, bool read_only) : fd_(fd), read_only_(read_only) {}
+  ~DiskFile() override {
+    if (map_) munmap(const_cast<char*>(map_), map_size_);
+    close(fd_);
+  }
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
 
@@ -86,6 +137,28 @@ class DiskFile : public File {
       if (got >= 0) return static_cast<long>(got);
       if (errno != EINTR) return -1;
     }
+  }
+  long ReadAt(void* buf, size_t n, int64_t pos) override {
+    if (pos < 0) return -1;
+    // A file opened for reading is read through a mapping of it: no system
+    // call per read.
+    if (!map_tried_) Map();
+    if (map_ && static_cast<uint64_t>(pos) < map_size_) {
+      n = std::min(n, map_size_ - static_cast<size_t>(pos));
+      return GuardedCopy(buf, map_ + pos, n) ? static_cast<long>(n) : 0;
+    }
+    auto p = static_cast<char*>(buf);
+    size_t done = 0;
+    while (done < n) {
+      ssize_t got = pread(fd_, p + done, n - done, static_cast<off_t>(pos) + static_cast<off_t>(done));
+      if (got == 0) break;
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return -1;
+      }
+      done += static_cast<size_t>(got);
+    }
+    return static_cast<long>(done);
   }
   bool Write(const void* buf, size_t n) override {
     auto p = static_cast<const char*>(buf);
@@ -114,7 +187,24 @@ class DiskFile : public File {
   }
 
  private:
+  /// Maps a read-only file once, as large as it is now; without a mapping
+  /// (an empty file, a device, no guard) reads go to the system.
+  void Map() {
+    map_tried_ = true;
+    if (!read_only_ || !GuardBusErrors()) return;
+    struct stat st;
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return;
+    void* m = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd_, 0);
+    if (m == MAP_FAILED) return;
+    map_ = static_cast<const char*>(m);
+    map_size_ = static_cast<size_t>(st.st_size);
+  }
+
   int fd_;
+  bool read_only_;
+  bool map_tried_ = false;
+  const char* map_ = nullptr;
+  size_t map_size_ = 0;
 };
 
 }  // namespace
@@ -201,7 +291,7 @@ std::unique_ptr<File> DiskFileSystem::Open(std::string_view name, OpenMode mode,
   }
   if (flags & O_APPEND) lseek(fd, 0, SEEK_END);
   *io = kIoOk;
-  return std::make_unique<DiskFile>(fd);
+  return std::make_unique<DiskFile>(fd, !printer && mode == OpenMode::kRead);
 }
 
 bool DiskFileSystem::Exists(std::string_view name) {
@@ -209,6 +299,20 @@ bool DiskFileSystem::Exists(std::string_view name) {
   if (IsDevice(s, "CON") || IsDevice(s, "PRN")) return false;
   struct stat st;
   return stat(MapName(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ProgramDir() {
+  std::vector<char> buf(256);
+  for (;;) {
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) return {};
+    if (static_cast<size_t>(n) < buf.size()) {
+      std::string path(buf.data(), static_cast<size_t>(n));
+      size_t slash = path.rfind('/');
+      return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    }
+    buf.resize(buf.size() * 2);
+  }
 }
 
 std::string DiskFileSystem::CurrentDir() {

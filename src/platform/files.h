@@ -44,6 +44,10 @@ class File {
   virtual bool Flush() = 0;
   /// Takes an exclusive advisory lock; false when another run holds one.
   virtual bool Lock() = 0;
+  /// Reads up to n bytes at offset pos (0-based) in one request where the
+  /// system allows it; the count read (less only at the end), -1 on error.
+  /// The position is unspecified afterwards.
+  virtual long ReadAt(void* buf, size_t n, int64_t pos) { return Seek(pos) ? Read(buf, n) : -1; }
   /// Writes a string.
   bool Write(std::string_view s) { return Write(s.data(), s.size()); }
 };
@@ -59,6 +63,10 @@ class FileSystem {
   /// The current directory with a trailing separator.
   virtual std::string CurrentDir() = 0;
 };
+
+/// The directory of the running program's own binary, with a trailing "/";
+/// empty when the system does not tell.
+std::string ProgramDir();
 
 /// The real file system (POSIX).
 class DiskFileSystem : public FileSystem {

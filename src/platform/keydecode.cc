@@ -102,7 +102,7 @@ void KeyDecoder::Feed(std::string_view bytes) {
 void KeyDecoder::Feed(uint8_t b) {
   if (pend_.empty()) {
     if (b == 0x1B) {
-      pend_ = "\x1B";
+      pend_.assign(1, '\x1B');
       skip_lf_ = false;
     } else if (b >= 0x80) {
       skip_lf_ = false;
@@ -177,7 +177,7 @@ void KeyDecoder::Escape(uint8_t b) {
     }
     pend_.clear();
     Emit(27);
-    pend_ = "\x1B";
+    pend_.assign(1, '\x1B');
     Feed(b);
     return;
   }

@@ -2,6 +2,8 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/cp437.h"
 
@@ -47,8 +49,12 @@ void Renderer::SetSize(int cols, int rows) {
 void Renderer::MoveTo(std::string& out, int row, int col) {
   if (row == cur_row_ && col == cur_col_) return;
   // The shortest of the moves that are safe from where the cursor is.
-  std::string best = "\x1b[" + std::to_string(row);
-  if (col != 1) best += ";" + std::to_string(col);
+  std::string best("\x1b[");
+  best += std::to_string(row);
+  if (col != 1) {
+    best += ';';
+    best += std::to_string(col);
+  }
   best += 'H';
   auto consider = [&best](std::string s) {
     if (s.size() < best.size()) best = std::move(s);
@@ -57,7 +63,9 @@ void Renderer::MoveTo(std::string& out, int row, int col) {
     if (cur_col_ > 0 && col > cur_col_) consider(Csi(col - cur_col_, 'C'));
     if (cur_col_ > 0 && col == cur_col_ - 1) consider("\b");
     if (cur_col_ > 0 && col < cur_col_ - 1) consider(Csi(cur_col_ - col, 'D'));
-    consider(col == 1 ? std::string("\r") : "\r" + Csi(col - 1, 'C'));
+    std::string back(1, '\r');
+    if (col != 1) back += Csi(col - 1, 'C');
+    consider(std::move(back));
   } else if (cur_row_ > 0 && row == cur_row_ + 1) {
     // CR first: a terminal that turns LF into CR LF goes to the same place.
     consider(col == 1 ? std::string("\r\n") : "\r\n" + Csi(col - 1, 'C'));
@@ -111,7 +119,10 @@ std::string Renderer::Frame(const Screen& screen) {
     shown_.assign(static_cast<size_t>(shown_rows_) * Screen::kCols, Cell{});
   }
   auto shown = [this](int r, int c) -> Cell& { return shown_[(r - 1) * Screen::kCols + (c - 1)]; };
+  static_assert(std::has_unique_object_representations_v<Cell>);
   for (int r = 1; r <= rows; ++r) {
+    // Most rows are as shown: one comparison of their bytes skips them.
+    if (valid_ && std::memcmp(screen.RowCells(r), &shown(r, 1), sizeof(Cell) * cols) == 0) continue;
     int c = 1;
     while (c <= cols) {
       if (valid_ && screen.At(r, c) == shown(r, c)) {

@@ -83,6 +83,8 @@ class Screen {
 
   /// The cell at absolute row and column (both 1-based).
   const Cell& At(int row, int col) const;
+  /// The kCols cells of row (1..rows()).
+  const Cell* RowCells(int row) const { return &cells_[static_cast<size_t>(row - 1) * kCols]; }
   /// The bytes of absolute row (1-based), 80 characters.
   std::string RowText(int row) const;
   /// The row's text with trailing blanks removed.

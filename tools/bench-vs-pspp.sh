@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Times zelora-q-ext against PSPP, side by side in one run, on 3113 cases of
+# ten one-column variables with a few blanks:
+#   - a keyed session of ten frequency tables (H) against PSPP's FREQUENCIES
+#     of the same ten variables with mean, standard deviation, skewness and
+#     kurtosis, read with DATA LIST FIXED;
+#   - one table against one FREQUENCIES table;
+#   - Fallkorb against cat and awk (tools/bench-fallkorb.sh);
+# and prints the ratios, the collection time, the peak memory and the bytes
+# of a keystroke. PSPP is installed with apt-get when missing; no test needs it.
+# Usage: tools/bench-vs-pspp.sh [build-dir]   (default build/release; an
+#        optimised build of zelora-q-ext, fallkorb and the test programs)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$root/build/release}")
+zq=$build/zelora-q-ext
+[ -x "$zq" ] || { echo "no $zq: build first (make build)" >&2; exit 1; }
+
+if ! command -v pspp >/dev/null 2>&1; then
+  echo "PSPP fehlt / installing PSPP ..." >&2
+  run=(); [ "$(id -u)" -eq 0 ] || run=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -qq pspp >/dev/null ||
+    { echo "could not install pspp" >&2; exit 1; }
+fi
+
+work=$(mktemp -d /tmp/zq_bench_XXXXXX)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+cp "$root"/share/ZELORA-Q.ZSY "$root"/share/ZELORA-Q.ZSX .
+
+# 3113 cases, ten variables in columns 1-10, codes 1-5, about 3 % blanks.
+awk 'BEGIN { srand(11);
+  for (i = 1; i <= 3113; i++) { s = "";
+    for (j = 1; j <= 10; j++) s = s (rand() < 0.03 ? " " : int(rand() * 5) + 1);
+    printf "%s\r\n", s } }' >BENCH.DAT
+{
+  printf '* 0 Benchmark: zehn einstellige Variable\r\n'
+  for j in $(seq 1 10); do printf '%d:V%d\r\n' "$j" "$j"; done
+} >BENCH.ZDB
+tr -d '\r' <BENCH.DAT >bench.txt
+
+# The keyed sessions: the first key starts the run; the first pattern gets
+# "h", every further pattern reruns the preselected H at once; Return at the
+# analysis prompt leads to the next pattern, the end of the keys ends the run.
+keys_ten=$(printf 'x'; printf 'V1\rh\r'; for j in $(seq 2 10); do printf 'V%d\r\r' "$j"; done)
+keys_one=$(printf 'xV1\rh\r')
+printf '%s' "$keys_ten" >ten.keys
+printf '%s' "$keys_one" >one.keys
+cat >ten.sps <<'EOF'
+DATA LIST FIXED FILE='bench.txt' /V1 1 V2 2 V3 3 V4 4 V5 5 V6 6 V7 7 V8 8 V9 9 V10 10.
+FREQUENCIES /VARIABLES=V1 TO V10 /STATISTICS=MEAN STDDEV SKEWNESS KURTOSIS.
+EOF
+cat >one.sps <<'EOF'
+DATA LIST FIXED FILE='bench.txt' /V1 1.
+FREQUENCIES /VARIABLES=V1 /STATISTICS=MEAN STDDEV SKEWNESS KURTOSIS.
+EOF
+
+# Median of seven wall-clock runs of a command, in seconds.
+median() {
+  local t=()
+  for _ in 1 2 3 4 5 6 7; do
+    rm -f BENCH.ZSH BENCH.ZDP
+    local t0 t1
+    t0=$(date +%s.%N)
+    "$@" >/dev/null 2>&1
+    t1=$(date +%s.%N)
+    t+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.5f", b - a }')")
+  done
+  printf '%s\n' "${t[@]}" | sort -g | sed -n 4p
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+ms() { awk -v a="$1" 'BEGIN { printf "%.1f ms", a * 1000 }'; }
+
+# A check that the session really shows ten tables.
+rm -f BENCH.ZSH BENCH.ZDP
+"$zq" BENCH.DAT <ten.keys >ten.out 2>&1
+tables=$(grep -ao 'AriMi=' ten.out | wc -l)
+[ "$tables" -eq 10 ] || { echo "the keyed session showed $tables tables, not 10" >&2; exit 1; }
+
+zq_ten=$(median bash -c "'$zq' BENCH.DAT <ten.keys")
+ps_ten=$(median pspp ten.sps)
+zq_one=$(median bash -c "'$zq' BENCH.DAT <one.keys")
+ps_one=$(median pspp one.sps)
+
+rss=$( { /usr/bin/time -f '%M' "$zq" BENCH.DAT <ten.keys >/dev/null; } 2>&1 | tail -1)
+
+echo "ten tables, 3113 cases: zelora-q-ext $(ms "$zq_ten"), pspp $(ms "$ps_ten"), ratio $(ratio "$zq_ten" "$ps_ten") (goal <= 0.1)"
+echo "one table,  3113 cases: zelora-q-ext $(ms "$zq_one"), pspp $(ms "$ps_one"), ratio $(ratio "$zq_one" "$ps_one") (goal <= 0.2)"
+echo "peak RSS of the ten-table session: ${rss} KiB (goal < 4096)"
+if [ -x "$build/pattern_ext_test" ]; then
+  (cd "$root" && "$build/pattern_ext_test" --gtest_filter='*Bench*' 2>/dev/null) |
+    grep -E 'collection of|case loop|sort|merge|total' | sed 's/^/collection: /' || true
+fi
+if [ -x "$build/platform_test" ]; then
+  "$build/platform_test" --gtest_filter='RenderBench.*' 2>/dev/null | grep '\[bench\]' || true
+fi
+if [ -x "$build/fallkorb" ]; then
+  bash "$root/tools/bench-fallkorb.sh" "$build/fallkorb"
+fi
