@@ -7,6 +7,8 @@ command -v ninja  >/dev/null 2>&1 || need+=(ninja-build)
 command -v g++    >/dev/null 2>&1 || need+=(g++)
 command -v tmux   >/dev/null 2>&1 || need+=(tmux)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+command -v groff  >/dev/null 2>&1 || need+=(groff-base)
+command -v clang++ >/dev/null 2>&1 || need+=(clang)
 [ ${#need[@]} -eq 0 ] && exit 0
 
 echo "Installiere fehlende Pakete / installing missing packages: ${need[*]}"

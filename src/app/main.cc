@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   zq::RealTerminal terminal;
   zq::Run run(terminal, files);
   run.core.program_path = argc > 0 ? argv[0] : "zelora-q";
+  // An installed program finds its settings beside its binary.
+  const std::string bin = zq::ProgramDir();
+  if (!bin.empty()) run.core.install_dir = bin + "../share/zelora-q/";
   std::vector<std::string> params(argv + (argc > 0 ? 1 : 0), argv + argc);
   int code = zq::MainProgram(run, params);
   run.con.Flush();

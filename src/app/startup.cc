@@ -252,9 +252,16 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   r.data.EliMax = MusMax;
   r.pat.MusTop = MusMax;
 
-  std::string dir = r.fs.CurrentDir();
-  c.zsy_name = dir + "ZELORA-Q.ZSY";
-  c.zsx_name = dir + "ZELORA-Q.ZSX";
+  // The settings files of the current folder come first, so that users
+  // keep their own beside their data; else those of the installation.
+  const std::string dir = r.fs.CurrentDir();
+  auto settings_file = [&](const char* name) {
+    if (!FileMissing(r, dir + name) || c.install_dir.empty()) return dir + name;
+    const std::string installed = c.install_dir + name;
+    return FileMissing(r, installed) ? dir + name : installed;
+  };
+  c.zsy_name = settings_file("ZELORA-Q.ZSY");
+  c.zsx_name = settings_file("ZELORA-Q.ZSX");
   r.cs.out.settings_name = c.zsy_name;
   r.cs.trace = 0;
   r.pat.AnzVgge = -1;

@@ -20,6 +20,9 @@ struct CoreState {
   std::string description_name;///< description file name
   std::string zsy_name;        ///< settings file ZELORA-Q.ZSY with directory
   std::string zsx_name;        ///< call and help file ZELORA-Q.ZSX with directory
+  /// Settings folder of the installation, looked in when the current folder
+  /// has no settings file; empty: none.
+  std::string install_dir;
   std::string param_line;      ///< parameters joined by blanks (framed later)
   std::string program_path;    ///< the program's own path, for the usage text
   ActionTable actions;         ///< the action table of the settings file

@@ -11,3 +11,7 @@ add_test(NAME core_tmux_extended
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_extended_test.sh $<TARGET_FILE:zelora-q-ext>)
 set_tests_properties(core_tmux_extended PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
+# The manual pages render without a warning and name what the program has.
+add_test(NAME app_manpages COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/manpages_test.sh)
+set_tests_properties(app_manpages PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
