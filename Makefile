@@ -3,7 +3,7 @@ SHELL := /bin/bash
 BUILD := build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-asan run run-ext test clean
+.PHONY: all deps build build-asan build-clang run run-ext test bench clean
 
 all: build
 
@@ -23,6 +23,13 @@ build: deps $(BUILD)/release/build.ninja
 build-asan: deps $(BUILD)/asan/build.ninja
 	cmake --build $(BUILD)/asan -j $(JOBS)
 
+# The programs once more with clang++, optimised, so that a clang break shows.
+$(BUILD)/clang/build.ninja:
+	CXX=clang++ cmake -S . -B $(BUILD)/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DZQ_TESTS=OFF -DZQ_WERROR=ON
+
+build-clang: deps $(BUILD)/clang/build.ninja
+	cmake --build $(BUILD)/clang -j $(JOBS)
+
 # The sample data in build/demo, then the program on it.
 run: build
 	@bash tools/demo.sh $(BUILD)/release/zelora-q std
@@ -30,9 +37,13 @@ run: build
 run-ext: build
 	@bash tools/demo.sh $(BUILD)/release/zelora-q-ext ext
 
-test: build build-asan
+test: build build-asan build-clang
 	cd $(BUILD)/release && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Side by side with PSPP (installed by the script when missing) and cat/awk.
+bench: build
+	bash tools/bench-vs-pspp.sh $(BUILD)/release
 
 clean:
 	rm -rf $(BUILD)

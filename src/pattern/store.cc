@@ -31,13 +31,13 @@ void AppendColumns(const std::string& line, int start, int len, std::string* out
 // overflow with its code.
 void Put(PatternEnv& env, const std::string& s, int* n, int code) {
   ++*n;
-  if (*n < MusMax) {
+  if (*n <= MusMax) {
     StoreEntry& e = env.pat.store[*n];
     e.s.assign(s, 0, MusMux);
     e.count = 1;
     return;
   }
-  *n = MusMax - 1;
+  *n = MusMax;
   env.io.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(code));
   env.io.con.WriteLn();
 }

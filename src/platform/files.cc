@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <csignal>
 #include <cerrno>
@@ -79,7 +80,9 @@ int IoCodeOf(int err, const std::string& path, bool creating) {
 // A read of a mapped file that shrank after it was mapped faults with
 // SIGBUS. The copy out of the mapping runs under a guard: such a fault ends
 // the copy instead of the program, and the read reports nothing read.
-thread_local sigjmp_buf* t_bus_guard = nullptr;
+// Volatile: the handler must see the guard set around the copy, which the
+// compiler would otherwise take for dead stores.
+thread_local sigjmp_buf* volatile t_bus_guard = nullptr;
 struct sigaction g_bus_before;
 
 void OnBusError(int sig, siginfo_t* info, void* context) {
@@ -116,7 +119,9 @@ bool GuardBusErrors() {
     return false;
   }
   t_bus_guard = &guard;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   std::memcpy(to, from, n);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   t_bus_guard = nullptr;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/limits.h"
 #include "console/keys.h"
 #include "app/fixture.h"
 #include "app/listfile.h"
@@ -189,6 +190,7 @@ TEST(MainLoop, PatternErrorKeepsThePromptAndTheNextEditStartsFromTheHistory) {
   EXPECT_EQ(h.run.pat.error, 101);
   EXPECT_TRUE(Shows(h, "RET / ESC, Variable:     AGE")) << h.Screen();
   EXPECT_EQ(h.run.cs.hist.kept, "AGE");  // the faulty line was not kept
+  EXPECT_EQ(h.run.cs.hist.newest, 1);     // nor was it added to the history
 
   // Return takes it: the pattern is accepted and collected again.
   Harness again("xAGE{Enter}{Enter}ZZZ{Enter}{Enter}{Enter}");
@@ -470,6 +472,83 @@ TEST(MainLoop, CollectionWithAThirdVariableStepsOnce) {
   plain.run.ana.step = [&](int) { return ++steps, 255; };
   Go(plain, {"UMF.DAT"});
   EXPECT_EQ(steps, 0);
+}
+
+/// The data file of a run whose reads at an offset (the cases) fail, or
+/// find the file cut short, while the index is read as it is.
+class CaseReadFaults : public FileSystem {
+ public:
+  enum Fault { kIoError, kCutShort };
+  explicit CaseReadFaults(Fault f) : fault_(f) {}
+  std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) override {
+    std::unique_ptr<File> f = mem.Open(name, mode, io);
+    if (!f || name != "UMF.DAT") return f;
+    return std::make_unique<Faulty>(std::move(f), fault_);
+  }
+  bool Exists(std::string_view name) override { return mem.Exists(name); }
+  std::string CurrentDir() override { return mem.CurrentDir(); }
+  MemoryFileSystem mem;
+
+ private:
+  struct Faulty : File {
+    Faulty(std::unique_ptr<File> f, Fault fault) : f_(std::move(f)), fault_(fault) {}
+    long Read(void* buf, size_t n) override { return f_->Read(buf, n); }
+    long ReadAt(void*, size_t, int64_t) override { return fault_ == kIoError ? -1 : 0; }
+    bool Write(const void* buf, size_t n) override { return f_->Write(buf, n); }
+    bool Seek(int64_t pos) override { return f_->Seek(pos); }
+    int64_t Size() override { return f_->Size(); }
+    bool Flush() override { return f_->Flush(); }
+    bool Lock() override { return f_->Lock(); }
+    std::unique_ptr<File> f_;
+    Fault fault_;
+  };
+  Fault fault_;
+};
+
+// A case that cannot be read ends the run with a message naming the file;
+// a case no longer whole where it was indexed also names its line.
+TEST(MainLoop, CaseReadFaultsEndTheRunWithTheirMessage) {
+  struct Case {
+    CaseReadFaults::Fault fault;
+    const char* message;
+  };
+  const Case cases[] = {
+      {CaseReadFaults::kIoError, " +++ E/A-Fehler beim Lesen der Eingabedatei UMF.DAT"},
+      {CaseReadFaults::kCutShort,
+       " +++ E/A-Fehler beim Lesen der Eingabedatei UMF.DAT: Zeile 1 ist nicht mehr vollstaendig, die Datei "
+       "wurde waehrend des Laufs veraendert"},
+  };
+  for (const Case& c : cases) {
+    HeadlessTerminal term("xAGE{Enter}h");
+    CaseReadFaults fs(c.fault);
+    fs.mem.Put(kZsy, SmallZsy());
+    fs.mem.Put(kZsx, "UMF.DAT\r\n#HILFE\r\n");
+    fs.mem.Put("UMF.DAT", kData);
+    fs.mem.Put("UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n");
+    zq::Run run(term, fs);
+    EXPECT_EQ(MainProgram(run, {"UMF.DAT"}), 0);
+    std::string screen;
+    for (int i = 1; i <= run.con.screen().rows(); ++i) screen += run.con.screen().RowTrimmed(i);
+    EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Vgge gelesen"), std::string::npos) << "no count of blank cases";
+    EXPECT_NE(screen.find("--- Ende Zelora-Q ---"), std::string::npos);
+    // The protocol is closed in order.
+    const std::string protocol = fs.mem.Get("UMF.ZDP");
+    EXPECT_NE(protocol.find("UMF.ZDP abgeschlossen. <$$$>"), std::string::npos) << protocol;
+  }
+}
+
+// More lines than the store holds: the start-up says so and the run ends.
+TEST(MainLoop, TooManyLinesEndTheStart) {
+  Harness h("x");
+  Install(h);
+  std::string many;
+  for (int i = 0; i <= MusMax; ++i) many += "112\r\n";
+  h.fs.Put("UMF.DAT", many);
+  Go(h, {"UMF.DAT"});
+  EXPECT_TRUE(HasRow(h, " +++ mehr als " + std::to_string(MusMax) + " Vorgaenge +++ ")) << h.Screen();
+  EXPECT_FALSE(Shows(h, "Beginn Auswertung"));
+  EXPECT_TRUE(Shows(h, "--- Ende Zelora-Q ---"));
 }
 
 }  // namespace

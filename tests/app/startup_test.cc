@@ -38,6 +38,43 @@ TEST(StartUp, MissingSettingsFilesAreNamedOnOneLine) {
   }
 }
 
+// Each settings file is looked for in the current folder first, then in the
+// installation's folder; in neither, the message names the current folder.
+TEST(StartUp, SettingsFilesOfTheCurrentFolderComeBeforeTheInstalledOnes) {
+  const std::string inst = "C:\\ZQ\\SHARE\\ZELORA-Q\\";
+  struct Case {
+    const char* what;
+    bool here_zsy, here_zsx, inst_zsy, inst_zsx;
+    std::string zsy, zsx;  // the names the run reads, empty: it stops
+  };
+  const Case cases[] = {
+      {"both here", true, true, true, true, kZsy, kZsx},
+      {"both installed", false, false, true, true, inst + "ZELORA-Q.ZSY", inst + "ZELORA-Q.ZSX"},
+      {"own ZSY beside the data", true, false, true, true, kZsy, inst + "ZELORA-Q.ZSX"},
+      {"neither", false, false, false, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h("x");
+    h.fs.Put("UMF.DAT", kData);
+    h.fs.Put("UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n");
+    h.run.core.install_dir = inst;
+    if (c.here_zsy) h.fs.Put(kZsy, SmallZsy());
+    if (c.here_zsx) h.fs.Put(kZsx, "UMF.DAT\r\n");
+    if (c.inst_zsy) h.fs.Put(inst + "ZELORA-Q.ZSY", SmallZsy());
+    if (c.inst_zsx) h.fs.Put(inst + "ZELORA-Q.ZSX", "UMF.DAT\r\n");
+    Start(h, {"UMF.DAT"});
+    if (c.zsy.empty()) {
+      EXPECT_EQ(h.Row(2), " +++ es fehlt Datei  +++ " + kZsy + " +++ " + kZsx);
+      EXPECT_FALSE(h.fs.Exists("UMF.ZSH"));
+      continue;
+    }
+    EXPECT_EQ(h.run.core.zsy_name, c.zsy);
+    EXPECT_EQ(h.run.core.zsx_name, c.zsx);
+    EXPECT_GT(h.run.pat.AnzVgge, 0) << h.Screen();
+  }
+}
+
 TEST(StartUp, ReadyRunShowsEachStepAndWaitsAtTheStart) {
   Harness h;
   Install(h);

@@ -15,3 +15,8 @@ set_tests_properties(core_tmux_extended PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 
 add_test(NAME app_manpages COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/manpages_test.sh)
 set_tests_properties(app_manpages PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# An install into a temporary prefix, started from a bare data folder.
+add_test(NAME app_install
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(app_install PROPERTIES TIMEOUT 120
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -123,7 +127,7 @@ TEST(ReadCase, LongLinesAreCutToTheCaseLine) {
   EXPECT_EQ(Case(h, 2), "zz");
 }
 
-TEST(ReadCase, OneSeekAndOneReadPerCase) {
+TEST(ReadCase, OneReadAtItsOffsetPerCase) {
   Harness h;
   std::string bytes;
   for (int i = 0; i < 50; ++i) bytes += "Fall " + std::to_string(i) + std::string(100, '.') + "\r\n";
@@ -132,7 +136,7 @@ TEST(ReadCase, OneSeekAndOneReadPerCase) {
   auto* counting = new CountingFile(std::move(h.run.data.file));
   h.run.data.file.reset(counting);
   ReadCase(h.run.data, 42);
-  EXPECT_EQ(counting->seeks, 1);
+  EXPECT_EQ(counting->seeks, 0);
   EXPECT_EQ(counting->reads, 1);
   EXPECT_LE(counting->bytes, static_cast<size_t>(h.run.data.record_len));
   EXPECT_EQ(h.run.data.current, 42);
@@ -310,6 +314,63 @@ TEST(ShowCaseMap, NoAvailableCaseBlinks) {
   EXPECT_EQ(h.run.con.screen().At(25, 18).attr, 0x8F);
   EXPECT_EQ(h.run.con.screen().attr(), kNormalAttr);
   EXPECT_EQ(avail, 0);
+}
+
+}  // namespace
+}  // namespace zq
+
+namespace zq {
+namespace {
+
+// The data file changes on disk between indexing and reading: a line that is
+// no longer whole where it was indexed ends the run with its number, never a
+// blank case; a mapped file that shrank must not kill the program.
+TEST(ReadCase, FileChangedOnDiskAfterIndexing) {
+  char tmpl[] = "/tmp/zq-changed-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string path = std::string(tmpl) + "/D.DAT";
+  std::string lines;
+  for (int i = 0; i < 300; ++i) lines += "Fall " + std::to_string(1000 + i) + std::string(40, '.') + "\r\n";
+  const int64_t line = 51;  // bytes of one line
+  struct Case {
+    const char* what;
+    std::string after;  // the file's bytes when the cases are read
+    int first_bad;      // first line (1-based) no longer whole; 0 none
+  };
+  std::string shifted = lines;
+  shifted.insert(static_cast<size_t>(10 * line), "x");  // line 11 one byte longer
+  shifted.resize(lines.size());
+  const Case cases[] = {
+      {"unchanged", lines, 0},
+      {"cut inside line 151", lines.substr(0, static_cast<size_t>(150 * line + 20)), 151},
+      {"emptied", "", 1},
+      {"rewritten with a line end moved", shifted, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    { std::ofstream(path, std::ios::binary) << lines; }
+    Harness h;
+    DiskFileSystem disk;
+    int io = 0;
+    h.run.data.file = disk.Open(path, OpenMode::kRead, &io);
+    h.run.data.name = "D.DAT";
+    ASSERT_EQ(IndexLines(h.run.data, 1, 65000).lines, 300);
+    ReadCase(h.run.data, 0);  // the file is mapped before it changes
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << c.after; }
+    int bad = 0;
+    for (int i = 0; i < 300 && bad == 0; ++i) {
+      try {
+        ReadCase(h.run.data, i);
+        EXPECT_EQ(h.run.data.line.substr(0, 9), "Fall " + std::to_string(1000 + i)) << i;
+      } catch (const DataReadError& e) {
+        EXPECT_EQ(e.source, DataReadError::kDataFile);
+        EXPECT_EQ(e.name, "D.DAT");
+        bad = e.changed_line;
+      }
+    }
+    EXPECT_EQ(bad, c.first_bad);
+  }
+  std::filesystem::remove_all(tmpl);
 }
 
 }  // namespace

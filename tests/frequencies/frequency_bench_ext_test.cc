@@ -1,5 +1,5 @@
 // Time of one frequency run to the protocol file on a full store of the
-// extended build: 3112 data lines on disk, every pattern distinct. Prints
+// extended build: 3113 data lines on disk, every pattern distinct. Prints
 // the figures; the test itself checks only that the result is complete.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -35,7 +35,7 @@ TEST(FrequencyBench, DistinctPatternsToTheProtocolFile) {
   char tmpl[] = "/tmp/zq-freq-XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   const std::string dir = tmpl;
-  constexpr int kLines = 3112;
+  constexpr int kLines = MusMax;  // a full store
   {
     // Columns 1-4 hold the distinct code, the rest is filler.
     std::ofstream data(dir + "/BENCH.DAT", std::ios::binary);
@@ -84,8 +84,8 @@ TEST(FrequencyBench, DistinctPatternsToTheProtocolFile) {
 
   std::ifstream in(dir + "/BENCH.ZDP", std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(file.find("3112:"), std::string::npos);
-  EXPECT_NE(file.find("Su: 3112"), std::string::npos);
+  EXPECT_NE(file.find(std::to_string(kLines) + ":"), std::string::npos);
+  EXPECT_NE(file.find("Su: " + std::to_string(kLines)), std::string::npos);
   EXPECT_EQ(file.substr(file.size() - 5), "<$>\r\n");
   std::printf("[ bench ] collection of %d lines: %.1f ms\n", kLines, Ms(t0, t1));
   std::printf("[ bench ] frequency run to the protocol file: chart %.1f ms, table %.1f ms "

@@ -1,6 +1,6 @@
-// Time of one collection in the extended edition: 3112 cases on disk with
-// distinct patterns through the case loop, the selection sort and the merge.
-// Prints its figures; the reads per case are checked.
+// Time of one collection in the extended edition: a full store of 3113
+// cases on disk with distinct patterns through the case loop, the sort and
+// the merge. Prints its figures; the reads per case are checked.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -22,10 +22,10 @@ namespace {
 using test::CountingFile;
 using test::Harness;
 
-constexpr int kCases = 3112;
+constexpr int kCases = MusMax;
 
 TEST(CollectionBench, DistinctPatternsOnDisk) {
-  ASSERT_EQ(MusMax, kCases + 1);
+  ASSERT_EQ(kCases, 3113);
   char tmpl[] = "/tmp/zq-bench-XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   const std::string dir = tmpl;
@@ -70,8 +70,8 @@ TEST(CollectionBench, DistinctPatternsOnDisk) {
     sort.push_back(ms(t2 - t1));
     merge.push_back(ms(t3 - t2));
     total.push_back(ms(t3 - t0));
-    // One seek and one read per case.
-    EXPECT_EQ(file->seeks, kCases);
+    // One read at its offset per case.
+    EXPECT_EQ(file->seeks, 0);
     EXPECT_EQ(file->reads, kCases);
     ASSERT_EQ(h.run.pat.MusZae, kCases);
   }

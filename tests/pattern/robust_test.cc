@@ -198,8 +198,8 @@ void ExpectSoundPattern(const Run& r, bool compiled, const std::string& where) {
 void ExpectSoundStore(const Run& r, int collected, const std::string& where) {
   const PatternState& ps = r.pat;
   ASSERT_GE(ps.MusZae, 0) << where;
-  ASSERT_LE(ps.MusZae, MusMax - 1) << where;
-  EXPECT_LE(collected, MusMax - 1) << where;
+  ASSERT_LE(ps.MusZae, MusMax) << where;
+  EXPECT_LE(collected, MusMax) << where;
   long sum = 0;
   for (int j = 1; j <= ps.MusZae; ++j) {
     EXPECT_GT(ps.store[j].count, 0) << where << " entry " << j;
@@ -368,7 +368,7 @@ void OneRound(uint64_t seed) {
   const CompiledPattern& cp = r.pat.cp;
   const bool single = cp.DriVarCount <= 1 && cp.FirstCount <= 1 && cp.SecondCount <= 1;
   const bool repeated = cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] >= 1;
-  if ((single || !repeated) && r.pat.AnzVgge < MusMax - 1) {
+  if ((single || !repeated) && r.pat.AnzVgge < MusMax) {
     EXPECT_EQ(test::Store(r), ExpectedStore(r, data)) << where;
   }
   if (r.pat.MusZae == 0) return;
@@ -414,13 +414,13 @@ void OneRound(uint64_t seed) {
   }
   if (g.OneIn(2)) SortStore(r.pat.store, 1, r.pat.MusZae, g.Range(-MusMux - 2, MusMux + 2));
   if (g.OneIn(3)) MergeStore(r.pat, g.Range(0, MusMux + 2));
-  EXPECT_LE(r.pat.MusZae, MusMax - 1) << where;
+  EXPECT_LE(r.pat.MusZae, MusMax) << where;
 
   // Identification mode behind the entries.
   if (g.OneIn(4)) {
     int from = g.OneIn(3) ? g.Range(MusMax - 5, MusMax) : r.pat.MusZae;
     int last = CaseLoop(r.penv, std::max(from, 1));
-    EXPECT_LE(last, MusMax - 1) << where;
+    EXPECT_LE(last, MusMax) << where;
     r.core.call.start_line = 1;
   }
 
@@ -439,7 +439,7 @@ void OneRound(uint64_t seed) {
     ASSERT_EQ(r.data.index.size(), before.size()) << where;
     for (size_t i = 0; i < before.size(); ++i)
       EXPECT_EQ(std::abs(r.data.index[i]), std::abs(before[i])) << where << " slot " << i;
-    EXPECT_LE(r.pat.AnzVgge, MusMax - 1) << where;
+    EXPECT_LE(r.pat.AnzVgge, MusMax) << where;
   }
 
   // The case listing of the comparison, on the screen with random answers

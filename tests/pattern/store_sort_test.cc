@@ -58,9 +58,12 @@ TEST(StoreSort, LeavesTheSelectionSortsOrder) {
     const int n_chars = static_cast<int>(shape.chars.size());
     std::string base(MusMux, ' ');
     for (char& c : base) c = shape.chars[g.Below(n_chars)];
-    // A full store ascending and descending, then many small ones.
+    // A full store ascending and descending, then many small ones. Counts
+    // name the entries, or (as after a collection) are all 1, when the
+    // order of equal strings cannot be told and a plain sort serves.
     for (int round = 0; round < 40; ++round) {
-      const int n = round < 2 ? MusMax - 1 : g.Range(2, 40);
+      const int n = round < 2 ? MusMax : g.Range(2, 40);
+      const bool alike = round % 4 >= 2;
       int key = g.Range(1, MusMux + 2);
       if (round == 0) key = 1;
       if (round % 2 == 1) key = -key;
@@ -69,10 +72,10 @@ TEST(StoreSort, LeavesTheSelectionSortsOrder) {
         std::string s = base.substr(0, g.Range(shape.shortest, MusMux));
         if (!shape.prefixes)
           for (char& c : s) c = shape.chars[g.Below(n_chars)];
-        rows.emplace_back(s, i);
+        rows.emplace_back(s, alike ? 1 : i);
       }
       SCOPED_TRACE(std::string(shape.what) + ", " + std::to_string(n) + " entries, key " +
-                   std::to_string(key));
+                   std::to_string(key) + (alike ? ", counts alike" : ""));
       test::Harness h;
       test::PutStore(h.run, rows);
       SortStore(h.run.pat.store, 1, n, key);

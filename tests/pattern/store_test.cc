@@ -102,16 +102,19 @@ TEST(Collection, RepetitionPrefixes) {
   EXPECT_EQ(h.run.pat.AnzVgge, 4);
 }
 
+// Every case the index takes (at most MusMax) finds room in the store; only
+// repetitions can write more strings than that, and each one past MusMax
+// is reported.
 TEST(Collection, OverflowMessageForEveryStringThatDoesNotFit) {
   struct Case {
     const char* line;
     int cases;
+    int strings;  // strings the cases write
     int code;
-    int messages;
   };
   const Case cases[] = {
-      {"GESCHLECHT", MusMax, 2, 1},
-      {"(2)GESCHLECHT", (MusMax + 1) / 2 + 1, 1, 3},
+      {"GESCHLECHT", MusMax, MusMax, 2},
+      {"(2)GESCHLECHT", (MusMax + 1) / 2 + 1, 2 * ((MusMax + 1) / 2 + 1), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -120,13 +123,14 @@ TEST(Collection, OverflowMessageForEveryStringThatDoesNotFit) {
     ASSERT_EQ(test::Compile(h.run, c.line), 0);
     h.run.pat.AnzVgge = 0;
     CaseLoop(h.run.penv, 0);
-    EXPECT_EQ(h.run.pat.AnzVgge, MusMax - 1);
-    EXPECT_EQ(h.run.pat.MusZae, MusMax - 1);
+    EXPECT_EQ(h.run.pat.AnzVgge, std::min(c.strings, MusMax));
+    EXPECT_EQ(h.run.pat.MusZae, std::min(c.strings, MusMax));
+    const int messages = std::max(0, c.strings - MusMax);
     const std::string msg = "+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + std::to_string(c.code);
-    for (int i = 1; i <= c.messages; ++i) EXPECT_EQ(h.Row(i), msg);
-    EXPECT_EQ(h.Row(c.messages + 1), std::to_string(c.cases) + " Vgge gelesen, " +
-                                         std::to_string(MusMax - 1) + " verfuegbar: " +
-                                         (c.code == 1 ? "(2,0) GESCHLECHT" : "GESCHLECHT"));
+    for (int i = 1; i <= messages; ++i) EXPECT_EQ(h.Row(i), msg);
+    EXPECT_EQ(h.Row(messages + 1), std::to_string(c.cases) + " Vgge gelesen, " +
+                                       std::to_string(std::min(c.strings, MusMax)) + " verfuegbar: " +
+                                       (c.code == 1 ? "(2,0) GESCHLECHT" : "GESCHLECHT"));
   }
 }
 
@@ -198,7 +202,8 @@ TEST(Selection, ModesFlipTheCaseStates) {
   }
 }
 
-TEST(Selection, OverflowCode) {
+// A selection of all MusMax cases keeps every one of them.
+TEST(Selection, AllCasesFitTheStore) {
   Harness h;
   Describe(h, std::vector<std::string>(MusMax, "1"));
   ASSERT_EQ(test::CompileWithComparison(h.run, "GESCHLECHT=1"), 0);
@@ -206,8 +211,9 @@ TEST(Selection, OverflowCode) {
   h.run.pat.EliMod = 1;
   h.run.pat.AnzVgge = 0;
   CaseLoop(h.run.penv, 0);
-  EXPECT_EQ(h.Row(1), "+++Musterzusammenstellung: FehlerBehandlung Ueberlauf 3");
-  EXPECT_EQ(h.run.pat.AnzVgge, MusMax - 1);
+  EXPECT_EQ(h.Row(1), std::to_string(MusMax) + " Vgge gelesen, " + std::to_string(MusMax) +
+                          " verfuegbar: GESCHLECHT");
+  EXPECT_EQ(h.run.pat.AnzVgge, MusMax);
 }
 
 TEST(Sort, SelectionSortAndExactReversal) {

@@ -1,5 +1,5 @@
 // A file wrapper that counts reads and seeks, for the tests that check that
-// a case costs one seek and one read.
+// a case costs one read at its offset.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +20,11 @@ class CountingFile : public File {
     ++reads;
     bytes += n;
     return f_->Read(buf, n);
+  }
+  long ReadAt(void* buf, size_t n, int64_t pos) override {
+    ++reads;
+    bytes += n;
+    return f_->ReadAt(buf, n, pos);
   }
   bool Write(const void* buf, size_t n) override { return f_->Write(buf, n); }
   bool Seek(int64_t pos) override {

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# An installed program started in a data folder without settings files: it
+# finds the installed ones, starts its main loop and ends in order; both
+# manual pages are installed and render.
+# Usage: install_test.sh <build-dir>
+set -u
+build=${1:?build dir}
+src=${ZQ_SOURCE_DIR:?}
+tmp=$(mktemp -d /tmp/zq-install-XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" 2>&1 ||
+  { cat "$tmp/install.log"; fail "cmake --install"; }
+for f in bin/zelora-q bin/zelora-q-ext bin/fallkorb share/zelora-q/ZELORA-Q.ZSY \
+         share/zelora-q/ZELORA-Q.ZSX share/man/man1/zelora-q.1 share/man/man1/fallkorb.1; do
+  [ -e "$tmp/prefix/$f" ] || fail "not installed: $f"
+done
+
+mkdir "$tmp/daten"
+cp "$src/examples/UMFRAGE.DAT" "$src/examples/UMFRAGE.ZDB" "$tmp/daten/"
+cd "$tmp/daten"
+# One key past "Beginn Auswertung"; the end of the keys ends the run.
+printf 'x' | "$tmp/prefix/bin/zelora-q" UMFRAGE.DAT >"$tmp/screen.out" 2>&1
+rc=$?
+[ $rc -eq 0 ] || fail "exit code $rc"
+[ ! -e ZELORA-Q.ZSY ] || fail "settings copied into the data folder"
+grep -aq 'UMFRAGE.ZDP abgeschlossen. <\$\$\$>' UMFRAGE.ZDP ||
+  fail "the run did not reach its main loop: $(tr -c '[:print:]\n' ' ' <"$tmp/screen.out" | tail -c 400)"
+
+if command -v man >/dev/null 2>&1; then
+  for page in zelora-q fallkorb; do
+    out=$(MANWIDTH=80 man -l -P cat "$tmp/prefix/share/man/man1/$page.1" 2>&1) || fail "man -l $page"
+    grep -q 'BESCHREIBUNG' <<<"$out" || fail "man -l $page shows no BESCHREIBUNG"
+  done
+fi
+echo "install test passed"
