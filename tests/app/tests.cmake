@@ -20,3 +20,8 @@ add_test(NAME app_install
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(app_install PROPERTIES TIMEOUT 120
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# The README's keyed session runs as written.
+add_test(NAME app_readme_example
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/readme_example_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_readme_example PROPERTIES TIMEOUT 60
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
