@@ -207,7 +207,7 @@ class Loop {
     if (key().last == kKeyEsc && kActionPrompt) {
       // The action prompt runs here, with the statement history offered.
     }
-    if (r_.core.editor_action == 0) return State::kEnd;
+    if (r_.core.editor_action == kActionEnd) return State::kEnd;
     if (r_.pat.AnzVgge == 0) {
       if (kActionPrompt) {
         key().last = kKeyEsc;
@@ -219,7 +219,7 @@ class Loop {
       r_.ana.current = 0;
       return State::kPattern;
     }
-    return r_.core.editor_action == 20 ? State::kDisplay : State::kAnalysis;
+    return r_.core.editor_action == kActionCollect ? State::kDisplay : State::kAnalysis;
   }
 
   /// D: a fresh screen before the collection.
@@ -377,7 +377,7 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
     r.con.screen().ClrScr();
     r.con.WriteLn(r.cs.out.banner);
     if (StartUp(r, params) && InitRun(r)) {
-      r.core.editor_action = 255;
+      r.core.editor_action = kActionNone;
       r.con.WriteLn();
       r.con.Write("Beginn Auswertung (AnyKey oder Esc) " + std::string(1, Disp(r.io, 21)));
       GetKey(r.io);

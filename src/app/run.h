@@ -20,7 +20,9 @@ namespace zq {
 struct Run {
   /// A run on the given terminal and file system.
   Run(Terminal& terminal, FileSystem& files) : con(terminal), fs(files) {}
+  /// Not copyable: a run owns its console and the state of every subsystem.
   Run(const Run&) = delete;
+  /// Not assignable, for the same reason.
   Run& operator=(const Run&) = delete;
 
   Console con;          ///< screen and keyboard

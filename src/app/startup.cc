@@ -59,6 +59,20 @@ std::string Extension(const std::string& name) {
 /// Whole-number conversion of a call word; false when it does not convert.
 bool Number(std::string_view s, long* out) { return !s.empty() && ValInt(s, out) == 0; }
 
+/// True when the data file is named like the run's own list or protocol
+/// file, which would overwrite it.
+bool DataNameCollides(const CoreState& c) { return c.input_ext == "ZSH" || c.input_ext == "ZDP"; }
+
+/// True when the description is the data file itself, or, named in the
+/// call, of a type the run writes.
+bool DescriptionNameCollides(const CoreState& c) {
+  const std::string& dn = c.description_name;
+  if (dn == c.input_name || dn == c.base_name) return true;
+  if (!c.description_named) return false;
+  const std::string ext = Extension(dn);
+  return ext == "ZDA" || ext == "ZDP" || ext == "ZDT" || ext == "ZSH";
+}
+
 /// Writes a message in blinking bright white on black, then light grey.
 void Warn(Run& r, std::string_view text) {
   Screen& s = r.con.screen();
@@ -352,7 +366,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
     ShowUsage(r, {});
     r.con.Write("Eingabedatei: " + c.input_name + "    - sonst \xAE");
     std::string answer;
-    uint8_t key = 255;
+    uint8_t key = kEditText;
     LineEdit(r.io, key, answer, r.data.AnzVar > 30);
     r.con.WriteLn();
     Trim(answer);
@@ -393,34 +407,19 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   r.data.AnzVar = 0;
   r.cs.paging = false;
 
-  // A data file named like the run's own list or protocol file would be
-  // overwritten by it: refuse it as a name collision.
-  if (c.input_ext == "ZSH" || c.input_ext == "ZDP") {
-    error_line = "NamensKollision oder unzul Datei-Typ: " + c.input_name;
+  // A name that collides with a file of the run, or whose type is one the
+  // run writes, is refused before anything is read or written under it.
+  // The default description is checked once it has been read.
+  auto refuse = [&](const std::string& name) {
+    error_line = "NamensKollision oder unzul Datei-Typ: " + name;
     usage_exit();
-    return;
-  }
-
-  if (c.description_named) {
-    const std::string& dn = c.description_name;
-    std::string ext = Extension(dn);
-    if (dn == c.input_name || dn == c.base_name || ext == "ZDA" || ext == "ZDP" ||
-        ext == "ZDT" || ext == "ZSH") {
-      error_line = "NamensKollision oder unzul Datei-Typ: " + dn;
-      usage_exit();
-      return;
-    }
-  } else {
-    c.description_name = c.base_name + "ZDB";
-  }
+  };
+  if (DataNameCollides(c)) return refuse(c.input_name);
+  if (!c.description_named) c.description_name = c.base_name + "ZDB";
+  else if (DescriptionNameCollides(c)) return refuse(c.description_name);
 
   if (ReadDescription(r.io, r.data, c.description_name).end) return;
-
-  if (c.description_name == c.input_name || c.description_name == c.base_name) {
-    error_line = "NamensKollision oder unzul Datei-Typ: " + c.description_name;
-    usage_exit();
-    return;
-  }
+  if (!c.description_named && DescriptionNameCollides(c)) return refuse(c.description_name);
 
   std::string statements = c.base_name + "ZDA";
   if (!FileMissing(r, statements)) {
@@ -432,7 +431,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
     } else if (kStatementReader) {
       r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r.io, 21)));
       GetKey(r.io);
-      if (r.cs.key.last == 27) return;
+      if (r.cs.key.last == kKeyEsc) return;
       r.con.Write(std::string(1, static_cast<char>(r.cs.key.last)));
       r.con.WriteLn();
       // "J" reads all statements, "B" asks for each: the statement reader's job.

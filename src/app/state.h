@@ -11,6 +11,13 @@
 
 namespace zq {
 
+/// Results of the action prompt the main loop acts on.
+enum ActionResult : uint8_t {
+  kActionEnd = 0,       ///< end the run
+  kActionCollect = 20,  ///< collect again
+  kActionNone = 255,    ///< none yet
+};
+
 /// State owned by start-up and main loop.
 struct CoreState {
   CallFilter call;             ///< start line, line count and column filter of the call
@@ -29,7 +36,7 @@ struct CoreState {
   bool main_loop_ran = false;  ///< true once past "Beginn Auswertung"
   // Main loop
   std::string letters = "AMHVZIXRSKY"; ///< analysis letters in prompt order
-  uint8_t editor_action = 255; ///< result of the action prompt
+  uint8_t editor_action = kActionNone; ///< result of the action prompt (ActionResult)
   std::unique_ptr<File> list_file; ///< list file *.ZSH, open read-write for the run
   std::string list_name;       ///< list file name
   int list_count = 0;          ///< number of background lists in the list file

@@ -23,14 +23,24 @@ inline constexpr int HisLen = 24;
 /// Characters kept of the last accepted pattern line and of statement lines.
 inline constexpr int KeptLen = 48;
 #else
+/// False in the standard edition (fewer cases, many variables).
 inline constexpr bool kExtended = false;
+/// The standard edition's PufMax: bytes read per block while the data file is indexed.
 inline constexpr int PufMax = 1024;
+/// The standard edition's VarMax: most variables in the data description.
 inline constexpr int VarMax = 128;
+/// The standard edition's VarMux: most variables or column positions in one pattern.
 inline constexpr int VarMux = 64;
+/// The standard edition's MusMux: longest pattern string.
 inline constexpr int MusMux = 64;
+/// The standard edition's MusMax: pattern store entries, and the most cases.
 inline constexpr int MusMax = 500;
+/// The standard edition's HisMax: number of input history entries.
 inline constexpr int HisMax = 60;
+/// The standard edition's HisLen: characters kept per history entry (kind character included).
 inline constexpr int HisLen = 32;
+/// The standard edition's KeptLen: characters kept of the last accepted pattern line and of
+/// statement lines.
 inline constexpr int KeptLen = 64;
 #endif
 

@@ -28,6 +28,7 @@ struct FileInfo {
 /// A file opened for reading.
 class InFile {
  public:
+  /// Closes the file.
   virtual ~InFile() = default;
   /// Reads up to n bytes; returns the count, 0 at the end, -1 on error with the code in *err.
   virtual long Read(char* buf, size_t n, int* err) = 0;
@@ -38,6 +39,7 @@ class InFile {
 /// The output file, opened for reading and writing; writes go to its end.
 class OutFile {
  public:
+  /// Closes the file if Close has not.
   virtual ~OutFile() = default;
   /// Writes n bytes at the end; returns the count written, short on error with the code in *err.
   virtual size_t Write(const char* buf, size_t n, int* err) = 0;
@@ -50,6 +52,7 @@ class OutFile {
 /// The file system as Fallkorb uses it; paths are host paths.
 class FileSystem {
  public:
+  /// Implementations are used and destroyed through this interface.
   virtual ~FileSystem() = default;
   /// Lists the entry names of a directory ("" = the current one); false with the code in *err.
   virtual bool List(const std::string& dir, std::vector<std::string>* names, int* err) = 0;
@@ -64,9 +67,13 @@ class FileSystem {
 /// The real file system through the POSIX calls.
 class PosixFileSystem : public FileSystem {
  public:
+  /// Lists every entry of the directory, "." and ".." included.
   bool List(const std::string& dir, std::vector<std::string>* names, int* err) override;
+  /// Asks the system for the path's kind, identity and size.
   std::optional<FileInfo> Stat(const std::string& path) override;
+  /// Opens the file read-only.
   std::unique_ptr<InFile> OpenRead(const std::string& path, int* err) override;
+  /// Opens or creates the file (mode 0666 less the umask) with every write going to its end.
   std::unique_ptr<OutFile> OpenOutput(const std::string& path, bool empty, int* err) override;
 };
 

@@ -13,6 +13,7 @@ inline constexpr int kEndOfInput = -1;
 /// Where the keys come from.
 class KeySource {
  public:
+  /// Sources are used and destroyed through this interface.
   virtual ~KeySource() = default;
   /// The next key as a byte 0..255, or kEndOfInput; after the end it stays at the end.
   virtual int Next() = 0;
@@ -23,10 +24,13 @@ class ScriptKeys : public KeySource {
  public:
   /// Keys in the order they are typed.
   explicit ScriptKeys(std::string keys) : keys_(std::move(keys)) {}
+  /// The script's next byte; kEndOfInput at its end.
   int Next() override;
 
  private:
+  /// The script.
   std::string keys_;
+  /// Position of the next key in the script.
   size_t pos_ = 0;
 };
 
@@ -35,10 +39,13 @@ class ByteKeys : public KeySource {
  public:
   /// Reads from the descriptor fd.
   explicit ByteKeys(int fd) : fd_(fd) {}
+  /// The descriptor's next byte; kEndOfInput at its end or after a read error.
   int Next() override;
 
  private:
+  /// Descriptor the keys are read from.
   int fd_;
+  /// The input has ended; every later Next gives kEndOfInput.
   bool ended_ = false;
 };
 
@@ -51,9 +58,14 @@ class TerminalKeys : public KeySource {
  public:
   /// Reads from the terminal descriptor fd.
   explicit TerminalKeys(int fd) : fd_(fd) {}
+  /// Puts the terminal's own settings back if it is still raw.
   ~TerminalKeys() override;
+  /// Not copyable: one object owns the raw mode and its settings to restore.
   TerminalKeys(const TerminalKeys&) = delete;
+  /// Not assignable, for the same reason.
   TerminalKeys& operator=(const TerminalKeys&) = delete;
+  /// The first byte of the next key (the rest of its sequence is read and dropped);
+  /// kEndOfInput for Ctrl-C, Ctrl-D and the end. No terminal: one byte per key.
   int Next() override;
 
  private:
@@ -64,9 +76,13 @@ class TerminalKeys : public KeySource {
   /// Puts the terminal's own settings back.
   void LeaveRaw();
 
+  /// Terminal descriptor the keys are read from.
   int fd_;
+  /// The input has ended (Ctrl-C, Ctrl-D or its end); Next stays at the end.
   bool ended_ = false;
+  /// The terminal is in raw mode: its own settings are to be put back.
   bool raw_ = false;
+  /// Raw mode was tried (at the first key awaited), whether or not it took.
   bool tried_ = false;
 };
 

@@ -24,7 +24,9 @@ class Out {
   void Flush() { s_.flush(); }
 
  private:
+  /// The stream written to.
   std::ostream& s_;
+  /// Text has been written to the current line.
   bool mid_line_ = false;
 };
 

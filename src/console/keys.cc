@@ -137,7 +137,7 @@ void AskSpecification(Io& io, int input_row, std::string& action_line, std::stri
   s.GotoXY(1, input_row + 1);
   io.con.Write("bitte spezifizieren: ");
   s.ClrEol();
-  uint8_t key = 255;
+  uint8_t key = kEditText;
   LineEdit(io, key, argument, page_keys);
   Trim(argument);
   if (!argument.empty()) action_line += " " + argument;

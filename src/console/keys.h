@@ -29,6 +29,12 @@ enum EndKey : int {
   kEndRunAgain = 255,    ///< run the current analysis again
 };
 
+/// How the line editor starts (its key in).
+enum EditStart : uint8_t {
+  kEditFromHistory = 0,  ///< with the entry under the history cursor
+  kEditText = 255,       ///< with the text as given
+};
+
 /// How the line editor ended (its key out).
 enum EditEnd : uint8_t {
   kEditPageUp = 0,       ///< PgUp while the variable overview pages
@@ -71,8 +77,8 @@ void ListMatchingLines(Io& io, std::string_view file_name, int start_col, int wi
 /// the action line) and appends a non-empty answer, after a blank, to the line.
 void AskSpecification(Io& io, int input_row, std::string& action_line, std::string& argument,
                       bool page_keys);
-/// The single-line editor. key in: 0 = start from the history, else edit
-/// text as given; key out: an EditEnd. page_keys: PgUp and PgDn end the
+/// The single-line editor. key in: kEditFromHistory, else the text is
+/// edited as given (kEditText); key out: an EditEnd. page_keys: PgUp and PgDn end the
 /// edit (the variable overview has pages), else they are ignored.
 void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys);
 /// Stores the kept text as the newest history entry; a statement line is

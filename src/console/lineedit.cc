@@ -105,7 +105,7 @@ struct Editor {
 void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys) {
   Screen& s = io.con.screen();
   Editor e{io, text, s.WhereX() - 1, s.WhereY()};
-  if (key == 0) {
+  if (key == kEditFromHistory) {
     HistoryStep(io, 0);
     text = io.cs.hist.work;
     s.GotoXY(e.col0 + 1, e.row0);
@@ -134,26 +134,26 @@ void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys) {
     uint8_t c = io.cs.key.last;
     if (c >= 32) {
       e.Insert(static_cast<char>(c));
-    } else if (c == 8) {
+    } else if (c == kKeyBackspace) {
       e.DeleteBefore();
     } else if (text.empty()) {
-      if (c == 13 || c == 27) {
+      if (c == kKeyReturn || c == kKeyEsc) {
         result = c;
         break;
       }
-    } else if (c == 13) {
+    } else if (c == kKeyReturn) {
       text.resize(static_cast<size_t>(e.cur - 1));
       e.Redraw();
-      result = 13;
+      result = kEditAccept;
       break;
-    } else if (c == 27) {
+    } else if (c == kKeyEsc) {
       bool at_start = e.cur == 1;
       text.clear();
       e.cur = 1;
       e.Redraw();
       e.Place();
       if (at_start) {
-        result = 27;
+        result = kEditEscape;
         break;
       }
     }

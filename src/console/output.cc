@@ -62,7 +62,7 @@ void BindFile(Io& io, bool log) {
     o.mode = static_cast<int8_t>(-o.mode);
     o.current = o.protocol_name;
     io.con.Write("*.ZDP");
-    if (OpenChannel(io, 0) == 255) return;
+    if (OpenChannel(io, 0) == kOpenFailed) return;
     if (log) SetDisplayChars(io, true);
     WriteProtocolHeader(io);
     io.con.Write(o.current + " NEU ");
@@ -73,19 +73,19 @@ void BindFile(Io& io, bool log) {
   if (o.mode >= 2) {
     o.current = o.protocol_name;
     io.con.Write("*.ZDP");
-    if (OpenChannel(io, 1) != 255 && log) SetDisplayChars(io, true);
+    if (OpenChannel(io, 1) != kOpenFailed && log) SetDisplayChars(io, true);
     return;
   }
   io.con.Write("Drucker ");
   io.con.WriteLn();
   o.current = "PRN";
   if (o.mode == 1) {
-    if (OpenChannel(io, 1) == 255) return;
+    if (OpenChannel(io, 1) == kOpenFailed) return;
     if (log) SetDisplayChars(io, true);
     SendPrinterSequence(io, 'i');
   } else {
     // A first opening creates; the printer still gets the file characters.
-    if (OpenChannel(io, 0) == 255) return;
+    if (OpenChannel(io, 0) == kOpenFailed) return;
     SetDisplayChars(io, true);
     SendPrinterSequence(io, 'I');
     o.mode = 1;
@@ -160,7 +160,7 @@ int OpenChannel(Io& io, int flag) {
   io.con.Write("+++ Mehrfachzugriff (#" + std::to_string(io_code) + ") ");
   WaitKeyWithMark(io);
   io.con.WriteLn();
-  return 255;
+  return kOpenFailed;
 }
 
 std::string DateTimeStamp(const std::tm& t) {

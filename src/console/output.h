@@ -30,9 +30,12 @@ void RouteToFile(Io& io);
 void RouteToConsole(Io& io);
 /// The reduced forms used to log statement lines.
 void LogToFile(Io& io);
+/// Binds the channel back to the console, without the closing "<$>".
 void LogToConsole(Io& io);
+/// What OpenChannel returns when the file cannot be opened.
+inline constexpr int kOpenFailed = 255;
 /// Opens the channel's file: flag 0 creates or empties it, 1 appends.
-/// Returns the flag, or 255 on failure.
+/// Returns the flag, or kOpenFailed (reported, back to the console).
 int OpenChannel(Io& io, int flag);
 /// Writes the two protocol header lines to the channel.
 void WriteProtocolHeader(Io& io);

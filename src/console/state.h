@@ -51,9 +51,9 @@ struct OutputState {
 
 /// All console-subsystem state.
 struct ConsoleState {
-  KeyState key;
-  HistoryState hist;
-  OutputState out;
+  KeyState key;                  ///< key state written by GetKey
+  HistoryState hist;             ///< input history of both prompts
+  OutputState out;               ///< output channel and its routing
   bool paging = false;           ///< paging flag: on while the main loop runs
   std::string help_hint = "Hilfe/Info: (F1) ";  ///< help hint before the prompts
   std::string key_hint;          ///< "(Esc) (Ret) (<" + two display characters 16 + ") "

@@ -47,7 +47,7 @@ int ReadScale(Io& io, int8_t& mode, bool page_keys) {
   io.con.Write(std::string("je Symbol wieviel ") + (mode < 0 ? "Prozentanteile" : "Merkmalstraeger") +
                ": ");
   std::string text;
-  uint8_t key = 255;
+  uint8_t key = kEditText;
   LineEdit(io, key, text, page_keys);
   if (text.empty()) return 0;
   if (key == kEditEscape) return kKeyEsc;

@@ -31,7 +31,7 @@ struct FrequencyTable {
   bool numeric = false;    ///< the label is short enough (4 characters) to be a number
   bool valid = false;      ///< numeric with at least one valid value
   UnivariateBlock u;       ///< moments of the value field
-  std::vector<FrequencyRow> rows;
+  std::vector<FrequencyRow> rows;  ///< one row per entry of the range, in store order
 };
 
 /// Counts the patterns of entries from..to for the compiled pattern: the

@@ -67,8 +67,8 @@ struct StoreEntry {
 
 /// State of the pattern subsystem.
 struct PatternState {
-  SyntaxChars syn;
-  CompiledPattern cp;
+  SyntaxChars syn;           ///< pattern syntax characters of the settings file
+  CompiledPattern cp;        ///< the compiled pattern
   std::string line;          ///< pattern line being compiled
   std::string rest;          ///< text after the item list, left by the compiler
   char terminator = 0;       ///< character that ended the item list

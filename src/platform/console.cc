@@ -4,7 +4,7 @@
 namespace zq {
 
 int Console::ReadKeyByte() {
-  if (ended_) return 27;
+  if (ended_) return kEscByte;
   terminal_.Show(screen_);
   int b = terminal_.ReadByte();
   if (b < 0) {

@@ -21,10 +21,13 @@ class Console {
 
   /// The screen model.
   Screen& screen() { return screen_; }
+  /// The screen model, read only.
   const Screen& screen() const { return screen_; }
 
+  /// The key byte of Esc, which every read gives once the input has ended.
+  static constexpr int kEscByte = 27;
   /// Shows the screen, then waits for the next key byte. At the end of input
-  /// throws InputEnded the first time and returns Esc (27) ever after.
+  /// throws InputEnded the first time and returns Esc ever after.
   int ReadKeyByte();
   /// True when a key byte is waiting (false once the input has ended).
   bool KeyPressed();
@@ -41,8 +44,11 @@ class Console {
   void WriteLn(std::string_view s = {}) { screen_.WriteLn(s); }
 
  private:
+  /// The backend that shows the screen and gives the keys.
   Terminal& terminal_;
+  /// What the program has drawn; shown before every wait for a key.
   Screen screen_;
+  /// The input has ended: InputEnded was thrown, reads give Esc.
   bool ended_ = false;
 };
 

@@ -13,11 +13,11 @@ namespace zq {
 
 /// DOS I/O result codes reported for failed operations.
 enum IoResult : int {
-  kIoOk = 0,
-  kIoFileNotFound = 2,
-  kIoPathNotFound = 3,
-  kIoTooManyFiles = 4,
-  kIoAccessDenied = 5,
+  kIoOk = 0,             ///< no error
+  kIoFileNotFound = 2,   ///< the file does not exist
+  kIoPathNotFound = 3,   ///< a directory of the path does not exist
+  kIoTooManyFiles = 4,   ///< no file handle left
+  kIoAccessDenied = 5,   ///< not allowed (also the console as a file)
 };
 
 /// How a file is opened.
@@ -31,6 +31,7 @@ enum class OpenMode {
 /// An open file: a byte stream with a position.
 class File {
  public:
+  /// Closes the file, which releases its lock.
   virtual ~File() = default;
   /// Reads up to n bytes at the position; returns the count (0 at the end), -1 on error.
   virtual long Read(void* buf, size_t n) = 0;
@@ -55,6 +56,7 @@ class File {
 /// The file system as the program names it.
 class FileSystem {
  public:
+  /// File systems are used and destroyed through this interface.
   virtual ~FileSystem() = default;
   /// Opens a file; on failure returns null and stores the DOS I/O code in *io.
   virtual std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) = 0;
@@ -71,8 +73,11 @@ std::string ProgramDir();
 /// The real file system (POSIX).
 class DiskFileSystem : public FileSystem {
  public:
+  /// Opens the disk file MapName gives; PRN always appends, CON is refused.
   std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) override;
+  /// True for an existing regular disk file (never for CON or PRN).
   bool Exists(std::string_view name) override;
+  /// The process's working directory with a trailing "/" ("./" when unknown).
   std::string CurrentDir() override;
   /// The POSIX path that a DOS name stands for: separators mapped, drive
   /// dropped, each component matched case-insensitively to an existing entry
@@ -84,8 +89,12 @@ class DiskFileSystem : public FileSystem {
 /// with "\" and "/" alike and a drive prefix ignored.
 class MemoryFileSystem : public FileSystem {
  public:
+  /// Opens a stored file (creating it for writing modes); a file set to fail
+  /// gives its code, PRN always appends, CON is refused.
   std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) override;
+  /// True for a stored file (never for CON or PRN).
   bool Exists(std::string_view name) override;
+  /// Always C:\WORK\ (names under it are the same as the bare names).
   std::string CurrentDir() override { return "C:\\WORK\\"; }
   /// Creates or replaces a file with the given bytes.
   void Put(std::string_view name, std::string bytes);
@@ -97,9 +106,11 @@ class MemoryFileSystem : public FileSystem {
   struct Entry;  ///< shared state of one stored file
 
  private:
+  /// The name in the one form files are stored under: upper case, "/" as
+  /// separator, drive and current directory dropped.
   static std::string Key(std::string_view name);
-  std::map<std::string, std::shared_ptr<Entry>> files_;
-  std::map<std::string, int> fail_;
+  std::map<std::string, std::shared_ptr<Entry>> files_;  ///< stored files by key
+  std::map<std::string, int> fail_;  ///< I/O code of each file set to fail, by key
 };
 
 /// Reads text lines from a file: a line ends at CR LF, CR or LF; a Ctrl-Z
@@ -116,13 +127,15 @@ class LineReader {
   bool failed() const { return failed_; }
 
  private:
+  /// The next byte without taking it (refilling the buffer); -1 at the end.
   int Peek();
+  /// Takes the next byte; -1 at the end.
   int Get();
-  File& file_;
-  char buf_[4096];
-  long len_ = 0, pos_ = 0;
-  bool eof_ = false;
-  bool failed_ = false;
+  File& file_;              ///< the file read from
+  char buf_[4096];          ///< bytes read ahead of the lines
+  long len_ = 0, pos_ = 0;  ///< bytes in buf_, and the next one to take
+  bool eof_ = false;        ///< the file has no more bytes
+  bool failed_ = false;     ///< a read failed
 };
 
 }  // namespace zq

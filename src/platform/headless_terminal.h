@@ -25,9 +25,13 @@ class HeadlessTerminal : public Terminal {
   explicit HeadlessTerminal(std::string_view script = {});
   /// Appends further keys to the script.
   void AddKeys(std::string_view script);
+  /// The script's next key byte; -1 at its end.
   int ReadByte() override;
+  /// True while the script has keys left.
   bool KeyWaiting() override;
+  /// Shows nothing: tests read the screen model itself.
   void Show(const Screen& screen) override;
+  /// Does not wait; only adds ms to the delays asked for.
   void Delay(int ms) override;
   /// Number of key bytes not read yet.
   size_t pending() const { return keys_.size() - pos_; }
@@ -35,8 +39,11 @@ class HeadlessTerminal : public Terminal {
   long delayed_ms() const { return delayed_; }
 
  private:
+  /// The key bytes of the script.
   std::string keys_;
+  /// The next key byte to deliver.
   size_t pos_ = 0;
+  /// Sum of the delays asked for, in milliseconds.
   long delayed_ = 0;
 };
 

@@ -121,11 +121,11 @@ void KeyDecoder::Plain(uint8_t b) {
   bool after_cr = skip_lf_;
   skip_lf_ = false;
   switch (b) {
-    case 10:
-      if (!after_cr) Emit(13);  // LF after CR is part of the same line end
+    case '\n':
+      if (!after_cr) Emit('\r');  // LF after CR is part of the same line end
       break;
-    case 13:
-      Emit(13);
+    case '\r':
+      Emit('\r');
       skip_lf_ = true;
       break;
     case 127:

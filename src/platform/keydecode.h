@@ -29,12 +29,19 @@ class KeyDecoder {
   std::string TakeAll();
 
  private:
+  /// A byte outside any sequence: line ends become one Return, DEL Backspace.
   void Plain(uint8_t b);
+  /// The next byte of an escape sequence; a complete one becomes its key.
   void Escape(uint8_t b);
+  /// The next byte of a UTF-8 character; a complete one becomes its code page 437 byte.
   void Utf8(uint8_t b);
+  /// The key of a complete CSI sequence (parameters in body), with its modifiers.
   void FinishCsi(std::string_view body, uint8_t final);
+  /// The key of a complete SS3 sequence: function, arrow or keypad key.
   void FinishSs3(std::string_view body, uint8_t final);
+  /// Adds one decoded key byte.
   void Emit(uint8_t b) { out_ += static_cast<char>(b); }
+  /// Adds an extended key: 0 and the scan code (nothing for scan code 0).
   void EmitScan(int scan);
 
   std::string pend_;      ///< bytes of an incomplete sequence

@@ -30,12 +30,20 @@ class RealTerminal : public Terminal {
   RealTerminal(int in_fd, int out_fd);
   /// Restores the terminal.
   ~RealTerminal() override;
+  /// Not copyable: one object owns the terminal's modes and signal actions.
   RealTerminal(const RealTerminal&) = delete;
+  /// Not assignable, for the same reason.
   RealTerminal& operator=(const RealTerminal&) = delete;
 
+  /// Waits for the next decoded key byte; -1 at the end of input or after a
+  /// stop signal. The first key takes a too-small message away.
   int ReadByte() override;
+  /// True when a decoded key byte is waiting (also once a stop signal came,
+  /// so that the next read reports the end).
   bool KeyWaiting() override;
+  /// Takes the terminal up if needed and draws what changed since the last frame.
   void Show(const Screen& screen) override;
+  /// Waits the given milliseconds; a stop signal cuts the wait short.
   void Delay(int ms) override;
 
   /// Gives the terminal back: its old modes, normal colours, the cursor on
@@ -51,16 +59,28 @@ class RealTerminal : public Terminal {
   static constexpr int kEscapeWaitMs = 100;
 
  private:
+  /// How a wait for input ended: bytes came, the time ran out, a signal came,
+  /// or the input ended.
   enum class Wait { kData, kTimeout, kInterrupted, kEnd };
+  /// Waits up to timeout_ms for input and feeds what came to the decoder.
   Wait Fill(int timeout_ms);
+  /// Waits up to timeout_ms (-1 = without limit) until a key byte is decoded,
+  /// the input ends or a stop signal comes, redrawing after a resize; true when
+  /// a key byte is waiting.
   bool Pump(int timeout_ms);
+  /// Writes all bytes to the output; once a write fails or stalls, nothing more is sent.
   void Send(const std::string& bytes);
+  /// Takes the terminal up: raw mode, the program's screen, the restore record.
   void Enter();
+  /// Reads the window size; a new size redraws in full and may warn again.
   void CheckSize();
+  /// Sends the last screen, with the too-small message while the window is too small.
   void Draw();
+  /// Polls with the stop and resize signals let through only during the wait,
+  /// so that one arriving just before it still ends it.
   int WaitFor(pollfd* fds, int n, int timeout_ms);
 
-  int in_fd_, out_fd_;
+  int in_fd_, out_fd_;     ///< descriptors of the keyboard and of the screen
   bool in_tty_ = false;    ///< input is a terminal in raw mode
   bool out_tty_ = false;   ///< output is a terminal
   bool entered_ = false;   ///< raw mode and the program's screen are set up
@@ -73,7 +93,7 @@ class RealTerminal : public Terminal {
   bool shown_any_ = false; ///< last_ holds a shown screen
   int term_cols_ = 80, term_rows_ = 25;  ///< size of the terminal window
   bool warn_small_ = false; ///< the too-small message is on the window
-  long sent_ = 0;
+  long sent_ = 0;          ///< bytes sent to the output so far
   std::vector<std::pair<int, struct sigaction>> saved_actions_;  ///< actions to put back
   sigset_t held_{};        ///< signals held back around the start of a wait
 };

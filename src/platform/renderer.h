@@ -24,8 +24,11 @@ class Renderer {
   std::string Frame(const Screen& screen);
 
  private:
+  /// Appends the shortest safe cursor move to row and col (nothing when there).
   void MoveTo(std::string& out, int row, int col);
+  /// Appends the SGR sequence that changes the terminal attribute to a.
   void SetAttr(std::string& out, Attr a);
+  /// Appends one cell at column col of the cursor row, its attribute first.
   void Put(std::string& out, const Cell& c, int col);
 
   std::vector<Cell> shown_;  ///< cells on the terminal, 80 per row

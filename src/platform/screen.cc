@@ -74,16 +74,16 @@ void Screen::Write(std::string_view bytes) {
   for (char c : bytes) {
     auto b = static_cast<uint8_t>(c);
     switch (b) {
-      case 13:
+      case '\r':
         cx_ = wx1_;
         break;
-      case 10:
+      case '\n':
         NewLine();
         break;
-      case 8:
+      case '\b':
         if (cx_ > wx1_) --cx_;
         break;
-      case 7:
+      case '\a':
         ++bells_;
         ++rung_;
         break;

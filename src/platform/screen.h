@@ -27,6 +27,7 @@ inline constexpr Attr kNormalAttr = 0x07;
 struct Cell {
   uint8_t ch = ' ';        ///< code page 437 byte
   Attr attr = kNormalAttr; ///< colour attribute
+  /// Same byte and same attribute.
   bool operator==(const Cell&) const = default;
 };
 
@@ -50,8 +51,11 @@ class Screen {
   void ResetWindow();
   /// Window bounds, absolute and 1-based.
   int win_x1() const { return wx1_; }
+  /// Top row of the window.
   int win_y1() const { return wy1_; }
+  /// Right column of the window.
   int win_x2() const { return wx2_; }
+  /// Bottom row of the window.
   int win_y2() const { return wy2_; }
 
   /// Moves the cursor to column x, row y relative to the window (1-based); out-of-window is ignored.
@@ -91,6 +95,7 @@ class Screen {
   std::string RowTrimmed(int row) const;
   /// Absolute cursor column and row (1-based).
   int cursor_col() const { return cx_; }
+  /// Absolute cursor row (1-based).
   int cursor_row() const { return cy_; }
 
   /// Number of BEL characters written since the last call; resets the count.
@@ -99,17 +104,20 @@ class Screen {
   long bells_rung() const { return rung_; }
 
  private:
+  /// The cell at absolute row and column, unchecked.
   Cell& CellAt(int row, int col);
+  /// Cursor to the next row of the window, scrolling at its bottom.
   void NewLine();
+  /// Moves the window's rows up by one and blanks its bottom row.
   void ScrollUp();
 
-  int rows_;
-  std::vector<Cell> cells_;
-  int wx1_ = 1, wy1_ = 1, wx2_ = kCols, wy2_;
-  int cx_ = 1, cy_ = 1;
-  Attr attr_ = kNormalAttr;
-  int bells_ = 0;
-  long rung_ = 0;
+  int rows_;                 ///< 25 or 50
+  std::vector<Cell> cells_;  ///< rows_ x kCols cells, row by row
+  int wx1_ = 1, wy1_ = 1, wx2_ = kCols, wy2_;  ///< window bounds, absolute and 1-based
+  int cx_ = 1, cy_ = 1;      ///< absolute cursor column and row
+  Attr attr_ = kNormalAttr;  ///< attribute of what is written next
+  int bells_ = 0;            ///< BEL characters since the last TakeBells
+  long rung_ = 0;            ///< BEL characters since the screen was made
 };
 
 }  // namespace zq

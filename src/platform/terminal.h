@@ -9,6 +9,7 @@ namespace zq {
 /// Keyboard and display of the platform.
 class Terminal {
  public:
+  /// Backends are used and destroyed through this interface.
   virtual ~Terminal() = default;
   /// Next key byte (0-255), waiting for it; an extended key arrives as 0 and
   /// then its scan code. Returns -1 at the end of input or after a
