@@ -14,32 +14,29 @@ namespace zq {
 
 namespace {
 
-// Columns 1..254 of a case line as the statements see them: past the end of
-// a shorter line they read blanks, and writes there or outside 1..254 are
-// dropped.
+// Columns 1..254 of a case line of at least 254 characters; writes outside
+// 1..254 are dropped.
 class CaseColumns {
  public:
-  explicit CaseColumns(std::string& line)
-      : line_(line), writable_(std::min<int>(CaseLen, static_cast<int>(line.size()))) {}
+  explicit CaseColumns(std::string& line) : line_(line) {}
 
   // Appends the columns start..start+width-1 that lie in 1..254.
   void Read(int start, int width, std::string& out) const {
     const int from = std::max(start, 1);
     const int to = std::min(start + width - 1, CaseLen);
-    for (int col = from; col <= to; ++col)
-      out += col <= writable_ ? line_[static_cast<size_t>(col - 1)] : ' ';
+    if (from <= to)
+      out.append(line_, static_cast<size_t>(from - 1), static_cast<size_t>(to - from + 1));
   }
   // Writes the text from column start on, one character per column.
   void Write(int start, std::string_view text) {
     const int from = std::max(start, 1);
-    const int to = std::min(start + static_cast<int>(text.size()) - 1, writable_);
+    const int to = std::min(start + static_cast<int>(text.size()) - 1, CaseLen);
     for (int col = from; col <= to; ++col)
       line_[static_cast<size_t>(col - 1)] = text[static_cast<size_t>(col - start)];
   }
 
  private:
   std::string& line_;
-  int writable_;
 };
 
 // Writes a number's text right-aligned into the target; a number wider than
@@ -186,7 +183,8 @@ void Sum(const StatementState& st, const Record& r, CaseColumns& line, std::stri
   // A sum beyond 64 bits fits no target.
   const std::string too_wide(CaseLen + 1, '#');
   WriteNumber(line, r.target, overflow ? too_wide : std::to_string(sum));
-  if (r.count_target.start != kAbsentTarget) WriteNumber(line, r.count_target, std::to_string(count));
+  if (r.count_target.start != kAbsentTarget)
+    WriteNumber(line, r.count_target, std::to_string(count));
   const FieldRef m = r.mean_target;
   if (m.start != kAbsentTarget && m.width > 0) {
     if (count == 0) line.Write(m.start, std::string(static_cast<size_t>(m.width), ' '));
@@ -197,6 +195,13 @@ void Sum(const StatementState& st, const Record& r, CaseColumns& line, std::stri
 }  // namespace
 
 void RunStatements(const StatementState& st, std::string& line) {
+  if (line.size() < static_cast<size_t>(CaseLen)) {
+    std::string padded = line;
+    padded.resize(CaseLen, ' ');
+    RunStatements(st, padded);
+    line.assign(padded, 0, line.size());
+    return;
+  }
   CaseColumns columns(line);
   std::string scratch;
   const int end = CodeEnd(st);

@@ -13,8 +13,8 @@ namespace zq {
 /// whatever the sign of TrfLge; the case reader calls it only while
 /// TrfLge > 0, the transformed copy always.
 ///
-/// The line keeps its length: a shorter line reads blanks past its end and
-/// drops what would be written there. Every field, target and written span
+/// The line keeps its length: a shorter line is run as if padded and is
+/// then cut back to its length. Every field, target and written span
 /// is clipped to columns 1..254; a record whose bytes do not add up to its
 /// length, or that reaches past |TrfLge|, does nothing.
 void RunStatements(const StatementState& st, std::string& line);
