@@ -159,7 +159,8 @@ std::string Describe(const std::vector<Stmt>& stmts) {
 
 std::string Chars(test::Rng& g, const std::string& from, int n) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += from[static_cast<size_t>(g.Below(static_cast<int>(from.size())))];
+  for (int i = 0; i < n; ++i)
+    s += from[static_cast<size_t>(g.Below(static_cast<int>(from.size())))];
   return s;
 }
 
@@ -242,14 +243,16 @@ TEST(RunStatementsRandom, AgreesWithTheModel) {
       std::string read = in;
       RunStatements(code.st, read);
       const std::string want_read = m.s.substr(0, kept) + in.substr(kept);
-      ASSERT_EQ(test::Printable(read), test::Printable(want_read)) << "round " << round << Describe(stmts);
+      ASSERT_EQ(test::Printable(read), test::Printable(want_read))
+          << "round " << round << Describe(stmts);
 
       std::string copy = in;
       RunStatementsOnCopyLine(code.st, copy);
       size_t end = m.s.find_last_not_of(' ');
       end = std::max(end == std::string::npos ? 0 : end + 1, kept);
       const std::string want_copy = m.s.substr(0, end) + in.substr(kept);
-      ASSERT_EQ(test::Printable(copy), test::Printable(want_copy)) << "round " << round << Describe(stmts);
+      ASSERT_EQ(test::Printable(copy), test::Printable(want_copy))
+          << "round " << round << Describe(stmts);
     }
   }
 }

@@ -1,0 +1,184 @@
+#include "statements/menu.h"
+
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "console/io.h"
+#include "console/keys.h"
+#include "console/output.h"
+#include "statements/lister.h"
+#include "statements/records.h"
+
+namespace zq {
+
+namespace {
+
+constexpr std::string_view kOverviewPrompt =
+    "Schalten Transformation <NR> sonst alle | AUS | EIN | INVERTIEREN ";
+constexpr std::string_view kSeparators = "!\"$%&/\\|";
+
+// The separator statement of a specification beginning with the separator:
+// its third character, the text padded with blanks, becomes the separator
+// when it is one of the eight allowed characters.
+void SeparatorStatement(Io& io, StatementState& st, std::string_view text) {
+  const char c = text.size() >= 3 ? text[2] : ' ';
+  if (kSeparators.find(c) != std::string_view::npos) {
+    st.separator = c;
+    return;
+  }
+  io.con.Write(" +++ nicht eines von: " + std::string(kSeparators));
+  QueryPrompt(io);
+  io.con.WriteLn();
+}
+
+// True when word is a beginning of the menu word (an empty word is none).
+bool Abbreviates(std::string_view word, std::string_view menu_word) {
+  return !word.empty() && word.size() <= menu_word.size() &&
+         menu_word.substr(0, word.size()) == word;
+}
+
+// Logs the command as a statement line: protocol and history.
+void Log(Io& io, const StatementState& st, const std::string& command) {
+  io.cs.hist.kept = command;
+  AddToHistory(io, true, st.separator);
+}
+
+void SetLengthBytes(StatementState& st, int how) {
+  for (int at : RecordStarts(st)) {
+    const int len = SignedByte(st.code[static_cast<size_t>(at)]);
+    const int set = how == 0 ? -len : how > 0 ? std::abs(len) : -std::abs(len);
+    st.code[static_cast<size_t>(at)] = static_cast<uint8_t>(set);
+  }
+}
+
+int CodeByte(const StatementState& st, int i) {
+  return i >= 1 && i <= kCodeSize ? st.code[static_cast<size_t>(i)] : 0;
+}
+
+}  // namespace
+
+bool InvertStatement(StatementState& st, int k) {
+  const std::vector<int> starts = RecordStarts(st);
+  if (k < 1 || k > static_cast<int>(starts.size())) return false;
+  uint8_t& len = st.code[static_cast<size_t>(starts[static_cast<size_t>(k - 1)])];
+  len = static_cast<uint8_t>(-SignedByte(len));
+  return true;
+}
+
+bool DeleteStatement(StatementState& st, int k) {
+  const std::vector<int> starts = RecordStarts(st);
+  if (k < 1 || k > static_cast<int>(starts.size())) return false;
+  const int end = CodeEnd(st);
+  const int at = starts[static_cast<size_t>(k - 1)];
+  int size = std::abs(SignedByte(st.code[static_cast<size_t>(at)])) + 1;
+  if (at + size - 1 > end) size = end - at + 1;
+  for (int i = at; i + size <= end; ++i)
+    st.code[static_cast<size_t>(i)] = st.code[static_cast<size_t>(i + size)];
+  for (int i = end - size + 1; i <= end; ++i) st.code[static_cast<size_t>(i)] = 0;
+  const int left = end - size;
+  st.TrfLge = static_cast<int16_t>(st.TrfLge < 0 ? -left : left);
+  return true;
+}
+
+void DumpStatements(Io& io, const StatementState& st) {
+  io.con.screen().ClrScr();
+  io.con.WriteLn("TraFoAnw intern, TrfLge= " + std::to_string(st.TrfLge));
+  int number = 0;
+  for (int at : RecordStarts(st)) {
+    const int len = SignedByte(st.code[static_cast<size_t>(at)]);
+    std::string s = IntStr(++number, 2) + ":[" + IntStr(len, 3) +
+                    IntStr(SignedByte(static_cast<uint8_t>(CodeByte(st, at + 1))), 3) +
+                    IntStr(SignedByte(static_cast<uint8_t>(CodeByte(st, at + 2))), 3) + "]";
+    const int last = at + std::abs(len);
+    for (int i = at + 3; i <= last && i <= kCodeSize; ++i) s += IntStr(CodeByte(st, i), 4);
+    if (last > kCodeSize || CodeByte(st, last) != 0) s += " ?#?";
+    io.con.WriteLn(s);
+  }
+  io.con.Write("<\r");
+  GetKey(io);
+}
+
+void StatementOverview(Io& io, StatementState& st) {
+  Screen& scr = io.con.screen();
+  for (;;) {
+    scr.ClrScr();
+    scr.GotoXY(1, 3);
+    const int count = ListStatements(io, st);
+    scr.GotoXY(1, 1);
+    io.con.Write(kOverviewPrompt);
+    std::string text;
+    uint8_t key = kEditText;
+    LineEdit(io, key, text, false);
+    const std::string answer = TrimmedCopy(text);
+    if (answer.empty()) return;
+    long k = 0;
+    bool done = false;
+    if (ValInt(answer, &k) == 0) {
+      if (k >= 1 && k <= count) done = InvertStatement(st, static_cast<int>(k));
+      else if (k <= -1 && -k <= count) done = DeleteStatement(st, static_cast<int>(-k));
+    } else {
+      const std::string word = UpperCase(answer);
+      auto begins = [&](std::string_view w) { return word.compare(0, w.size(), w) == 0; };
+      done = true;
+      if (begins("INVERTIEREN")) SetLengthBytes(st, 0);
+      else if (begins("AUS")) SetLengthBytes(st, -1);
+      else if (begins("EIN")) SetLengthBytes(st, 1);
+      else done = false;
+    }
+    if (!done) QueryPrompt(io);
+  }
+}
+
+bool TransformationMenu(Io& io, StatementState& st, std::string& command, std::string spec) {
+  Screen& scr = io.con.screen();
+  const int x = scr.WhereX(), y = scr.WhereY();
+  scr.GotoXY(1, 24);
+  io.con.Write(kMenuHelp);
+  scr.ClrEol();
+  scr.GotoXY(x, y);
+  AskSpecification(io, io.cs.input_row, command, spec, false);
+  if (spec.empty()) return false;
+  if (spec[0] == st.separator) {
+    SeparatorStatement(io, st, spec);
+    return true;
+  }
+  const std::string word = UpperCase(std::string_view(spec).substr(0, spec.find(' ')));
+  if (Abbreviates(word, "EIN")) {
+    st.TrfLge = static_cast<int16_t>(CodeEnd(st));
+    Log(io, st, command);
+    return true;
+  }
+  if (Abbreviates(word, "AUS")) {
+    st.TrfLge = static_cast<int16_t>(-CodeEnd(st));
+    Log(io, st, command);
+    return false;
+  }
+  if (Abbreviates(word, "UEBERSICHT")) {
+    StatementOverview(io, st);
+    return true;
+  }
+  if (Abbreviates(word, "INTERN")) {
+    DumpStatements(io, st);
+    ListStatements(io, st);
+    io.con.Write("<\r");
+    GetKey(io);
+    return true;
+  }
+  if (Abbreviates(word, "LOESCHEN")) {
+    io.con.WriteLn();
+    io.con.Write("wirklich ? ");
+    GetKey(io);
+    if (io.cs.key.last_code == 'J' || io.cs.key.last_code == 'j') {
+      st.TrfLge = 0;
+      st.code.fill(0);
+    }
+    return false;
+  }
+  QueryPrompt(io);
+  return true;
+}
+
+}  // namespace zq

@@ -1,0 +1,220 @@
+// The transformation menu, the statement overview and the internal dump as
+// headless dialogues.
+#include "statements/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "statements/code.h"
+#include "support/harness.h"
+
+namespace zq {
+namespace {
+
+using test::Code;
+using test::Cond;
+using test::Count;
+using test::Harness;
+
+const std::string kOn = "\xAF";    // switch mark of a statement that is on
+const std::string kMark = "\xAF";  // the prompt mark
+
+// Three statements: 1 and 3 on, 2 off.
+Code Three() {
+  Code c;
+  c.Add(Cond(1, {{1, 1}}, "1", 2, "Y"))
+      .Add(Count(1, {20, 2}, {{10, 3}}, "0"), true)
+      .Add(Cond(1, {{2, 1}}, "1", 3, "Z"));
+  return c;
+}
+
+// The action screen as the menu finds it: paging, the action line on row 19
+// and the cursor at its column 61.
+void Prepare(Harness& h) {
+  h.run.cs.paging = true;
+  h.run.cs.input_row = 19;
+  h.run.cs.out.protocol_name = "D.ZDP";
+  h.run.con.screen().GotoXY(61, 19);
+}
+
+TEST(TransformationMenu, WordsArePrefixesInOrder) {
+  struct Case {
+    const char* spec;
+    const char* keys;  // the answer to the specification prompt, a key after " ??? "
+    bool on_before;
+    bool redraw;
+    int sign_after;  // of TrfLge
+    const char* logged;  // protocol line, empty: nothing logged
+  };
+  const Case cases[] = {
+      {"EIN", "", false, true, 1, "\\TRAFO EIN\r\n"},
+      {"e", "", false, true, 1, "\\TRAFO e\r\n"},
+      {"AUS", "", true, false, -1, "\\TRAFO AUS\r\n"},
+      {"A", "", true, false, -1, "\\TRAFO A\r\n"},
+      {"au weg", "", true, false, -1, "\\TRAFO au weg\r\n"},
+      {"EINS", "x", false, true, -1, ""},
+      {" EIN", "x", false, true, -1, ""},
+      {"AUSX", "x", true, true, 1, ""},
+      {"", "{Enter}", false, false, -1, ""},
+      {"", "ein{Enter}", false, true, 1, "\\TRAFO ein\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spec);
+    Harness h(c.keys);
+    Prepare(h);
+    Code code = Three();
+    code.st.TrfLge = static_cast<int16_t>(c.on_before ? code.end : -code.end);
+    std::string command = std::string("TRAFO") + (*c.spec ? " " : "") + c.spec;
+    EXPECT_EQ(TransformationMenu(h.run.io, code.st, command, c.spec), c.redraw);
+    EXPECT_EQ(code.st.TrfLge, c.sign_after * code.end);
+    EXPECT_EQ(h.fs.Get("D.ZDP"), c.logged);
+    if (*c.logged) {
+      EXPECT_EQ(h.run.cs.hist.entry[h.run.cs.hist.newest], "\xFF" + command);
+    }
+    EXPECT_EQ(h.Row(24), "EIN | AUS | UEBERSICHT | LOESCHEN | INTERN      |");
+    EXPECT_EQ(h.term.pending(), 0u);
+  }
+}
+
+TEST(TransformationMenu, UnknownWordAsksAtTheCursor) {
+  Harness h("x");
+  Prepare(h);
+  Code code = Three();
+  std::string command = "TRAFO WAS";
+  EXPECT_TRUE(TransformationMenu(h.run.io, code.st, command, "WAS"));
+  EXPECT_EQ(h.Row(19), std::string(60, ' ') + " ??? " + kMark);
+}
+
+TEST(TransformationMenu, DeleteAllAsksFirst) {
+  for (const char* key : {"j", "J", "n", "{Esc}"}) {
+    SCOPED_TRACE(key);
+    Harness h(key);
+    Prepare(h);
+    Code code = Three();
+    std::string command = "TRAFO LOESCHEN";
+    EXPECT_FALSE(TransformationMenu(h.run.io, code.st, command, "l"));
+    EXPECT_EQ(h.Row(20), "wirklich ?");
+    const bool yes = key[0] == 'j' || key[0] == 'J';
+    EXPECT_EQ(code.st.TrfLge, yes ? 0 : code.end);
+    EXPECT_EQ(h.fs.Get("D.ZDP"), "");
+  }
+}
+
+TEST(TransformationMenu, SeparatorStatement) {
+  struct Case {
+    char separator;
+    const char* spec;
+    char after;
+    bool error;
+  };
+  const Case cases[] = {
+      {'\\', "\\ /", '/', false}, {'\\', "\\x|", '|', false}, {'/', "/ \\", '\\', false},
+      {'\\', "\\ x", '\\', true}, {'\\', "\\/", '\\', true},  {'\\', "\\", '\\', true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spec);
+    Harness h("x");
+    Prepare(h);
+    h.run.con.screen().GotoXY(1, 19);
+    StatementState st;
+    st.separator = c.separator;
+    std::string command = std::string("TRAFO ") + c.spec;
+    EXPECT_TRUE(TransformationMenu(h.run.io, st, command, c.spec));
+    EXPECT_EQ(st.separator, c.after);
+    EXPECT_EQ(h.Row(19), c.error ? " +++ nicht eines von: !\"$%&/\\| ??? " + kMark : "");
+    EXPECT_EQ(h.term.pending(), c.error ? 0u : 1u);
+  }
+}
+
+// The dump, then the list over its closing row, each closed by "<".
+TEST(TransformationMenu, InternalDumpAndList) {
+  Harness h("xx");
+  Prepare(h);
+  Code code = Three();
+  code.st.code[32] = 7;  // the last record's final byte is not 0
+  std::string command = "TRAFO I";
+  EXPECT_TRUE(TransformationMenu(h.run.io, code.st, command, "I"));
+  EXPECT_EQ(h.Screen(),
+            std::string("TraFoAnw intern, TrfLge= 32\n") +
+                " 1:[ 10  1  1]   1   1   1  49   2   1  89   0\n"
+                " 2:[ -9 11  1]  20   2  10   3   1  48   0\n"
+                " 3:[ 10  1  1]   2   1   1  49   3   1  90   7 ?#?\n" +
+                " 1: " + kOn + " Bed 1 = 1 \\ 2 = Y\n" +
+                " 2:   Zae 20-21 : 10-12 = 0\n" +
+                " 3: " + kOn + " Bed 2 = 1 \\ 3 = Z\n" + "<\n");
+  EXPECT_EQ(h.term.pending(), 0u);
+
+  Harness off("x");
+  StatementState none;
+  DumpStatements(off.run.io, none);
+  EXPECT_EQ(off.Screen(), "TraFoAnw intern, TrfLge= 0\n<\n");
+}
+
+const std::string kPrompt = "Schalten Transformation <NR> sonst alle | AUS | EIN | INVERTIEREN";
+
+TEST(StatementOverview, NumbersInvertAndDelete) {
+  // Deleting statement 2 of three leaves 1 and 3, renumbered, switches kept.
+  Harness h("-2{Enter}{Enter}");
+  Prepare(h);
+  Code code = Three();
+  code.st.TrfLge = static_cast<int16_t>(-code.end);
+  std::string command = "TRAFO U";
+  EXPECT_TRUE(TransformationMenu(h.run.io, code.st, command, "U"));
+  Code left;
+  left.Add(Cond(1, {{1, 1}}, "1", 2, "Y")).Add(Cond(1, {{2, 1}}, "1", 3, "Z"));
+  EXPECT_EQ(code.st.TrfLge, -left.end);
+  EXPECT_EQ(code.st.code, left.st.code);
+  EXPECT_EQ(h.Screen(), kPrompt + "\n\n" + " 1: " + kOn + " Bed 1 = 1 \\ 2 = Y\n" + " 2: " +
+                            kOn + " Bed 2 = 1 \\ 3 = Z\n");
+
+  Harness inv("1{Enter}3{Enter}{Enter}");
+  Code c = Three();
+  StatementOverview(inv.run.io, c.st);
+  EXPECT_EQ(inv.Row(3), " 1:   Bed 1 = 1 \\ 2 = Y");
+  EXPECT_EQ(inv.Row(5), " 3:   Bed 2 = 1 \\ 3 = Z");
+  EXPECT_EQ(c.st.TrfLge, c.end);
+
+  // The last statement deleted leaves TrfLge 0.
+  Harness last("-1{Enter}-1{Enter}-1{Enter}{Enter}");
+  Code all = Three();
+  StatementOverview(last.run.io, all.st);
+  EXPECT_EQ(all.st.TrfLge, 0);
+  EXPECT_EQ(last.Screen(), kPrompt + "\n");
+}
+
+TEST(StatementOverview, WordsSwitchAllAndNeedTheFullWord) {
+  struct Case {
+    const char* input;
+    const char* marks;  // switch marks of the three statements after it, ' ' or 'o'
+  };
+  const Case cases[] = {
+      {"INVERTIEREN", " o "}, {"invertieren!", " o "}, {"AUS", "   "}, {"ausschalten", "   "},
+      {"EIN", "ooo"},         {"ein", "ooo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Harness h(std::string(c.input) + "{Enter}{Enter}");
+    Code code = Three();
+    StatementOverview(h.run.io, code.st);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(h.Row(3 + k).substr(4, 1), c.marks[k] == 'o' ? kOn : " ") << k;
+    EXPECT_EQ(code.st.TrfLge, code.end);
+  }
+}
+
+TEST(StatementOverview, RejectedInputs) {
+  for (const char* input : {"AU", "INVERT", "E", "0", "4", "-4", "x", "2x"}) {
+    SCOPED_TRACE(input);
+    Harness h(std::string(input) + "{Enter}");
+    h.run.cs.paging = true;
+    Code code = Three();
+    const Code before = code;
+    EXPECT_THROW(StatementOverview(h.run.io, code.st), InputEnded);
+    EXPECT_EQ(h.Row(1), kPrompt + " " + input + " ??? " + kMark);
+    EXPECT_EQ(code.st.code, before.st.code);
+  }
+}
+
+}  // namespace
+}  // namespace zq
