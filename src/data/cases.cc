@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/screen.h"
@@ -132,10 +133,15 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
 
 void ReadCase(DataState& d, int i) {
   d.current = i;
-  d.line.assign(CaseLen, ' ');
   int64_t pos = 0;
   if (i >= 0 && static_cast<size_t>(i) < d.index.size()) pos = std::llabs(int64_t{d.index[i]});
-  if (pos == 0 || !d.file) return;
+  if (pos == 0 || !d.file) {
+    d.line.assign(CaseLen, ' ');
+    return;
+  }
+  // One buffer for every record: a case needs at most the case line and its line end.
+  if (d.record.size() < static_cast<size_t>(CaseLen) + 1) d.record.resize(CaseLen + 1);
+  char* rec = d.record.data();
   long n = 0;
   if (static_cast<size_t>(i) < d.line_end.size()) {
     // One read of the line as indexed, its line end included; what was
@@ -145,14 +151,11 @@ void ReadCase(DataState& d, int i) {
     const int64_t text = std::llabs(end) - pos;
     const int64_t take = std::min<int64_t>(text, CaseLen);
     const int64_t want = take + (terminated && take == text ? 1 : 0);
-    d.record.resize(static_cast<size_t>(std::max<int64_t>(want, 1)));
-    long got = want > 0 ? d.file->ReadAt(d.record.data(), static_cast<size_t>(want), pos - 1) : 0;
+    long got = want > 0 ? d.file->ReadAt(rec, static_cast<size_t>(want), pos - 1) : 0;
     if (got < 0) ReadError(d);
-    bool whole = got == want;
-    for (long k = 0; whole && k < take; ++k)
-      whole = d.record[static_cast<size_t>(k)] != kCR && d.record[static_cast<size_t>(k)] != kLF;
-    if (whole && want > take) whole = d.record[static_cast<size_t>(take)] == kCR ||
-                                      d.record[static_cast<size_t>(take)] == kLF;
+    bool whole = got == want && !std::memchr(rec, kCR, static_cast<size_t>(take)) &&
+                 !std::memchr(rec, kLF, static_cast<size_t>(take));
+    if (whole && want > take) whole = rec[take] == kCR || rec[take] == kLF;
     if (whole && take < text && terminated) {
       // A line longer than the case line: its line end is checked apart.
       char at = 0;
@@ -169,14 +172,19 @@ void ReadCase(DataState& d, int i) {
     want = std::max<int64_t>(0, std::min(want, d.text_end - pos));
     // At or behind the end of the text there is nothing to read: the line
     // stays blank (and no empty buffer is handed to the file).
-    if (want == 0) return;
-    d.record.resize(static_cast<size_t>(want));
-    long got = d.file->ReadAt(d.record.data(), d.record.size(), pos - 1);
+    if (want == 0) {
+      d.line.assign(CaseLen, ' ');
+      return;
+    }
+    long got = d.file->ReadAt(rec, static_cast<size_t>(want), pos - 1);
     if (got < 0) ReadError(d);
-    while (n < got && d.record[n] != kCR && d.record[n] != kLF) ++n;
+    while (n < got && rec[n] != kCR && rec[n] != kLF) ++n;
     n = std::min<long>(n, CaseLen);
   }
-  d.line.replace(0, n, d.record.data(), n);
+  // The case line: the text, then blanks up to its 254 columns.
+  if (d.line.size() != static_cast<size_t>(CaseLen)) d.line.assign(CaseLen, ' ');
+  std::memcpy(d.line.data(), rec, static_cast<size_t>(n));
+  std::memset(d.line.data() + n, ' ', static_cast<size_t>(CaseLen - n));
   // Switched-on statements are applied here, so every reader sees them.
   if (d.transform) d.transform(d.line);
 }

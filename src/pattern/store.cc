@@ -22,35 +22,53 @@ namespace {
 // Appends len columns of the case line from column start; columns outside
 // the line are blanks.
 void AppendColumns(const std::string& line, int start, int len, std::string* out) {
-  int n = static_cast<int>(line.size());
-  for (int c = start; c < start + len; ++c)
-    out->push_back(c >= 1 && c <= n ? line[c - 1] : ' ');
+  if (len <= 0) return;
+  const int n = static_cast<int>(line.size());
+  const int end = start + len - 1;
+  const int lo = std::max(start, 1), hi = std::min(end, n);
+  if (hi < lo) {
+    out->append(static_cast<size_t>(len), ' ');
+    return;
+  }
+  out->append(static_cast<size_t>(lo - start), ' ');
+  out->append(line, static_cast<size_t>(lo - 1), static_cast<size_t>(hi - lo + 1));
+  out->append(static_cast<size_t>(end - hi), ' ');
+}
+
+// The next store entry for a pattern string of the current case, or null
+// after reporting the overflow with its code.
+StoreEntry* NextEntry(PatternEnv& env, int* n, int code) {
+  ++*n;
+  if (*n <= MusMax) {
+    StoreEntry& e = env.pat.store[*n];
+    e.count = 1;
+    return &e;
+  }
+  *n = MusMax;
+  env.io.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(code));
+  env.io.con.WriteLn();
+  return nullptr;
 }
 
 // Stores a pattern string with count 1 behind entry *n, or reports the
 // overflow with its code.
 void Put(PatternEnv& env, const std::string& s, int* n, int code) {
-  ++*n;
-  if (*n <= MusMax) {
-    StoreEntry& e = env.pat.store[*n];
-    e.s.assign(s, 0, MusMux);
-    e.count = 1;
-    return;
-  }
-  *n = MusMax;
-  env.io.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(code));
-  env.io.con.WriteLn();
+  if (StoreEntry* e = NextEntry(env, n, code)) e->s.assign(s, 0, MusMux);
 }
 
 // Stores the patterns of the current case: the pattern string, or with
 // repetition prefixes one string per repetition.
 void CollectCase(PatternEnv& env, int* n) {
   const CompiledPattern& cp = env.pat.cp;
-  std::string full = PatternString(env.data, env.pat.cp);
   if (cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] < 1) {
-    Put(env, full, n, 2);
+    // The common case: the pattern string is built in its entry.
+    if (StoreEntry* e = NextEntry(env, n, 2)) {
+      PatternStringInto(env.data, cp, &e->s);
+      if (e->s.size() > static_cast<size_t>(MusMux)) e->s.resize(MusMux);
+    }
     return;
   }
+  std::string full = PatternString(env.data, env.pat.cp);
   const int counts[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
   int item = 1;  // first item of group g
   int at = 0;    // its position in the full pattern string, 0-based
@@ -111,8 +129,10 @@ SortKeys MakeKeys(const std::vector<StoreEntry>& st, int first, int last, int q)
     const int l = static_cast<int>(str.size());
     const int from = std::min(q, l);
     uint64_t* out = &keys.w[static_cast<size_t>(k) * keys.words];
+    // The string rotated to begin at the key position: from..l-1, then 0..from-1.
     for (int c = 0; c < l; ++c) {
-      const auto ch = static_cast<unsigned char>(str[(from + c) % l]);
+      const int at = c < l - from ? from + c : c - (l - from);
+      const auto ch = static_cast<unsigned char>(str[static_cast<size_t>(at)]);
       out[c / 8] |= uint64_t{ch} << (8 * (7 - c % 8));
     }
     keys.len[k] = l;
@@ -130,13 +150,18 @@ void PlaceSentinels(PatternState& ps) {
 
 }  // namespace
 
+void PatternStringInto(const DataState& d, const CompiledPattern& cp, std::string* s) {
+  s->clear();
+  for (int k = 1; k <= cp.VarAkt; ++k) {
+    const Variable& v = d.var[ItemSlot(d, cp, k)];
+    AppendColumns(d.line, v.start, v.len, s);
+  }
+}
+
 std::string PatternString(const DataState& d, const CompiledPattern& cp) {
   std::string s;
   s.reserve(cp.TotalWidth);
-  for (int k = 1; k <= cp.VarAkt; ++k) {
-    const Variable& v = d.var[ItemSlot(d, cp, k)];
-    AppendColumns(d.line, v.start, v.len, &s);
-  }
+  PatternStringInto(d, cp, &s);
   return s;
 }
 
@@ -231,17 +256,36 @@ void SortStore(std::vector<StoreEntry>& st, int first, int last, int key) {
   // Equal keys are equal strings. While their counts are equal too (as
   // after a collection), the order among them cannot be told, and this
   // order is the selection sort's; else that order is found exactly.
-  for (int k = 1; k < n; ++k) {
+  bool alike = true;
+  std::vector<int> run_start{0};  // first place of each run of equal keys
+  for (int k = 1; k < n && alike; ++k) {
     const int a = order[static_cast<size_t>(k - 1)], b = order[static_cast<size_t>(k)];
-    if (!less(a, b) && st[keys.entry[a]].count != st[keys.entry[b]].count) {
-      order = SelectionSortOrder(n, less);
-      break;
+    if (less(a, b)) run_start.push_back(k);
+    else if (st[keys.entry[a]].count != st[keys.entry[b]].count) alike = false;
+  }
+  if (!alike) {
+    order = SelectionSortOrder(n, less);
+    if (key < 0) std::reverse(order.begin(), order.end());
+    std::vector<StoreEntry> sorted(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) sorted[k] = std::move(st[keys.entry[order[k]]]);
+    for (int k = 0; k < n; ++k) st[first + k] = std::move(sorted[k]);
+    return;
+  }
+  // Alike entries: each run is filled with copies of its first entry, in
+  // ascending order or reversed.
+  const int runs = static_cast<int>(run_start.size());
+  run_start.push_back(n);
+  std::vector<StoreEntry> rep(static_cast<size_t>(runs));
+  for (int g = 0; g < runs; ++g) rep[g] = st[keys.entry[order[static_cast<size_t>(run_start[g])]]];
+  int at = first;
+  for (int g = 0; g < runs; ++g) {
+    const StoreEntry& e = rep[static_cast<size_t>(key < 0 ? runs - 1 - g : g)];
+    const int size = key < 0 ? run_start[runs - g] - run_start[runs - 1 - g] : run_start[g + 1] - run_start[g];
+    for (int k = 0; k < size; ++k, ++at) {
+      st[at].s.assign(e.s);
+      st[at].count = e.count;
     }
   }
-  if (key < 0) std::reverse(order.begin(), order.end());
-  std::vector<StoreEntry> sorted(n);
-  for (int k = 0; k < n; ++k) sorted[k] = std::move(st[keys.entry[order[k]]]);
-  for (int k = 0; k < n; ++k) st[first + k] = std::move(sorted[k]);
 }
 
 void MergeStore(PatternState& ps, int pos) {

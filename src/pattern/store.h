@@ -15,6 +15,8 @@ struct PatternEnv;
 
 /// The pattern string of the current case line for the compiled pattern.
 std::string PatternString(const DataState& d, const CompiledPattern& cp);
+/// The same, written into *s (whose buffer is kept).
+void PatternStringInto(const DataState& d, const CompiledPattern& cp, std::string* s);
 /// Walks the cases of the call's range; collects (EliSit 0) or selects.
 /// start > 0: identification mode, returns the index of the last entry
 /// written.
