@@ -1,0 +1,2 @@
+// The compiler tests on the extended edition.
+#include "statements/compiler_test.cc"
