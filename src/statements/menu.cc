@@ -1,4 +1,6 @@
 #include "statements/menu.h"
+#include "statements/compiler.h"
+#include "statements/env.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -18,22 +20,6 @@ namespace {
 
 constexpr std::string_view kOverviewPrompt =
     "Schalten Transformation <NR> sonst alle | AUS | EIN | INVERTIEREN ";
-constexpr std::string_view kSeparators = "!\"$%&/\\|";
-
-// The separator statement of a specification beginning with the separator:
-// its third character, the text padded with blanks, becomes the separator
-// when it is one of the eight allowed characters.
-void SeparatorStatement(Io& io, StatementState& st, std::string_view text) {
-  const char c = text.size() >= 3 ? text[2] : ' ';
-  if (kSeparators.find(c) != std::string_view::npos) {
-    st.separator = c;
-    return;
-  }
-  io.con.Write(" +++ nicht eines von: " + std::string(kSeparators));
-  QueryPrompt(io);
-  io.con.WriteLn();
-}
-
 // True when word is a beginning of the menu word (an empty word is none).
 bool Abbreviates(std::string_view word, std::string_view menu_word) {
   return !word.empty() && word.size() <= menu_word.size() &&
@@ -132,7 +118,9 @@ void StatementOverview(Io& io, StatementState& st) {
   }
 }
 
-bool TransformationMenu(Io& io, StatementState& st, std::string& command, std::string spec) {
+bool TransformationMenu(StatementEnv& env, std::string& command, std::string spec) {
+  Io& io = env.pe.io;
+  StatementState& st = env.st;
   Screen& scr = io.con.screen();
   const int x = scr.WhereX(), y = scr.WhereY();
   scr.GotoXY(1, 24);
@@ -142,7 +130,7 @@ bool TransformationMenu(Io& io, StatementState& st, std::string& command, std::s
   AskSpecification(io, io.cs.input_row, command, spec, false);
   if (spec.empty()) return false;
   if (spec[0] == st.separator) {
-    SeparatorStatement(io, st, spec);
+    CompileStatement(env, StatementKind::kSeparator, spec);
     return true;
   }
   const std::string word = UpperCase(std::string_view(spec).substr(0, spec.find(' ')));

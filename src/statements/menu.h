@@ -10,6 +10,7 @@
 namespace zq {
 
 struct Io;
+struct StatementEnv;
 
 /// The syntax help of the menu, shown on line 24.
 inline constexpr std::string_view kMenuHelp = "EIN | AUS | UEBERSICHT | LOESCHEN | INTERN      | ";
@@ -18,11 +19,12 @@ inline constexpr std::string_view kMenuHelp = "EIN | AUS | UEBERSICHT | LOESCHEN
 /// the action word; when it is empty it is asked for on the line below the
 /// action line (io.cs.input_row) and the answer is appended to command, the
 /// command text that "EIN" and "AUS" log as a statement line. A
-/// specification beginning with the separator is a separator statement;
+/// specification beginning with the separator is a separator statement
+/// (compiled as one);
 /// otherwise its first word, upper-cased, is taken as a beginning of "EIN",
 /// "AUS", "UEBERSICHT", "INTERN" or "LOESCHEN", in this order. Returns true
 /// when the action screen is to be redrawn.
-bool TransformationMenu(Io& io, StatementState& st, std::string& command, std::string spec);
+bool TransformationMenu(StatementEnv& env, std::string& command, std::string spec);
 
 /// The statement overview: lists the statements from line 3 and reads a
 /// line at "Schalten Transformation <NR> sonst alle | AUS | EIN |

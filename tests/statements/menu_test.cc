@@ -7,6 +7,7 @@
 #include <string>
 
 #include "statements/code.h"
+#include "statements/env.h"
 #include "support/harness.h"
 
 namespace zq {
@@ -66,7 +67,8 @@ TEST(TransformationMenu, WordsArePrefixesInOrder) {
     Code code = Three();
     code.st.TrfLge = static_cast<int16_t>(c.on_before ? code.end : -code.end);
     std::string command = std::string("TRAFO") + (*c.spec ? " " : "") + c.spec;
-    EXPECT_EQ(TransformationMenu(h.run.io, code.st, command, c.spec), c.redraw);
+    StatementEnv env{h.run.penv, code.st};
+    EXPECT_EQ(TransformationMenu(env, command, c.spec), c.redraw);
     EXPECT_EQ(code.st.TrfLge, c.sign_after * code.end);
     EXPECT_EQ(h.fs.Get("D.ZDP"), c.logged);
     if (*c.logged) {
@@ -82,7 +84,8 @@ TEST(TransformationMenu, UnknownWordAsksAtTheCursor) {
   Prepare(h);
   Code code = Three();
   std::string command = "TRAFO WAS";
-  EXPECT_TRUE(TransformationMenu(h.run.io, code.st, command, "WAS"));
+  StatementEnv env{h.run.penv, code.st};
+  EXPECT_TRUE(TransformationMenu(env, command, "WAS"));
   EXPECT_EQ(h.Row(19), std::string(60, ' ') + " ??? " + kMark);
 }
 
@@ -93,7 +96,8 @@ TEST(TransformationMenu, DeleteAllAsksFirst) {
     Prepare(h);
     Code code = Three();
     std::string command = "TRAFO LOESCHEN";
-    EXPECT_FALSE(TransformationMenu(h.run.io, code.st, command, "l"));
+    StatementEnv env{h.run.penv, code.st};
+    EXPECT_FALSE(TransformationMenu(env, command, "l"));
     EXPECT_EQ(h.Row(20), "wirklich ?");
     const bool yes = key[0] == 'j' || key[0] == 'J';
     EXPECT_EQ(code.st.TrfLge, yes ? 0 : code.end);
@@ -120,7 +124,8 @@ TEST(TransformationMenu, SeparatorStatement) {
     StatementState st;
     st.separator = c.separator;
     std::string command = std::string("TRAFO ") + c.spec;
-    EXPECT_TRUE(TransformationMenu(h.run.io, st, command, c.spec));
+    StatementEnv env{h.run.penv, st};
+    EXPECT_TRUE(TransformationMenu(env, command, c.spec));
     EXPECT_EQ(st.separator, c.after);
     EXPECT_EQ(h.Row(19), c.error ? " +++ nicht eines von: !\"$%&/\\| ??? " + kMark : "");
     EXPECT_EQ(h.term.pending(), c.error ? 0u : 1u);
@@ -134,7 +139,8 @@ TEST(TransformationMenu, InternalDumpAndList) {
   Code code = Three();
   code.st.code[32] = 7;  // the last record's final byte is not 0
   std::string command = "TRAFO I";
-  EXPECT_TRUE(TransformationMenu(h.run.io, code.st, command, "I"));
+  StatementEnv env{h.run.penv, code.st};
+  EXPECT_TRUE(TransformationMenu(env, command, "I"));
   EXPECT_EQ(h.Screen(),
             std::string("TraFoAnw intern, TrfLge= 32\n") +
                 " 1:[ 10  1  1]   1   1   1  49   2   1  89   0\n"
@@ -160,7 +166,8 @@ TEST(StatementOverview, NumbersInvertAndDelete) {
   Code code = Three();
   code.st.TrfLge = static_cast<int16_t>(-code.end);
   std::string command = "TRAFO U";
-  EXPECT_TRUE(TransformationMenu(h.run.io, code.st, command, "U"));
+  StatementEnv env{h.run.penv, code.st};
+  EXPECT_TRUE(TransformationMenu(env, command, "U"));
   Code left;
   left.Add(Cond(1, {{1, 1}}, "1", 2, "Y")).Add(Cond(1, {{2, 1}}, "1", 3, "Z"));
   EXPECT_EQ(code.st.TrfLge, -left.end);
