@@ -13,6 +13,7 @@
 #include <csetjmp>
 #include <csignal>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -215,6 +216,19 @@ class DiskFile : public File {
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// Any file system
+
+bool FileSystem::Rename(std::string_view, std::string_view, int* io) {
+  if (io) *io = kIoAccessDenied;
+  return false;
+}
+
+bool FileSystem::Remove(std::string_view, int* io) {
+  if (io) *io = kIoAccessDenied;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
 // Disk
 
 std::string DiskFileSystem::MapName(std::string_view name) {
@@ -304,6 +318,51 @@ bool DiskFileSystem::Exists(std::string_view name) {
   if (IsDevice(s, "CON") || IsDevice(s, "PRN")) return false;
   struct stat st;
   return stat(MapName(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DiskFileSystem::Rename(std::string_view from, std::string_view to, int* io) {
+  int dummy;
+  if (!io) io = &dummy;
+  const std::string f = Normalise(from), t = Normalise(to);
+  if (IsDevice(f, "CON") || IsDevice(f, "PRN") || IsDevice(t, "CON") || IsDevice(t, "PRN")) {
+    *io = kIoAccessDenied;
+    return false;
+  }
+  const std::string source = MapName(from);
+  struct stat st;
+  if (stat(source.c_str(), &st) != 0) {
+    *io = IoCodeOf(errno, source, false);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    *io = kIoAccessDenied;
+    return false;
+  }
+  const std::string target = MapName(to);
+  if (::rename(source.c_str(), target.c_str()) != 0) {
+    // The source is there, so a missing entry is the target's folder.
+    *io = errno == ENOENT ? kIoPathNotFound : IoCodeOf(errno, target, true);
+    return false;
+  }
+  *io = kIoOk;
+  return true;
+}
+
+bool DiskFileSystem::Remove(std::string_view name, int* io) {
+  int dummy;
+  if (!io) io = &dummy;
+  const std::string s = Normalise(name);
+  if (IsDevice(s, "CON") || IsDevice(s, "PRN")) {
+    *io = kIoAccessDenied;
+    return false;
+  }
+  const std::string path = MapName(name);
+  if (unlink(path.c_str()) != 0) {
+    *io = IoCodeOf(errno, path, false);
+    return false;
+  }
+  *io = kIoOk;
+  return true;
 }
 
 std::string ProgramDir() {
@@ -431,6 +490,53 @@ bool MemoryFileSystem::Exists(std::string_view name) {
   std::string key = Key(name);
   if (key == "PRN" || IsDevice(key, "CON")) return false;
   return files_.count(key) != 0;
+}
+
+bool MemoryFileSystem::Rename(std::string_view from, std::string_view to, int* io) {
+  int dummy;
+  if (!io) io = &dummy;
+  const std::string f = Key(from), t = Key(to);
+  for (const std::string* k : {&f, &t}) {
+    if (*k == "PRN" || IsDevice(*k, "CON")) {
+      *io = kIoAccessDenied;
+      return false;
+    }
+    if (auto fail = fail_.find(*k); fail != fail_.end()) {
+      *io = fail->second;
+      return false;
+    }
+  }
+  auto it = files_.find(f);
+  if (it == files_.end()) {
+    *io = kIoFileNotFound;
+    return false;
+  }
+  *io = kIoOk;
+  if (f == t) return true;
+  std::shared_ptr<Entry> e = it->second;
+  files_.erase(it);
+  files_[t] = std::move(e);
+  return true;
+}
+
+bool MemoryFileSystem::Remove(std::string_view name, int* io) {
+  int dummy;
+  if (!io) io = &dummy;
+  const std::string key = Key(name);
+  if (key == "PRN" || IsDevice(key, "CON")) {
+    *io = kIoAccessDenied;
+    return false;
+  }
+  if (auto fail = fail_.find(key); fail != fail_.end()) {
+    *io = fail->second;
+    return false;
+  }
+  if (files_.erase(key) == 0) {
+    *io = kIoFileNotFound;
+    return false;
+  }
+  *io = kIoOk;
+  return true;
 }
 
 void MemoryFileSystem::Put(std::string_view name, std::string bytes) {

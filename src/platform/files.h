@@ -64,6 +64,13 @@ class FileSystem {
   virtual bool Exists(std::string_view name) = 0;
   /// The current directory with a trailing separator.
   virtual std::string CurrentDir() = 0;
+  /// Gives the file from the name to, replacing a file of that name in one
+  /// step; false with the DOS I/O code in *io on failure. A file system
+  /// that cannot rename refuses (access denied).
+  virtual bool Rename(std::string_view from, std::string_view to, int* io);
+  /// Deletes the file; false with the DOS I/O code in *io on failure. A
+  /// file system that cannot delete refuses (access denied).
+  virtual bool Remove(std::string_view name, int* io);
 };
 
 /// The directory of the running program's own binary, with a trailing "/";
@@ -79,6 +86,11 @@ class DiskFileSystem : public FileSystem {
   bool Exists(std::string_view name) override;
   /// The process's working directory with a trailing "/" ("./" when unknown).
   std::string CurrentDir() override;
+  /// Renames the disk file (the system's rename: an existing target is
+  /// replaced at once); CON and PRN are refused.
+  bool Rename(std::string_view from, std::string_view to, int* io) override;
+  /// Deletes the disk file; CON and PRN are refused.
+  bool Remove(std::string_view name, int* io) override;
   /// The POSIX path that a DOS name stands for: separators mapped, drive
   /// dropped, each component matched case-insensitively to an existing entry
   /// (kept as given when none matches). PRN maps to $ZELORA_PRN or ZELORA-Q.PRN.
@@ -96,6 +108,12 @@ class MemoryFileSystem : public FileSystem {
   bool Exists(std::string_view name) override;
   /// Always C:\WORK\ (names under it are the same as the bare names).
   std::string CurrentDir() override { return "C:\\WORK\\"; }
+  /// Moves a stored file to the new name, replacing a file stored there;
+  /// a missing file gives "file not found", a name set to fail its code.
+  bool Rename(std::string_view from, std::string_view to, int* io) override;
+  /// Deletes a stored file; a missing one gives "file not found", a name
+  /// set to fail its code.
+  bool Remove(std::string_view name, int* io) override;
   /// Creates or replaces a file with the given bytes.
   void Put(std::string_view name, std::string bytes);
   /// The bytes of a file (empty if missing).

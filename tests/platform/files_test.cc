@@ -183,6 +183,99 @@ TEST_F(DiskTest, LockConflictsBetweenTwoOpens) {
   EXPECT_TRUE(b->Lock());
 }
 
+// A rename replaces the target at once (a reader of the old file keeps its
+// bytes); the names match as opening does. Failures give DOS codes.
+TEST_F(DiskTest, RenameReplacesTheTargetAndRemoveDeletes) {
+  Create("Neu.Tmp", "new");
+  Create("ZIEL.DAT", "old");
+  int io = -1;
+  auto reader = disk_.Open("ziel.dat", OpenMode::kRead, &io);
+  ASSERT_TRUE(reader);
+  EXPECT_TRUE(disk_.Rename("NEU.TMP", "c:Ziel.Dat", &io));
+  EXPECT_EQ(io, kIoOk);
+  EXPECT_EQ(Slurp("ZIEL.DAT"), "new");
+  EXPECT_FALSE(fs::exists("Neu.Tmp"));
+  EXPECT_EQ(ReadAll(*reader), "old");
+  EXPECT_TRUE(disk_.Rename("ZIEL.DAT", "neu.dat", &io));  // a new name is taken as given
+  EXPECT_EQ(Slurp("neu.dat"), "new");
+
+  fs::create_directory("sub");
+  struct Case {
+    const char* from;
+    const char* to;
+    int io;
+  };
+  const Case cases[] = {
+      {"missing.dat", "x.dat", kIoFileNotFound},
+      {"nodir\\x.dat", "x.dat", kIoPathNotFound},
+      {"neu.dat", "nodir\\x.dat", kIoPathNotFound},
+      {"sub", "x.dat", kIoAccessDenied},
+      {"neu.dat", "CON", kIoAccessDenied},
+      {"PRN", "x.dat", kIoAccessDenied},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    io = 0;
+    EXPECT_FALSE(disk_.Rename(c.from, c.to, &io));
+    EXPECT_EQ(io, c.io);
+  }
+  EXPECT_EQ(Slurp("neu.dat"), "new");
+
+  EXPECT_TRUE(disk_.Remove("NEU.DAT", &io));
+  EXPECT_FALSE(fs::exists("neu.dat"));
+  EXPECT_FALSE(disk_.Remove("neu.dat", &io));
+  EXPECT_EQ(io, kIoFileNotFound);
+  EXPECT_FALSE(disk_.Remove("sub", &io));
+  EXPECT_EQ(io, kIoAccessDenied);
+  EXPECT_TRUE(fs::is_directory("sub"));
+  EXPECT_FALSE(disk_.Remove("CON", &io));
+  EXPECT_EQ(io, kIoAccessDenied);
+}
+
+TEST(MemoryFilesTest, RenameAndRemove) {
+  MemoryFileSystem m;
+  m.Put("neu.tmp", "new");
+  m.Put("ZIEL.DAT", "old");
+  int io = -1;
+  auto reader = m.Open("ZIEL.DAT", OpenMode::kRead, &io);
+  EXPECT_TRUE(m.Rename("NEU.TMP", "C:\\WORK\\ziel.dat", &io));
+  EXPECT_EQ(io, kIoOk);
+  EXPECT_EQ(m.Get("ZIEL.DAT"), "new");
+  EXPECT_FALSE(m.Exists("neu.tmp"));
+  char buf[8];
+  EXPECT_EQ(reader->Read(buf, sizeof buf), 3);  // the open file keeps the old bytes
+  EXPECT_EQ(std::string(buf, 3), "old");
+  EXPECT_TRUE(m.Rename("ziel.dat", "ZIEL.DAT", &io));  // onto itself: nothing changes
+  EXPECT_EQ(m.Get("ZIEL.DAT"), "new");
+
+  EXPECT_FALSE(m.Rename("missing", "x", &io));
+  EXPECT_EQ(io, kIoFileNotFound);
+  m.FailOpen("X.DAT", kIoAccessDenied);  // a name that cannot be written
+  EXPECT_FALSE(m.Rename("ZIEL.DAT", "x.dat", &io));
+  EXPECT_EQ(io, kIoAccessDenied);
+  EXPECT_EQ(m.Get("ZIEL.DAT"), "new");
+  EXPECT_FALSE(m.Rename("ZIEL.DAT", "CON", &io));
+  EXPECT_EQ(io, kIoAccessDenied);
+
+  EXPECT_FALSE(m.Remove("x.dat", &io));
+  EXPECT_EQ(io, kIoAccessDenied);
+  EXPECT_TRUE(m.Remove("ziel.dat", &io));
+  EXPECT_FALSE(m.Exists("ZIEL.DAT"));
+  EXPECT_FALSE(m.Remove("ziel.dat", &io));
+  EXPECT_EQ(io, kIoFileNotFound);
+
+  // A file system without its own renaming refuses.
+  struct Bare : FileSystem {
+    std::unique_ptr<File> Open(std::string_view, OpenMode, int*) override { return nullptr; }
+    bool Exists(std::string_view) override { return false; }
+    std::string CurrentDir() override { return "/"; }
+  } bare;
+  EXPECT_FALSE(bare.Rename("a", "b", &io));
+  EXPECT_EQ(io, kIoAccessDenied);
+  EXPECT_FALSE(bare.Remove("a", &io));
+  EXPECT_EQ(io, kIoAccessDenied);
+}
+
 TEST(MemoryFilesTest, NamesModesAndLocks) {
   MemoryFileSystem m;
   m.Put("umfrage.txt", "abc");
