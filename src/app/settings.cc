@@ -34,12 +34,13 @@ bool ReadCallLine(Run& r, std::string_view zsx_name) {
   return true;
 }
 
-bool ReadRepresentations(Run& r, std::string_view zsy_name) {
+bool ReadRepresentations(Run& r, std::string_view zsy_name, bool quiet) {
   int io = 0;
   std::unique_ptr<File> f = r.fs.Open(zsy_name, OpenMode::kRead, &io);
   std::string line;
   int line_no = 0;
   auto fail = [&](bool eof) {
+    if (quiet) return false;
     r.con.WriteLn("+++ Fehler Datei " + std::string(zsy_name) + " in Zeile " +
                   std::to_string(line_no) + " eof= " + (eof ? "TRUE" : "FALSE"));
     r.con.WriteLn(line);

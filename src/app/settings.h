@@ -18,7 +18,8 @@ bool ReadCallLine(Run& r, std::string_view zsx_name);
 int KodArtOf(std::string_view tail);
 /// Reads the code representation block: the three representation strings
 /// and the pattern syntax characters. On an error writes "+++ Fehler Datei "
-/// with line number and the line, returns false.
-bool ReadRepresentations(Run& r, std::string_view zsy_name);
+/// with line number and the line (nothing when quiet), returns false and
+/// changes nothing.
+bool ReadRepresentations(Run& r, std::string_view zsy_name, bool quiet = false);
 
 }  // namespace zq

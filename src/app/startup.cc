@@ -14,6 +14,11 @@
 #include "data/cases.h"
 #include "data/description.h"
 #include "app/actiontable.h"
+#include "statements/copy.h"
+#include "statements/env.h"
+#include "statements/file.h"
+#include "statements/records.h"
+#include "statements/runner.h"
 
 namespace zq {
 
@@ -24,8 +29,6 @@ constexpr std::string_view kMark = " +++ ";
 /// The syntax line of the call.
 constexpr std::string_view kSyntax =
     "<eindatei> [<abzeile>[,<anzahl>]] [<spalte>=<auswahl>] [*.zdb] [/@]";
-/// The statement file is offered only once its reader is part of the program.
-constexpr bool kStatementReader = false;
 
 /// The trace pause; true when the user aborted the start-up with Esc (no
 /// case is then available).
@@ -80,6 +83,99 @@ void Warn(Run& r, std::string_view text) {
   s.TextBackground(kBlack);
   r.con.Write(text);
   s.TextColor(kLightGray);
+}
+
+/// Ends the line unless the cursor stands at its start.
+void EndLine(Run& r) {
+  if (r.con.screen().WhereX() > 1) r.con.WriteLn();
+}
+
+/// Echoes the key just read, if it is a printable character.
+void EchoKey(Run& r) {
+  if (r.cs.key.last_code >= kKeyBlank)
+    r.con.Write(std::string(1, static_cast<char>(r.cs.key.last)));
+}
+
+/// The offer of the statement file NAME.ZDA, whose announcement stands on
+/// the line: "J" reads every statement, "B" each one confirmed, any other
+/// key none. False when the start-up is to end: Esc at the offer, or faulty
+/// statements and any answer but "J" to going on.
+bool OfferStatements(Run& r, const std::string& name) {
+  r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r.io, 21)));
+  GetKey(r.io);
+  if (r.cs.key.last_code == kKeyEsc) return false;
+  EchoKey(r);
+  r.con.WriteLn();
+  const char k = static_cast<char>(r.cs.key.last_code > 0 ? r.cs.key.last : 0);
+  if (k != 'J' && k != 'j' && k != 'B' && k != 'b') return true;
+  int io = 0;
+  std::unique_ptr<File> file = r.fs.Open(name, OpenMode::kRead, &io);
+  if (!file) {
+    r.con.WriteLn(std::string(kMark) + "E/A-Fehler (#" + std::to_string(io) + ") auf Datei " + name);
+    return false;
+  }
+  // The parsers ask for nothing while the file is read.
+  r.cs.paging = false;
+  StatementEnv env{r.penv, r.st};
+  const int faults = ReadStatementFile(
+      env, *file, k == 'J' || k == 'j' ? StatementFileMode::kAll : StatementFileMode::kConfirm);
+  if (faults == 0) return true;
+  EndLine(r);
+  r.con.WriteLn(std::string(kMark) + "TraFo-Anw fehlerhaft. ");
+  r.con.Write(std::string(kMark) + "Trotzdem weiter (J/N) ");
+  GetKey(r.io);
+  EchoKey(r);
+  return r.cs.key.last_code == 'J' || r.cs.key.last_code == 'j';
+}
+
+/// The name the copy is written under until it is complete.
+std::string PartialCopyName(const CoreState& c) {
+  std::string name = c.base_name + "ZT$";
+  return name == c.input_name ? c.base_name + "ZT~" : name;
+}
+
+/// Writes the transformed copy NAME.ZDT of the data file and makes it the
+/// input file, with the filter cleared; the statements stay switched off.
+/// The copy is written under another name and renamed when complete, so a
+/// failure leaves no partial NAME.ZDT. False when the start-up is to end.
+bool WriteCopy(Run& r) {
+  CoreState& c = r.core;
+  const std::string target = c.base_name + "ZDT";
+  const std::string partial = PartialCopyName(c);
+  r.con.WriteLn("Durchfuehren " + std::to_string(RecordStarts(r.st).size()) +
+                " Transformationen fuer " + c.input_name);
+  int io = 0;
+  std::unique_ptr<File> data = r.fs.Open(c.input_name, OpenMode::kRead, &io);
+  if (!data) {
+    r.con.WriteLn(std::string(kMark) + "E/A-Fehler (#" + std::to_string(io) + ") auf Datei " +
+                  c.input_name);
+    return false;
+  }
+  auto write_error = [&]() {
+    r.fs.Remove(partial, nullptr);
+    r.con.WriteLn(std::string(kMark) + "E/A-Fehler beim Schreiben der Datei " + target + " ");
+    return false;
+  };
+  std::unique_ptr<File> copy = r.fs.Open(partial, OpenMode::kRewrite, &io);
+  if (!copy) return write_error();
+  const CopyResult done = WriteTransformedCopy(r.st, c.call, *data, *copy);
+  const bool flushed = done.ok() && copy->Flush();
+  copy.reset();
+  data.reset();
+  if (done.read_failed) {
+    r.fs.Remove(partial, nullptr);
+    r.con.WriteLn(std::string(kMark) + "E/A-Fehler beim Lesen der Eingabedatei " + c.input_name +
+                  " ");
+    return false;
+  }
+  if (!flushed || !r.fs.Rename(partial, target, &io)) return write_error();
+  c.input_name = target;
+  c.input_ext = "ZDT";
+  c.call.filter_col = 0;
+  c.call.filter_value.clear();
+  r.con.WriteLn("aufbereitete Eingabedatei: " + target + "   Anz Vgg: " +
+                std::to_string(done.cases));
+  return true;
 }
 
 /// Opens the data file, indexes it, applies start line and column filter;
@@ -302,6 +398,11 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   r.cs.out.KodArt = -1;
   ReadCallLine(r, c.zsx_name);
   if (!table_ok) return;
+  // The prompts of the start-up show the installation's prompt mark, and
+  // statements read from the file use its syntax characters, as typed ones
+  // do: the representation block is taken now already. A faulty block is
+  // reported by the run initialisation.
+  if (ReadRepresentations(r, c.zsy_name, true)) SetDisplayChars(r.io, false);
 
   std::string error_line;
   auto usage_exit = [&]() {
@@ -428,20 +529,20 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
       r.con.Write(" - nur, wenn *.ZDB");
     } else if (c.input_ext == "ZDT") {
       r.con.Write(" - nicht realisierbar, da bereits *.ZDT");
-    } else if (kStatementReader) {
-      r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r.io, 21)));
-      GetKey(r.io);
-      if (r.cs.key.last == kKeyEsc) return;
-      r.con.Write(std::string(1, static_cast<char>(r.cs.key.last)));
-      r.con.WriteLn();
-      // "J" reads all statements, "B" asks for each: the statement reader's job.
+    } else if (!OfferStatements(r, statements)) {
+      EndLine(r);
+      return;
     }
-    r.con.WriteLn();
+    EndLine(r);
   }
   if (PauseAborts(r)) return;
 
-  // Statements read and held switched off would be applied here to a
-  // transformed copy (base name + "ZDT"), which then becomes the input file.
+  // Statements read from the file are held switched off: they are applied
+  // once, to the transformed copy, which then is the input file.
+  if (r.st.TrfLge < 0) {
+    if (!WriteCopy(r)) return;
+    if (PauseAborts(r)) return;
+  }
 
   IndexAndOpenFiles(r);
 }
@@ -449,6 +550,10 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
 }  // namespace
 
 bool StartUp(Run& r, const std::vector<std::string>& params) {
+  // Every case read runs the statements while they are switched on.
+  r.data.transform = [&st = r.st](std::string& line) {
+    if (st.TrfLge > 0) RunStatements(st, line);
+  };
   OpenRun(r, params);
   return r.pat.AnzVgge > 0;
 }

@@ -192,7 +192,7 @@ TEST(StartUp, DescriptionNames) {
       {"UMF.DAT", "NamensKollision oder unzul Datei-Typ: UMF.DAT", ""},
   };
   for (const Case& c : cases) {
-    Harness h;
+    Harness h("n");  // the statement file is declined
     Install(h);
     const std::string desc = "* 0 Test\r\n1:SEX\r\n";
     h.fs.Put("OTHER.ZDB", desc);
