@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The keyed session of the README runs as written: its printf line is taken
-# from the README and run on the sample data; the protocol then holds the
-# five tables the README names.
+# The keyed sessions of the README run as written: their printf lines are
+# taken from the README and run on the sample data (statement file
+# included); the protocol then holds the tables the README names. The
+# statement file shown in the README is the sample's.
 # Usage: readme_example_test.sh <zelora-q>
 set -u
 prog=$(realpath "${1:?program}")
@@ -10,14 +11,41 @@ tmp=$(mktemp -d /tmp/zq-readme-XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-line=$(grep -m1 "^printf 'xALTGR" "$src/README.md") || fail "no keyed example in the README"
-cp "$src/share/ZELORA-Q.ZSY" "$src/share/ZELORA-Q.ZSX" "$src/examples/UMFRAGE.DAT" \
-   "$src/examples/UMFRAGE.ZDB" "$tmp/"
-cd "$tmp"
+# A fresh folder with the installation and the sample data.
+fresh() {
+  rm -rf "$tmp/run" && mkdir "$tmp/run" || fail "no folder"
+  cp "$src/share/ZELORA-Q.ZSY" "$src/share/ZELORA-Q.ZSX" "$src/examples/UMFRAGE.DAT" \
+     "$src/examples/UMFRAGE.ZDB" "$src/examples/UMFRAGE.ZDA" "$tmp/run/" || fail "sample not copied"
+  cd "$tmp/run" || fail "no folder"
+}
+
+# The session of "Tasten aus einer Datei": the statements are declined.
+line=$(grep -m1 "^printf 'nxALTGR" "$src/README.md") || fail "no keyed example in the README"
+fresh
 bash -c "$line" || fail "the printf line"
 "$prog" UMFRAGE.DAT <tasten.txt >/dev/null 2>&1 || fail "exit code $?"
 got=$(tr -d '\r' <UMFRAGE.ZDP | grep -E '^(ALTGR|ALTER|GESCHL\([12]?\) => BILDUNG)$' | tr '\n' '|')
 want='ALTGR|ALTER|GESCHL() => BILDUNG|GESCHL(1) => BILDUNG|GESCHL(2) => BILDUNG|'
 [ "$got" = "$want" ] || fail "protocol headings: $got"
 grep -q 'UMFRAGE.ZDP abgeschlossen' UMFRAGE.ZDP || fail "protocol not closed"
-echo "README example passed"
+[ -e UMFRAGE.ZDT ] && fail "declined statements wrote UMFRAGE.ZDT"
+
+# The session of "Transformationen": the statements are taken.
+line=$(grep -m1 "^printf 'JxBILD2" "$src/README.md") || fail "no keyed example of the statements"
+run=$(grep -m1 "^zelora-q UMFRAGE.DAT < tasten-tfm.txt" "$src/README.md") ||
+  fail "no call of the statements example"
+fresh
+bash -c "$line" || fail "the printf line of the statements"
+bash -c "${run/zelora-q/\"$prog\"}" 2>/dev/null || fail "exit code $? of the statements example"
+[ -f UMFRAGE.ZDT ] || fail "no UMFRAGE.ZDT"
+tr -d '\r' <UMFRAGE.ZDP | grep -q '^Protokoll fuer Datei UMFRAGE.ZDT ' || fail "protocol does not name UMFRAGE.ZDT"
+tr -d '\r' <UMFRAGE.ZDP | grep -qx 'BILD2' || fail "no table of BILD2"
+tr -d '\r' <UMFRAGE.ZDP | grep -q '^  1: 194 ' || fail "BILD2 1 is not 194"
+tr -d '\r' <UMFRAGE.ZDP | grep -q '^  2: 106 ' || fail "BILD2 2 is not 106"
+
+# The statement file shown under "Transformationen" is the sample's.
+shown=$(awk '/^## Transformationen/ { on = 1 } on && /^```/ { n++; next } on && n == 1 { print }' \
+  "$src/README.md")
+file=$(tr -d '\r' <"$src/examples/UMFRAGE.ZDA" | iconv -f CP437 -t UTF-8) || fail "UMFRAGE.ZDA not read"
+[ "$shown" = "$file" ] || fail "the README's UMFRAGE.ZDA differs from examples/UMFRAGE.ZDA"
+echo "README examples passed"

@@ -1,7 +1,8 @@
 # The real program in tmux on the sample data: start-up and pattern screen,
-# frequencies to screen and protocol, keys from a file or /dev/null, and the
-# extended build on its large sample.
-foreach(script startup frequencies keyfile)
+# frequencies to screen and protocol, keys from a file or /dev/null, the
+# statement file taken and its transformed copy, and the extended build on
+# its large sample.
+foreach(script startup frequencies keyfile statements)
   add_test(NAME core_tmux_${script}
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_${script}_test.sh $<TARGET_FILE:zelora-q>)
   set_tests_properties(core_tmux_${script} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
@@ -20,7 +21,7 @@ add_test(NAME app_install
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(app_install PROPERTIES TIMEOUT 120
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
-# The README's keyed session runs as written.
+# The README's keyed sessions run as written, its statement file is the sample's.
 add_test(NAME app_readme_example
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/readme_example_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_readme_example PROPERTIES TIMEOUT 60
