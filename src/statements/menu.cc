@@ -118,7 +118,7 @@ void StatementOverview(Io& io, StatementState& st) {
   }
 }
 
-bool TransformationMenu(StatementEnv& env, std::string& command, std::string spec) {
+bool TransformationMenu(StatementEnv& env, std::string& command, std::string argument) {
   Io& io = env.pe.io;
   StatementState& st = env.st;
   Screen& scr = io.con.screen();
@@ -127,13 +127,13 @@ bool TransformationMenu(StatementEnv& env, std::string& command, std::string spe
   io.con.Write(kMenuHelp);
   scr.ClrEol();
   scr.GotoXY(x, y);
-  AskSpecification(io, io.cs.input_row, command, spec, false);
-  if (spec.empty()) return false;
-  if (spec[0] == st.separator) {
-    CompileStatement(env, StatementKind::kSeparator, spec);
+  AskSpecification(io, io.cs.input_row, command, argument, false);
+  if (argument.empty()) return false;
+  if (argument[0] == st.separator) {
+    CompileStatement(env, StatementKind::kSeparator, argument);
     return true;
   }
-  const std::string word = UpperCase(std::string_view(spec).substr(0, spec.find(' ')));
+  const std::string word = UpperCase(std::string_view(argument).substr(0, argument.find(' ')));
   if (Abbreviates(word, "EIN")) {
     st.TrfLge = static_cast<int16_t>(CodeEnd(st));
     Log(io, st, command);

@@ -15,7 +15,7 @@ struct StatementEnv;
 /// The syntax help of the menu, shown on line 24.
 inline constexpr std::string_view kMenuHelp = "EIN | AUS | UEBERSICHT | LOESCHEN | INTERN      | ";
 
-/// The transformation menu of the action prompt. spec is the text after
+/// The transformation menu of the action prompt. argument is the text after
 /// the action word; when it is empty it is asked for on the line below the
 /// action line (io.cs.input_row) and the answer is appended to command, the
 /// command text that "EIN" and "AUS" log as a statement line. A
@@ -24,7 +24,7 @@ inline constexpr std::string_view kMenuHelp = "EIN | AUS | UEBERSICHT | LOESCHEN
 /// otherwise its first word, upper-cased, is taken as a beginning of "EIN",
 /// "AUS", "UEBERSICHT", "INTERN" or "LOESCHEN", in this order. Returns true
 /// when the action screen is to be redrawn.
-bool TransformationMenu(StatementEnv& env, std::string& command, std::string spec);
+bool TransformationMenu(StatementEnv& env, std::string& command, std::string argument);
 
 /// The statement overview: lists the statements from line 3 and reads a
 /// line at "Schalten Transformation <NR> sonst alle | AUS | EIN |

@@ -41,7 +41,7 @@ void Prepare(Harness& h) {
 
 TEST(TransformationMenu, WordsArePrefixesInOrder) {
   struct Case {
-    const char* spec;
+    const char* argument;
     const char* keys;  // the answer to the specification prompt, a key after " ??? "
     bool on_before;
     bool redraw;
@@ -61,14 +61,14 @@ TEST(TransformationMenu, WordsArePrefixesInOrder) {
       {"", "ein{Enter}", false, true, 1, "\\TRAFO ein\r\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
+    SCOPED_TRACE(c.argument);
     Harness h(c.keys);
     Prepare(h);
     Code code = Three();
     code.st.TrfLge = static_cast<int16_t>(c.on_before ? code.end : -code.end);
-    std::string command = std::string("TRAFO") + (*c.spec ? " " : "") + c.spec;
+    std::string command = std::string("TRAFO") + (*c.argument ? " " : "") + c.argument;
     StatementEnv env{h.run.penv, code.st};
-    EXPECT_EQ(TransformationMenu(env, command, c.spec), c.redraw);
+    EXPECT_EQ(TransformationMenu(env, command, c.argument), c.redraw);
     EXPECT_EQ(code.st.TrfLge, c.sign_after * code.end);
     EXPECT_EQ(h.fs.Get("D.ZDP"), c.logged);
     if (*c.logged) {
@@ -108,7 +108,7 @@ TEST(TransformationMenu, DeleteAllAsksFirst) {
 TEST(TransformationMenu, SeparatorStatement) {
   struct Case {
     char separator;
-    const char* spec;
+    const char* argument;
     char after;
     bool error;
   };
@@ -117,15 +117,15 @@ TEST(TransformationMenu, SeparatorStatement) {
       {'\\', "\\ x", '\\', true}, {'\\', "\\/", '\\', true},  {'\\', "\\", '\\', true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
+    SCOPED_TRACE(c.argument);
     Harness h("x");
     Prepare(h);
     h.run.con.screen().GotoXY(1, 19);
     StatementState st;
     st.separator = c.separator;
-    std::string command = std::string("TRAFO ") + c.spec;
+    std::string command = std::string("TRAFO ") + c.argument;
     StatementEnv env{h.run.penv, st};
-    EXPECT_TRUE(TransformationMenu(env, command, c.spec));
+    EXPECT_TRUE(TransformationMenu(env, command, c.argument));
     EXPECT_EQ(st.separator, c.after);
     EXPECT_EQ(h.Row(19), c.error ? " +++ nicht eines von: !\"$%&/\\| ??? " + kMark : "");
     EXPECT_EQ(h.term.pending(), c.error ? 0u : 1u);
