@@ -76,11 +76,15 @@ median() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 ms() { awk -v a="$1" 'BEGIN { printf "%.1f ms", a * 1000 }'; }
 
-# A check that the session really shows ten tables.
+# A check that the keys give ten tables: the same session with each table
+# also sent to the protocol (the screen shows only its last picture when the
+# keys come faster than it is drawn).
+keys_check=$(printf 'x'; printf 'V1\rH\r'; for j in $(seq 2 10); do printf 'V%d\r\033H\r' "$j"; done)
+printf '%s' "$keys_check" >check.keys
 rm -f BENCH.ZSH BENCH.ZDP
-"$zq" BENCH.DAT <ten.keys >ten.out 2>&1
-tables=$(grep -ao 'AriMi=' ten.out | wc -l)
-[ "$tables" -eq 10 ] || { echo "the keyed session showed $tables tables, not 10" >&2; exit 1; }
+"$zq" BENCH.DAT <check.keys >/dev/null 2>&1
+tables=$(grep -ao 'AriMi=' BENCH.ZDP | wc -l)
+[ "$tables" -eq 10 ] || { echo "the keyed session gave $tables tables, not 10" >&2; exit 1; }
 
 # Each side is one process started from this shell, the keys read from a file.
 run_ten() { "$zq" BENCH.DAT <ten.keys; }

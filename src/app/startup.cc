@@ -552,7 +552,9 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
 bool StartUp(Run& r, const std::vector<std::string>& params) {
   // Every case read runs the statements while they are switched on.
   r.data.transform = [&st = r.st](std::string& line) {
-    if (st.TrfLge > 0) RunStatements(st, line);
+    if (st.TrfLge <= 0) return false;
+    RunStatements(st, line);
+    return true;
   };
   OpenRun(r, params);
   return r.pat.AnzVgge > 0;

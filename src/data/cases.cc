@@ -21,6 +21,8 @@ namespace {
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kCtrlZ = '\x1A';
+/// Bytes of the data file read at once for the cases that follow.
+constexpr int64_t kReadAhead = 64 * 1024;
 
 /// Reports a failed seek or read of the data file and ends the run.
 [[noreturn]] void ReadError(DataState& d, int changed_line = 0) {
@@ -132,16 +134,21 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
 }
 
 void ReadCase(DataState& d, int i) {
+  // A pass over the cases goes forward through the file; a case at or
+  // before the last one read starts a new pass, which reads the file anew.
+  if (i <= d.current) d.ahead_len = 0;
   d.current = i;
   int64_t pos = 0;
   if (i >= 0 && static_cast<size_t>(i) < d.index.size()) pos = std::llabs(int64_t{d.index[i]});
   if (pos == 0 || !d.file) {
     d.line.assign(CaseLen, ' ');
+    d.line_used = 0;
     return;
   }
   // One buffer for every record: a case needs at most the case line and its line end.
   if (d.record.size() < static_cast<size_t>(CaseLen) + 1) d.record.resize(CaseLen + 1);
   char* rec = d.record.data();
+  const char* line_from = rec;  // where the text of the line stands
   long n = 0;
   if (static_cast<size_t>(i) < d.line_end.size()) {
     // One read of the line as indexed, its line end included; what was
@@ -151,11 +158,34 @@ void ReadCase(DataState& d, int i) {
     const int64_t text = std::llabs(end) - pos;
     const int64_t take = std::min<int64_t>(text, CaseLen);
     const int64_t want = take + (terminated && take == text ? 1 : 0);
-    long got = want > 0 ? d.file->ReadAt(rec, static_cast<size_t>(want), pos - 1) : 0;
-    if (got < 0) ReadError(d);
-    bool whole = got == want && !std::memchr(rec, kCR, static_cast<size_t>(take)) &&
-                 !std::memchr(rec, kLF, static_cast<size_t>(take));
-    if (whole && want > take) whole = rec[take] == kCR || rec[take] == kLF;
+    // The line comes from the bytes read ahead, which are read anew (one
+    // read for many cases) when they do not hold it.
+    const int64_t from = pos - 1;
+    auto held = [&] { return from >= d.ahead_from && from + want <= d.ahead_from + d.ahead_len; };
+    if (!held()) {
+      if (d.ahead.size() < static_cast<size_t>(std::max(kReadAhead, want)))
+        d.ahead.resize(static_cast<size_t>(std::max(kReadAhead, want)));
+      const long got = d.file->ReadAt(d.ahead.data(), d.ahead.size(), from);
+      d.ahead_from = from;
+      d.ahead_len = std::max<long>(got, 0);
+      if (got < 0) ReadError(d);
+    }
+    const char* src = rec;
+    long got = 0;
+    if (held()) {
+      src = d.ahead.data() + (from - d.ahead_from);
+      got = static_cast<long>(want);
+    } else {
+      // Read ahead came back short (the file is shorter than indexed): this
+      // line alone decides whether it is still whole.
+      d.ahead_len = 0;
+      got = want > 0 ? d.file->ReadAt(rec, static_cast<size_t>(want), from) : 0;
+      if (got < 0) ReadError(d);
+    }
+    // The read must come out as long as the line was, ended where its line
+    // end was: a file cut or rewritten with lines of other lengths shows.
+    bool whole = got == want;
+    if (whole && want > take) whole = src[take] == kCR || src[take] == kLF;
     if (whole && take < text && terminated) {
       // A line longer than the case line: its line end is checked apart.
       char at = 0;
@@ -165,6 +195,7 @@ void ReadCase(DataState& d, int i) {
     }
     if (!whole) ReadError(d, i + 1);
     n = static_cast<long>(take);
+    line_from = src;
   } else {
     // Without the line ends of an index (a hand-made one) the record is
     // read up to its first line end, never past the end of the text.
@@ -174,6 +205,7 @@ void ReadCase(DataState& d, int i) {
     // stays blank (and no empty buffer is handed to the file).
     if (want == 0) {
       d.line.assign(CaseLen, ' ');
+      d.line_used = 0;
       return;
     }
     long got = d.file->ReadAt(rec, static_cast<size_t>(want), pos - 1);
@@ -181,12 +213,18 @@ void ReadCase(DataState& d, int i) {
     while (n < got && rec[n] != kCR && rec[n] != kLF) ++n;
     n = std::min<long>(n, CaseLen);
   }
-  // The case line: the text, then blanks up to its 254 columns.
-  if (d.line.size() != static_cast<size_t>(CaseLen)) d.line.assign(CaseLen, ' ');
-  std::memcpy(d.line.data(), rec, static_cast<size_t>(n));
-  std::memset(d.line.data() + n, ' ', static_cast<size_t>(CaseLen - n));
-  // Switched-on statements are applied here, so every reader sees them.
-  if (d.transform) d.transform(d.line);
+  // The case line: the text, then blanks up to its 254 columns. Only what
+  // the case before left beyond this text needs blanking.
+  if (d.line.size() != static_cast<size_t>(CaseLen)) {
+    d.line.assign(CaseLen, ' ');
+    d.line_used = 0;
+  }
+  std::memcpy(d.line.data(), line_from, static_cast<size_t>(n));
+  if (d.line_used > n) std::memset(d.line.data() + n, ' ', static_cast<size_t>(d.line_used - n));
+  d.line_used = static_cast<int>(n);
+  // Switched-on statements are applied here, so every reader sees them;
+  // they may write anywhere in the line.
+  if (d.transform && d.transform(d.line)) d.line_used = CaseLen;
 }
 
 std::string Columns(const DataState& d, int start, int len) {

@@ -39,11 +39,18 @@ struct DataState {
   int64_t text_end = INT64_MAX;
   int current = -1;                      ///< case number fetched last (0-based)
   std::string line = std::string(CaseLen, ' ');  ///< current case line, 254 characters
+  /// Columns of the line that may hold other than blanks (what ReadCase
+  /// wrote last); anyone else who writes into the line sets it to CaseLen.
+  int line_used = CaseLen;
   std::vector<char> record;              ///< read buffer of one case record
+  std::vector<char> ahead;               ///< bytes of the data file read ahead for the cases
+  int64_t ahead_from = 0;                ///< offset (0-based) of ahead[0]
+  int64_t ahead_len = 0;                 ///< bytes of ahead that hold the file
   bool io_error = false;                 ///< a seek or read of the data file failed
   std::string name;                      ///< the data file's name, for messages
-  /// Switched-on statements, applied to every case read; unset: none.
-  std::function<void(std::string& line)> transform;
+  /// Switched-on statements, applied to every case read; true when they
+  /// ran (and may have written anywhere in the line). Unset: none.
+  std::function<bool(std::string& line)> transform;
 };
 
 }  // namespace zq

@@ -141,6 +141,65 @@ SortKeys MakeKeys(const std::vector<StoreEntry>& st, int first, int last, int q)
   return keys;
 }
 
+// Sorts keys of one word whose equal keys are alike entries (equal strings,
+// as equal keys always are, and equal counts, as after a collection): their
+// order cannot be told, so the distinct keys are found by hashing, sorted,
+// and each one's run filled with copies of its entry, ascending or
+// reversed. False, with the store untouched, when equal keys differ in
+// their counts.
+bool SortAlikeGroups(std::vector<StoreEntry>& st, int first, int last, int q, int key) {
+  const int n = last - first + 1;
+  struct Group {
+    uint64_t w;
+    int len, entry, size;
+  };
+  std::vector<Group> groups;
+  size_t cap = 16;
+  while (cap < static_cast<size_t>(2 * n)) cap *= 2;
+  std::vector<int> table(cap, -1);  // group of each slot, open addressing
+  for (int j = first; j <= last; ++j) {
+    const std::string& str = st[j].s;
+    const int len = static_cast<int>(str.size());
+    if (len > 8) return false;  // keys of more than one word go the other way
+    // The key packed as in MakeKeys: the string rotated to begin at q.
+    const int from = std::min(q, len);
+    uint64_t w = 0;
+    for (int c = 0; c < len; ++c) {
+      const int at = c < len - from ? from + c : c - (len - from);
+      w |= uint64_t{static_cast<unsigned char>(str[static_cast<size_t>(at)])} << (8 * (7 - c));
+    }
+    size_t h = static_cast<size_t>((w ^ (w >> 29) ^ static_cast<uint64_t>(len)) * 0x9E3779B97F4A7C15ull >> 7) & (cap - 1);
+    for (;; h = (h + 1) & (cap - 1)) {
+      const int g = table[h];
+      if (g < 0) {
+        table[h] = static_cast<int>(groups.size());
+        groups.push_back({w, len, j, 1});
+        break;
+      }
+      Group& grp = groups[static_cast<size_t>(g)];
+      if (grp.w == w && grp.len == len) {
+        if (st[grp.entry].count != st[j].count) return false;
+        ++grp.size;
+        break;
+      }
+    }
+  }
+  std::sort(groups.begin(), groups.end(),
+            [](const Group& a, const Group& b) { return a.w != b.w ? a.w < b.w : a.len < b.len; });
+  std::vector<StoreEntry> rep(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) rep[g] = st[groups[g].entry];
+  int at = first;
+  const size_t d = groups.size();
+  for (size_t i = 0; i < d; ++i) {
+    const size_t g = key < 0 ? d - 1 - i : i;
+    for (int k = 0; k < groups[g].size; ++k, ++at) {
+      st[at].s.assign(rep[g].s);
+      st[at].count = rep[g].count;
+    }
+  }
+  return true;
+}
+
 void PlaceSentinels(PatternState& ps) {
   ps.store[0].s.assign(MusMux, '\0');
   ps.store[0].count = 0;
@@ -152,9 +211,13 @@ void PlaceSentinels(PatternState& ps) {
 
 void PatternStringInto(const DataState& d, const CompiledPattern& cp, std::string* s) {
   s->clear();
+  const int n = static_cast<int>(d.line.size());
   for (int k = 1; k <= cp.VarAkt; ++k) {
     const Variable& v = d.var[ItemSlot(d, cp, k)];
-    AppendColumns(d.line, v.start, v.len, s);
+    if (v.start >= 1 && v.start + v.len - 1 <= n)
+      s->append(d.line, static_cast<size_t>(v.start - 1), v.len);  // the usual field inside the line
+    else
+      AppendColumns(d.line, v.start, v.len, s);
   }
 }
 
@@ -236,6 +299,7 @@ void SortStore(std::vector<StoreEntry>& st, int first, int last, int key) {
   if (len < p) p = len;
   // The order of the selection sort, equal keys included, is found on packed
   // copies of the keys; the entries are then put into that order.
+  if (SortAlikeGroups(st, first, last, std::max(0, p - 1), key)) return;
   SortKeys keys = MakeKeys(st, first, last, std::max(0, p - 1));
   const int n = last - first + 1;
   auto less = [&keys](int a, int b) { return keys.Less(a, b); };

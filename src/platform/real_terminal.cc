@@ -125,6 +125,7 @@ RealTerminal::RealTerminal(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_f
 }
 
 RealTerminal::~RealTerminal() {
+  if (draw_pending_ && shown_any_) Draw();  // the last picture is never lost
   Restore();
   for (auto& [sig, old] : saved_actions_) sigaction(sig, &old, nullptr);
 }
@@ -212,6 +213,7 @@ void RealTerminal::CheckSize() {
 }
 
 void RealTerminal::Draw() {
+  draw_pending_ = false;
   if (warn_small_ && (term_cols_ < Screen::kCols || term_rows_ < last_.rows())) {
     // The message covers the last visible row until the next key.
     Screen shown = last_;
@@ -239,6 +241,12 @@ void RealTerminal::Show(const Screen& screen) {
   CheckSize();
   last_ = screen;
   shown_any_ = true;
+  // Keys typed ahead (or read from a file) come before the picture: the
+  // screen is drawn once no key is waiting, before the program waits.
+  if (decoder_.has_keys() && !g_stop_signal) {
+    draw_pending_ = true;
+    return;
+  }
   Draw();
 }
 
@@ -307,6 +315,7 @@ bool RealTerminal::Pump(int timeout_ms) {
       }
       if (wait < 0 || left < wait) wait = static_cast<int>(left);
     }
+    if (draw_pending_ && wait != 0) Draw();  // the picture before any wait
     Wait w = Fill(wait);
     if (w == Wait::kInterrupted && shown_any_ && entered_) {
       // A resize: draw again for the new window.
@@ -353,6 +362,7 @@ bool RealTerminal::KeyWaiting() {
 }
 
 void RealTerminal::Delay(int ms) {
+  if (draw_pending_) Draw();
   long deadline = NowMs() + ms;
   for (long left = ms; left > 0 && !g_stop_signal; left = deadline - NowMs()) {
     WaitFor(nullptr, 0, static_cast<int>(left));

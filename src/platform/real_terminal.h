@@ -91,6 +91,7 @@ class RealTerminal : public Terminal {
   Renderer renderer_;      ///< what the terminal shows, and how to change it
   Screen last_;            ///< the screen shown last, for redraws after a resize
   bool shown_any_ = false; ///< last_ holds a shown screen
+  bool draw_pending_ = false; ///< last_ is not drawn yet: keys were waiting
   int term_cols_ = 80, term_rows_ = 25;  ///< size of the terminal window
   bool warn_small_ = false; ///< the too-small message is on the window
   long sent_ = 0;          ///< bytes sent to the output so far

@@ -130,7 +130,10 @@ std::vector<std::string> CasesRead(const std::string& data, const StatementState
   DataState d;
   int io = 0;
   d.file = m.Open("D", OpenMode::kRead, &io);
-  if (st) d.transform = [st](std::string& line) { RunStatements(*st, line); };
+  if (st) d.transform = [st](std::string& line) {
+    RunStatements(*st, line);
+    return true;
+  };
   const int n = IndexLines(d, 1, 65000).lines;
   std::vector<std::string> lines;
   for (int i = 0; i < n; ++i) {

@@ -127,7 +127,10 @@ TEST(ReadCase, LongLinesAreCutToTheCaseLine) {
   EXPECT_EQ(Case(h, 2), "zz");
 }
 
-TEST(ReadCase, OneReadAtItsOffsetPerCase) {
+// A pass over the cases reads the file ahead at a case's offset, one read
+// for the cases that follow; a case at or before the last one starts a new
+// pass and reads again.
+TEST(ReadCase, OneReadAheadServesTheCasesThatFollow) {
   Harness h;
   std::string bytes;
   for (int i = 0; i < 50; ++i) bytes += "Fall " + std::to_string(i) + std::string(100, '.') + "\r\n";
@@ -138,9 +141,16 @@ TEST(ReadCase, OneReadAtItsOffsetPerCase) {
   ReadCase(h.run.data, 42);
   EXPECT_EQ(counting->seeks, 0);
   EXPECT_EQ(counting->reads, 1);
-  EXPECT_LE(counting->bytes, static_cast<size_t>(h.run.data.record_len));
   EXPECT_EQ(h.run.data.current, 42);
   EXPECT_EQ(h.run.data.line.substr(0, 8), "Fall 42.");
+  for (int i = 43; i < 50; ++i) {
+    ReadCase(h.run.data, i);
+    EXPECT_EQ(h.run.data.line.substr(0, 8), "Fall " + std::to_string(i) + ".") << i;
+  }
+  EXPECT_EQ(counting->reads, 1);
+  ReadCase(h.run.data, 10);  // a new pass
+  EXPECT_EQ(counting->reads, 2);
+  EXPECT_EQ(h.run.data.line.substr(0, 8), "Fall 10.");
 }
 
 TEST(ReadCase, StateSignDoesNotChangeTheText) {

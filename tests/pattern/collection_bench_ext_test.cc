@@ -70,9 +70,9 @@ TEST(CollectionBench, DistinctPatternsOnDisk) {
     sort.push_back(ms(t2 - t1));
     merge.push_back(ms(t3 - t2));
     total.push_back(ms(t3 - t0));
-    // One read at its offset per case.
+    // The cases are read ahead in blocks: a few reads for the whole file.
     EXPECT_EQ(file->seeks, 0);
-    EXPECT_EQ(file->reads, kCases);
+    EXPECT_LE(file->reads, 1 + static_cast<int>(std::filesystem::file_size(path) / 65536));
     ASSERT_EQ(h.run.pat.MusZae, kCases);
   }
   for (int j = 1; j <= kCases; ++j) {
