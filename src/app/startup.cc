@@ -13,6 +13,7 @@
 #include "app/settings.h"
 #include "data/cases.h"
 #include "data/description.h"
+#include "help/viewer.h"
 #include "app/actiontable.h"
 #include "statements/copy.h"
 #include "statements/env.h"
@@ -582,6 +583,10 @@ bool InitRun(Run& r) {
   const char h = Disp(r.io, 16);
   r.cs.help_hint = "Hilfe/Info: (F1) ";
   r.cs.key_hint = std::string("(Esc) (Ret) (<") + h + h + ") ";
+  // F1 at the prompts shows the sections of the call and help file.
+  if (!r.cs.help) {
+    r.cs.help = [&r](std::string_view topic) { HelpOverScreen(r.io, r.core.zsx_name, topic); };
+  }
 
   r.pat.missing = MissingCode{};
   for (int k = 1; k <= HisMax; ++k) r.cs.hist.entry[static_cast<size_t>(k)].assign(1, ' ');

@@ -102,11 +102,22 @@ keys NPage
 sleep 0.3
 expect_row 3 "[  1 4]   1= LFDNR       [ 17 1]  11= ZUF3        [ 29 3]  21= PUNKTE"
 
-# F1 and Esc at the pattern line: the help viewer and the action prompt are
-# not part of this edition yet, so both leave the pattern screen in place.
+# F1 at the pattern line: its help section pauses at "$*", its last page
+# waits too (the help scrolled the screen), then the pattern screen is back
+# as it was, the help gone.
 keys F1
-sleep 0.3
+wait_for "Hilfestellung:    Musterzeile: was ausgewertet wird" 5 || flaw "no help after F1"
+wait_row 25 "VARUEB.F1                                                             weiter »" 5 ||
+  flaw "no pause of the help: line 25 '$(row 25)'"
+keys Space
+wait_for "zum Anweisungsbildschirm, F1 zeigt diese Hilfe." 5 || flaw "no last page of the help"
+keys Space
 wait_pattern_screen "pattern prompt after F1"
+expect_row 1 'UMFRAGE.DAT  300 Vgge: ausgewaehlte 300. \TFM: keine. FMW: ( ) aus'
+expect_row 15 "RET / ESC, Variable:"
+pane | grep -q "Hilfestellung" && flaw "help still shown after its last page"
+# Esc: the action prompt is not part of this edition yet, so it leaves the
+# pattern screen in place.
 keys Escape
 sleep 0.3
 wait_pattern_screen "pattern prompt after Esc"

@@ -1,0 +1,94 @@
+// F1 in a whole run: the installed call and help file's sections at the
+// pattern prompt and at the analysis prompt, and the screen the user was on
+// afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/fixture.h"
+#include "app/mainloop.h"
+#include "help/recorder.h"
+#include "support/source_file.h"
+
+namespace zq::test {
+namespace {
+
+/// A run of the small installation with the installed call and help file
+/// (its call made UMF.DAT); the keys after the opening key.
+struct HelpRun {
+  explicit HelpRun(const std::string& keys) : r("x" + keys) {
+    std::string zsx = SourceFile("share/ZELORA-Q.ZSX");
+    zsx.replace(0, zsx.find("\r\n"), "UMF.DAT");
+    r.fs.Put(kZsy, SmallZsy());
+    r.fs.Put(kZsx, zsx);
+    r.fs.Put("UMF.DAT", kData);
+    r.fs.Put("UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n");
+    r.run.core.program_path = "ZQ";
+    exit = MainProgram(r.run, {"UMF.DAT"});
+  }
+  /// The first screen shown after screen `from` whose row holds the text
+  /// at its start; -1 if none.
+  int Find(int row, const std::string& text, int from = 0) const {
+    const auto& shown = r.term.shown;
+    for (int i = from; i < static_cast<int>(shown.size()); ++i)
+      if (RowOf(shown[static_cast<size_t>(i)], row).starts_with(text)) return i;
+    return -1;
+  }
+  /// Screen i.
+  const Screen& At(int i) const { return r.term.shown[static_cast<size_t>(i)]; }
+
+  RecordedRun r;
+  int exit = -1;
+};
+
+TEST(HelpInARun, F1AtThePatternPromptShowsItsSectionAndGivesTheScreenBack) {
+  // The overview has one row, the prompt stands on row 6: the section's
+  // first page fits below it, its pause waits, the rest scrolls the screen,
+  // so the last page waits too before the pattern screen comes back.
+  for (const char* f1 : {"{F1}", "S{F1}"}) {  // at the overview and in the editor
+    HelpRun h(std::string(f1) + "  ");
+    EXPECT_EQ(h.exit, 0) << f1;
+    const int prompt = h.Find(6, "RET / ESC, ");
+    ASSERT_GE(prompt, 0) << f1;
+    const int pause = h.Find(25, "VARUEB.F1", prompt);
+    ASSERT_GE(pause, 0) << f1;
+    const Screen& p = h.At(pause);
+    EXPECT_EQ(RowOf(p, 1), RowOf(h.At(prompt), 1)) << f1;  // the header still stands
+    EXPECT_EQ(RowOf(p, 7), "Hilfestellung:    Musterzeile: was ausgewertet wird") << f1;
+    EXPECT_EQ(p.At(7, 20).attr, 0x0F) << f1;
+    EXPECT_EQ(RowOf(p, 8), "    Felder: Variablenname (oder ein eindeutiger Anfang), $ und Nummer, Spalte.");
+    EXPECT_EQ(RowOf(p, 25), "VARUEB.F1" + std::string(61, ' ') + "weiter \xAF") << f1;
+
+    const int end = h.Find(25, "VARUEB.F1", pause + 1);
+    ASSERT_GE(end, 0) << f1;
+    EXPECT_EQ(RowOf(h.At(end), 24), "    zum Anweisungsbildschirm, F1 zeigt diese Hilfe.") << f1;
+    EXPECT_NE(RowOf(h.At(end), 25).find("weiter"), std::string::npos) << f1;
+    // The next key is read on the pattern screen as it was before F1.
+    ASSERT_LT(end + 1, static_cast<int>(h.r.term.shown.size())) << f1;
+    // The screen at F1 is the last one before the help's heading.
+    int at_f1 = pause;
+    while (at_f1 > prompt && !RowOf(h.At(at_f1), 7).empty()) --at_f1;
+    EXPECT_TRUE(SameCells(h.At(end + 1), h.At(at_f1))) << f1;
+    EXPECT_EQ(RowOf(h.At(end + 1), 7), "") << f1;
+  }
+}
+
+TEST(HelpInARun, F1AtTheAnalysisPromptShowsItsSectionAndThePromptBelowIt) {
+  // After the collection the prompt stands on row 3; the section fits below
+  // it and stays in view, the prompt is asked again below the section.
+  HelpRun h("SEX{Enter}{F1}");
+  EXPECT_EQ(h.exit, 0);
+  const std::string prompt = "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZ):";
+  const int help = h.Find(4, "Hilfestellung:    Analyseart: ein Buchstabe");
+  ASSERT_GE(help, 0);
+  const Screen& s = h.At(help);
+  EXPECT_EQ(RowOf(s, 3), prompt);
+  EXPECT_EQ(RowOf(s, 5), "      A  F\x84lle zum Vergleich der Musterzeile zeigen und z\x84hlen");
+  EXPECT_EQ(RowOf(s, 16), "    zum vorigen oder n\x84" "chsten Wert, die Pfeiltasten zur Nachbarvariablen.");
+  EXPECT_EQ(RowOf(s, 17), prompt);
+  EXPECT_EQ(s.cursor_row(), 17);
+  EXPECT_EQ(RowOf(s, 25), "ZEIFPRZA.001");
+}
+
+}  // namespace
+}  // namespace zq::test
