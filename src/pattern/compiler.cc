@@ -266,11 +266,13 @@ Operator FindOperator(std::string_view text) {
   return best;
 }
 
-PatternFault CheckComparisonValues(PatternEnv& env, int code, std::string_view values) {
-  CompiledPattern& cp = env.pat.cp;
-  std::string v(values.substr(0, 64));
-  int len = static_cast<int>(v.size());
-  int tw = cp.TotalWidth;
+PatternFault CheckValuesAgainst(PatternState& ps, int code, std::string_view values,
+                                const std::vector<ComparedField>& fields) {
+  CompiledPattern& cp = ps.cp;
+  const std::string v(values.substr(0, kMaxComparisonValues));
+  const int len = static_cast<int>(v.size());
+  int tw = 0;
+  for (const ComparedField& f : fields) tw += f.width;
   PatternFault err = kPatOk;
   int kind = code;
   if (len == 0) {
@@ -280,15 +282,15 @@ PatternFault CheckComparisonValues(PatternEnv& env, int code, std::string_view v
   } else if (len >= tw) {
     if (tw == 0 || len % tw != 0) err = kPatNotRepeatable;
   } else {
-    for (int k = 1; k <= cp.VarAkt && err == kPatOk; ++k) {
-      if (cp.Items[k] > 0) err = kPatMixed;
-      else if (SlotLen(env, ItemSlot(env.data, env.pat.cp, k)) % len != 0) err = kPatNotRepeatable;
+    for (size_t k = 0; k < fields.size() && err == kPatOk; ++k) {
+      if (fields[k].variable) err = kPatMixed;
+      else if (fields[k].width % len != 0) err = kPatNotRepeatable;
     }
     kind = -code;
   }
-  env.pat.error = err;
+  ps.error = err;
   if (err != kPatOk) {
-    env.pat.bad_token = v;
+    ps.bad_token = v;
     cp.TrfVgl = 0;
     cp.EliStr.clear();
     return err;
@@ -296,6 +298,14 @@ PatternFault CheckComparisonValues(PatternEnv& env, int code, std::string_view v
   cp.EliStr = v;
   cp.TrfVgl = static_cast<int8_t>(kind);
   return kPatOk;
+}
+
+PatternFault CheckComparisonValues(PatternEnv& env, int code, std::string_view values) {
+  const CompiledPattern& cp = env.pat.cp;
+  std::vector<ComparedField> fields;
+  for (int k = 1; k <= cp.VarAkt; ++k)
+    fields.push_back({SlotLen(env, ItemSlot(env.data, cp, k)), cp.Items[k] > 0});
+  return CheckValuesAgainst(env.pat, code, values, fields);
 }
 
 PatternFault ReadComparison(PatternEnv& env) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/state.h"
 #include "pattern/state.h"
@@ -33,8 +34,24 @@ void ComputeGroupWidths(PatternEnv& env);
 int ItemSlot(const DataState& d, const CompiledPattern& cp, int k);
 /// Finds the leftmost comparison operator in the text.
 Operator FindOperator(std::string_view text);
-/// Checks the comparison values for the kind code; sets EliStr and TrfVgl, or
-/// returns the fault kPatValues, kPatLengths, kPatNotRepeatable or kPatMixed.
+/// Characters of a comparison's value list that count.
+inline constexpr size_t kMaxComparisonValues = 64;
+
+/// One compared field: its width, and whether it is a variable (element-wise
+/// values need column positions).
+struct ComparedField {
+  int width = 0;          ///< columns
+  bool variable = false;  ///< a named variable, not a column position
+};
+
+/// Checks comparison values of kind code against the compared fields (their
+/// true total width); sets EliStr and TrfVgl (negative kind: element-wise),
+/// or returns the fault kPatValues, kPatLengths, kPatNotRepeatable or
+/// kPatMixed, kept in ps.error with the values as the offending text.
+PatternFault CheckValuesAgainst(PatternState& ps, int code, std::string_view values,
+                                const std::vector<ComparedField>& fields);
+/// Checks the comparison values for the kind code against the items of the
+/// compiled pattern; as CheckValuesAgainst.
 PatternFault CheckComparisonValues(PatternEnv& env, int code, std::string_view values);
 /// The comparison of the pattern line: finds the operator in the text behind
 /// the item list and checks its values. Sets TrfVgl (0 = no comparison), or

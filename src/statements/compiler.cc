@@ -20,7 +20,6 @@ namespace {
 constexpr std::string_view kMark = " +++ ";
 // The characters the separator statement accepts, in the order shown.
 constexpr std::string_view kSeparators = "!\"$%&/\\|";
-constexpr size_t kMaxValues = 64;
 
 // --- Messages -------------------------------------------------------------
 
@@ -118,37 +117,14 @@ PatternFault CompileReference(PatternEnv& env, std::string_view text) {
 // of the fields (the pattern's TotalWidth holds only 255). Sets TrfVgl and
 // EliStr, or the fault and its offending text.
 PatternFault CheckValues(PatternEnv& env, Comparison& c, int code, std::string_view values) {
-  CompiledPattern& cp = env.pat.cp;
-  const std::string v(values.substr(0, kMaxValues));
-  const int len = static_cast<int>(v.size());
-  const int w = c.width;
-  PatternFault fault = kPatOk;
-  int kind = code;
-  if (len == 0) {
-    fault = kPatValues;
-  } else if (code >= 3 && code <= 6) {
-    if (len != w) fault = kPatLengths;
-  } else if (len >= w) {
-    if (w == 0 || len % w != 0) fault = kPatNotRepeatable;
-  } else {
-    for (size_t k = 0; k < c.fields.size() && fault == kPatOk; ++k) {
-      if (c.vars[k] > 0) fault = kPatMixed;
-      else if (c.fields[k].width % len != 0) fault = kPatNotRepeatable;
-    }
-    kind = -code;
+  std::vector<ComparedField> fields;
+  for (size_t k = 0; k < c.fields.size(); ++k) fields.push_back({c.fields[k].width, c.vars[k] > 0});
+  const PatternFault fault = CheckValuesAgainst(env.pat, code, values, fields);
+  if (fault == kPatOk) {
+    c.op = env.pat.cp.TrfVgl;
+    c.values = env.pat.cp.EliStr;
   }
-  env.pat.error = fault;
-  if (fault != kPatOk) {
-    env.pat.bad_token = v;
-    cp.TrfVgl = 0;
-    cp.EliStr.clear();
-    return fault;
-  }
-  cp.EliStr = v;
-  cp.TrfVgl = static_cast<int8_t>(kind);
-  c.op = kind;
-  c.values = v;
-  return kPatOk;
+  return fault;
 }
 
 Comparison Failed(PatternEnv& env, Comparison c, PatternFault fault, std::string_view token) {
