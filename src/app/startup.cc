@@ -557,6 +557,7 @@ bool StartUp(Run& r, const std::vector<std::string>& params) {
     RunStatements(st, line);
     return true;
   };
+  r.data.transform_on = [&st = r.st] { return st.TrfLge > 0; };
   OpenRun(r, params);
   return r.pat.AnzVgge > 0;
 }

@@ -133,23 +133,17 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   return {lines, false};
 }
 
-void ReadCase(DataState& d, int i) {
+std::string_view CaseText(DataState& d, int i) {
   // A pass over the cases goes forward through the file; a case at or
   // before the last one read starts a new pass, which reads the file anew.
   if (i <= d.current) d.ahead_len = 0;
   d.current = i;
   int64_t pos = 0;
   if (i >= 0 && static_cast<size_t>(i) < d.index.size()) pos = std::llabs(int64_t{d.index[i]});
-  if (pos == 0 || !d.file) {
-    d.line.assign(CaseLen, ' ');
-    d.line_used = 0;
-    return;
-  }
+  if (pos == 0 || !d.file) return {};
   // One buffer for every record: a case needs at most the case line and its line end.
   if (d.record.size() < static_cast<size_t>(CaseLen) + 1) d.record.resize(CaseLen + 1);
   char* rec = d.record.data();
-  const char* line_from = rec;  // where the text of the line stands
-  long n = 0;
   if (static_cast<size_t>(i) < d.line_end.size()) {
     // One read of the line as indexed, its line end included; what was
     // read must still be that line, or the file changed under the run.
@@ -194,37 +188,41 @@ void ReadCase(DataState& d, int i) {
       whole = one == 1 && (at == kCR || at == kLF);
     }
     if (!whole) ReadError(d, i + 1);
-    n = static_cast<long>(take);
-    line_from = src;
-  } else {
-    // Without the line ends of an index (a hand-made one) the record is
-    // read up to its first line end, never past the end of the text.
-    int64_t want = std::min<int64_t>(d.record_len > 0 ? d.record_len : CaseLen + 1, CaseLen + 1);
-    want = std::max<int64_t>(0, std::min(want, d.text_end - pos));
-    // At or behind the end of the text there is nothing to read: the line
-    // stays blank (and no empty buffer is handed to the file).
-    if (want == 0) {
-      d.line.assign(CaseLen, ' ');
-      d.line_used = 0;
-      return;
-    }
-    long got = d.file->ReadAt(rec, static_cast<size_t>(want), pos - 1);
-    if (got < 0) ReadError(d);
-    while (n < got && rec[n] != kCR && rec[n] != kLF) ++n;
-    n = std::min<long>(n, CaseLen);
+    return {src, static_cast<size_t>(take)};
   }
+  // Without the line ends of an index (a hand-made one) the record is read
+  // up to its first line end, never past the end of the text. At or behind
+  // the end of the text there is nothing to read (and no empty buffer is
+  // handed to the file).
+  int64_t want = std::min<int64_t>(d.record_len > 0 ? d.record_len : CaseLen + 1, CaseLen + 1);
+  want = std::max<int64_t>(0, std::min(want, d.text_end - pos));
+  if (want == 0) return {};
+  long got = d.file->ReadAt(rec, static_cast<size_t>(want), pos - 1);
+  if (got < 0) ReadError(d);
+  long n = 0;
+  while (n < got && rec[n] != kCR && rec[n] != kLF) ++n;
+  return {rec, static_cast<size_t>(std::min<long>(n, CaseLen))};
+}
+
+void ReadCase(DataState& d, int i) {
+  const std::string_view text = CaseText(d, i);
+  const long n = static_cast<long>(text.size());
   // The case line: the text, then blanks up to its 254 columns. Only what
   // the case before left beyond this text needs blanking.
   if (d.line.size() != static_cast<size_t>(CaseLen)) {
     d.line.assign(CaseLen, ' ');
     d.line_used = 0;
   }
-  std::memcpy(d.line.data(), line_from, static_cast<size_t>(n));
+  if (n > 0) std::memcpy(d.line.data(), text.data(), static_cast<size_t>(n));
   if (d.line_used > n) std::memset(d.line.data() + n, ' ', static_cast<size_t>(d.line_used - n));
   d.line_used = static_cast<int>(n);
   // Switched-on statements are applied here, so every reader sees them;
   // they may write anywhere in the line.
   if (d.transform && d.transform(d.line)) d.line_used = CaseLen;
+}
+
+bool CasesTransformed(const DataState& d) {
+  return d.transform && (!d.transform_on || d.transform_on());
 }
 
 std::string Columns(const DataState& d, int start, int len) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zq {
 
@@ -28,6 +29,14 @@ struct IndexResult {
 IndexResult IndexLines(DataState& d, int start_line, int line_count);
 /// Makes case i (0-based) the current case line, statements applied.
 void ReadCase(DataState& d, int i);
+/// The text of case i as read (without its line end, cut to the case
+/// line's 254 columns; empty for no case), with the same checks as
+/// ReadCase but no statements applied and no case line built; valid until
+/// the next read.
+std::string_view CaseText(DataState& d, int i);
+/// True when a case read runs statements on it, so that only ReadCase
+/// gives its line.
+bool CasesTransformed(const DataState& d);
 /// The value of variable slot k in the current case line.
 std::string Value(const DataState& d, int k);
 /// The len columns of the current case line from column start on; columns

@@ -51,6 +51,8 @@ struct DataState {
   /// Switched-on statements, applied to every case read; true when they
   /// ran (and may have written anywhere in the line). Unset: none.
   std::function<bool(std::string& line)> transform;
+  /// True while the statements would run on a case read; unset: never.
+  std::function<bool()> transform_on;
 };
 
 }  // namespace zq

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 
 #include "console/output.h"
@@ -32,6 +33,26 @@ void AppendColumns(const std::string& line, int start, int len, std::string* out
   }
   out->append(static_cast<size_t>(lo - start), ' ');
   out->append(line, static_cast<size_t>(lo - 1), static_cast<size_t>(hi - lo + 1));
+  out->append(static_cast<size_t>(end - hi), ' ');
+}
+
+// Appends len columns from column start of a case whose text is given:
+// the columns of the case line it would make (the text, then blanks).
+void AppendTextColumns(std::string_view text, int start, int len, std::string* out) {
+  if (len <= 0) return;
+  const int n = static_cast<int>(text.size());
+  if (start >= 1 && start + len - 1 <= n) {
+    out->append(text.data() + start - 1, static_cast<size_t>(len));
+    return;
+  }
+  const int end = start + len - 1;
+  const int lo = std::max(start, 1), hi = std::min(end, n);
+  if (hi < lo) {
+    out->append(static_cast<size_t>(len), ' ');
+    return;
+  }
+  out->append(static_cast<size_t>(lo - start), ' ');
+  out->append(text.data() + lo - 1, static_cast<size_t>(hi - lo + 1));
   out->append(static_cast<size_t>(end - hi), ' ');
 }
 
@@ -238,6 +259,9 @@ int CaseLoop(PatternEnv& env, int start) {
   }
   int n = start;
   int read = 0;
+  const CompiledPattern& pcp = ps.cp;
+  const bool plain = pcp.RepeatCount[0] + pcp.RepeatCount[1] + pcp.RepeatCount[2] < 1 &&
+                     !CasesTransformed(env.data);
   int first = std::max(0, env.call.start_line - 1);
   int last = std::min<int>(env.data.EliMax, static_cast<int>(env.data.index.size())) - 1;
   for (int i = first; i <= last; ++i) {
@@ -245,10 +269,24 @@ int CaseLoop(PatternEnv& env, int start) {
     if (slot == 0) continue;
     if (ps.EliSit == 0) {
       if (slot < 0 && ps.EliSta != 0) continue;
-      ReadCase(env.data, i);
       ++read;
       const int before = n;
-      CollectCase(env, &n);
+      if (plain) {
+        // Without statements and repetitions the pattern string is taken
+        // straight from the case's text: no case line is built.
+        const std::string_view text = CaseText(env.data, i);
+        if (StoreEntry* e = NextEntry(env, &n, 2)) {
+          e->s.clear();
+          for (int k = 1; k <= ps.cp.VarAkt; ++k) {
+            const Variable& v = env.data.var[ItemSlot(env.data, ps.cp, k)];
+            AppendTextColumns(text, v.start, v.len, &e->s);
+          }
+          if (e->s.size() > static_cast<size_t>(MusMux)) e->s.resize(MusMux);
+        }
+      } else {
+        ReadCase(env.data, i);
+        CollectCase(env, &n);
+      }
       // Identification: every entry the case wrote (one per repetition)
       // carries its case number, counted from the start line.
       if (start > 0)
