@@ -12,10 +12,11 @@ struct Run;
 /// reports it; false when it cannot be written.
 bool CreateListFile(Run& r, const std::string& name);
 /// Opens the list file for reading and writing and locks it for the run;
-/// reads the header and warns when it does not match the data file. On
-/// failure "Mehrfachzugriff" is reported and AnzVgge becomes -1.
+/// checks its header and records (reporting and mending damage) and warns
+/// when it does not match the data file. On failure "Mehrfachzugriff" is
+/// reported and AnzVgge becomes -1.
 bool OpenListFile(Run& r, const std::string& name);
-/// Rewrites the number of background lists (header bytes 31-36).
+/// Rewrites the number of background lists (header bytes 31-36) and syncs it.
 bool WriteListCount(Run& r);
 /// Closes the list file (which releases its lock).
 void CloseListFile(Run& r);

@@ -349,10 +349,10 @@ void End(Run& r) {
     EndRow(r, " Ausgabe ---> Datei " + o.current + tail + std::to_string(o.mode));
     CloseChannel(r.io);
     r.data.file.reset();
-    if (c.list_file) {
+    if (c.lists.file) {
       WriteListCount(r);
       CloseListFile(r);
-      if (c.list_count > 0) EndRow(r, std::to_string(c.list_count) + " Hintergrundlisten ");
+      if (c.lists.count > 0) EndRow(r, std::to_string(c.lists.count) + " Hintergrundlisten ");
     }
   }
   CloseListFile(r);

@@ -234,7 +234,7 @@ void IndexAndOpenFiles(Run& r) {
   if (FileMissing(r, list) && !CreateListFile(r, list)) return;
   if (!OpenListFile(r, list)) return;
   if (r.cs.trace != 0)
-    r.con.WriteLn(std::to_string(c.list_count) + " Listen existent fuer " + c.list_name);
+    r.con.WriteLn(std::to_string(c.lists.count) + " Listen existent fuer " + c.lists.name);
 
   // Protocol file: created or appended; its header starts the run's part.
   OutputState& o = r.cs.out;

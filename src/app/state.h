@@ -7,6 +7,7 @@
 
 #include "app/actiontable.h"
 #include "data/call_filter.h"
+#include "data/lists.h"
 #include "platform/files.h"
 
 namespace zq {
@@ -37,12 +38,7 @@ struct CoreState {
   // Main loop
   std::string letters = "AMHVZIXRSKY"; ///< analysis letters in prompt order
   uint8_t editor_action = kActionNone; ///< result of the action prompt (ActionResult)
-  std::unique_ptr<File> list_file; ///< list file *.ZSH, open read-write for the run
-  std::string list_name;       ///< list file name
-  int list_count = 0;          ///< number of background lists in the list file
-  int list_next = 1;           ///< next free list number
-  int64_t list_offset = 0;     ///< offset of the first background list record
-  int list_record_size = 0;    ///< size of one background list record
+  ListState lists;             ///< list file *.ZSH and its background lists
   std::string call_line;       ///< default call: line 1 of ZELORA-Q.ZSX without "&&..."
   bool description_named = false; ///< a description file was given in the call
 };

@@ -185,6 +185,12 @@ class DiskFile : public File {
     return fstat(fd_, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
   }
   bool Flush() override { return true; }  // writes are not buffered here
+  bool Sync() override {
+    for (;;) {
+      if (fsync(fd_) == 0) return true;
+      if (errno != EINTR) return false;
+    }
+  }
   bool Lock() override {
     for (;;) {
       if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;

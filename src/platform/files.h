@@ -45,6 +45,10 @@ class File {
   virtual bool Flush() = 0;
   /// Takes an exclusive advisory lock; false when another run holds one.
   virtual bool Lock() = 0;
+  /// Puts written bytes on the medium before returning (for files whose
+  /// parts must survive a crash in order); false on error. Without a medium
+  /// of its own a file only flushes.
+  virtual bool Sync() { return Flush(); }
   /// Reads up to n bytes at offset pos (0-based) in one request where the
   /// system allows it; the count read (less only at the end), -1 on error.
   /// The position is unspecified afterwards.

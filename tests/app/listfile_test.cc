@@ -6,6 +6,7 @@
 
 #include "app/fixture.h"
 #include "data/listfile.h"
+#include "data/lists.h"
 
 namespace zq::test {
 namespace {
@@ -48,10 +49,10 @@ TEST(ListFile, CreatedAtTheFirstStartByteForByte) {
   EXPECT_EQ(f.size(), 148u);
   EXPECT_TRUE(HasRow(h, "FileSize inkl Ctrl-Z am Dateiende: 20"));
   EXPECT_TRUE(HasRow(h, "Datei <UMF.ZSH> eingerichtet"));
-  EXPECT_EQ(h.run.core.list_count, 0);
-  EXPECT_EQ(h.run.core.list_next, 1);
-  EXPECT_EQ(h.run.core.list_offset, 148);
-  EXPECT_EQ(h.run.core.list_record_size, 4 + 128);
+  EXPECT_EQ(h.run.core.lists.count, 0);
+  EXPECT_EQ(h.run.core.lists.next, 1);
+  EXPECT_EQ(h.run.core.lists.offset, 148);
+  EXPECT_EQ(h.run.core.lists.record_size, 4 + 128);
 }
 
 TEST(ListFile, FilteredCasesAreStoredAsExcluded) {
@@ -65,17 +66,19 @@ TEST(ListFile, FilteredCasesAreStoredAsExcluded) {
 TEST(ListFile, SecondStartWarnsWhenTheDataFileChanged) {
   Harness h;
   Install(h);
-  h.fs.Put("UMF.ZSH", FormatListHeader({148, 20, 4, 2}) + std::string(20, '\0'));
+  // Two whole lists of the four lines the file was made for.
+  std::string list = FormatListRecord(ListName("1"), 1, "", "+-0-");
+  h.fs.Put("UMF.ZSH", FormatListHeader({148, 20, 4, 2}) + std::string(20, '\0') + list + list);
   h.fs.Put("UMF.DAT", kData + "123\r\n");
   Start(h, {"UMF.DAT"});
   EXPECT_TRUE(HasRow(h, "FileSize 25 ungleich *.ZLI 20")) << h.Screen();
   EXPECT_TRUE(HasRow(h, "EliMax 5 ungleich *.ZLI 4"));
   EXPECT_FALSE(Shows(h, "eingerichtet"));
   EXPECT_EQ(h.run.pat.AnzVgge, 5);  // only a warning: the run goes on
-  EXPECT_EQ(h.run.core.list_count, 2);
-  EXPECT_EQ(h.run.core.list_next, 3);
-  EXPECT_EQ(h.run.core.list_offset, 148);  // where the stored lists are
-  EXPECT_EQ(h.run.core.list_record_size, 5 + 128);
+  EXPECT_EQ(h.run.core.lists.count, 2);
+  EXPECT_EQ(h.run.core.lists.next, 3);
+  EXPECT_EQ(h.run.core.lists.offset, 148);  // where the stored lists are
+  EXPECT_EQ(h.run.core.lists.record_size, 4 + 128);  // the size they were made with
 }
 
 TEST(ListFile, MatchingHeaderGivesNoWarning) {
@@ -121,13 +124,14 @@ TEST(ListFile, CountIsRewrittenInPlace) {
   Harness h;
   Install(h);
   std::string index = LE(1) + LE(6) + LE(11) + LE(16) + LE(-1);
-  h.fs.Put("UMF.ZSH", FormatListHeader({148, 20, 4, 1}) + index + "record");
+  const std::string record = FormatListRecord(ListName("A"), 0, "", "----");
+  h.fs.Put("UMF.ZSH", FormatListHeader({148, 20, 4, 1}) + index + record);
   Start(h, {"UMF.DAT"});
-  h.run.core.list_count = 12;
+  h.run.core.lists.count = 12;
   ASSERT_TRUE(WriteListCount(h.run));
   std::string f = h.fs.Get("UMF.ZSH");
   EXPECT_EQ(f.substr(0, 128), FormatListHeader({148, 20, 4, 12}));
-  EXPECT_EQ(f.substr(128), index + "record");
+  EXPECT_EQ(f.substr(128), index + record);
   CloseListFile(h.run);
   EXPECT_FALSE(WriteListCount(h.run));
 }

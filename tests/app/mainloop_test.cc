@@ -12,6 +12,7 @@
 #include "app/fixture.h"
 #include "app/listfile.h"
 #include "data/listfile.h"
+#include "data/lists.h"
 
 namespace zq::test {
 namespace {
@@ -21,7 +22,9 @@ namespace {
 std::string ListFileWithThreeLists() {
   std::string head = FormatListHeader({148, 20, 4, 0});
   head.replace(30, 6, "003   ");
-  return head + std::string(20, '\0');
+  std::string lists;
+  for (const char* name : {"1", "2", "3"}) lists += FormatListRecord(ListName(name), 4, "", "++++");
+  return head + std::string(20, '\0') + lists;
 }
 
 /// The protocol of a fresh run before anything is sent to it.
@@ -47,7 +50,7 @@ TEST(MainLoop, EscAtTheStartEndsAtOnce) {
   EXPECT_EQ(h.Row(begin + 1), "--- Ende Zelora-Q ---");
   EXPECT_EQ(h.fs.Get("UMF.ZDP"), kProtocolStart);           // no closing line
   EXPECT_EQ(h.fs.Get("UMF.ZSH"), ListFileWithThreeLists());  // header not rewritten
-  EXPECT_FALSE(h.run.core.list_file);                        // but closed (lock released)
+  EXPECT_FALSE(h.run.core.lists.file);                        // but closed (lock released)
   EXPECT_EQ(h.run.con.screen().attr(), kDarkGray);
 }
 
@@ -80,7 +83,7 @@ TEST(MainLoop, EndOfKeysAtEachPromptClosesTheRun) {
     EXPECT_EQ(h.Row(end - 2), "3 Hintergrundlisten") << keys;
     EXPECT_EQ(h.Row(end - 3), " ---> *.ZDP Ausgabe ---> Datei UMF.ZDP (WIN) 2") << keys;
     EXPECT_EQ(h.fs.Get("UMF.ZSH").substr(30, 6), "     3") << keys;
-    EXPECT_FALSE(h.run.core.list_file) << keys;
+    EXPECT_FALSE(h.run.core.lists.file) << keys;
     EXPECT_FALSE(h.run.data.file) << keys;
   }
 }
