@@ -63,9 +63,9 @@ int64_t RecordPos(const ListState& s, int k) {
 bool IsStateChar(char c) { return c == '+' || c == '-' || c == '0'; }
 
 /// The name the specification stands for, with the faults a save refuses.
-ListFault CheckedName(std::string_view spec, std::string* name) {
-  *name = ListName(spec);
-  if (TrimmedCopy(spec).empty()) return ListFault::kNoName;
+ListFault CheckedName(std::string_view argument, std::string* name) {
+  *name = ListName(argument);
+  if (TrimmedCopy(argument).empty()) return ListFault::kNoName;
   if (name->size() > static_cast<size_t>(kListNameSize)) return ListFault::kNameTooLong;
   return ListFault::kOk;
 }
@@ -110,8 +110,8 @@ std::string_view ListDamageText(ListDamage kind) {
   return "";
 }
 
-std::string ListName(std::string_view spec) {
-  std::string t = TrimmedCopy(spec);
+std::string ListName(std::string_view argument) {
+  std::string t = TrimmedCopy(argument);
   long n = 0;
   if (!t.empty() && ValInt(t, &n) == 0) t = std::to_string(n);
   if (t.size() < static_cast<size_t>(kListNameSize)) t.insert(0, kListNameSize - t.size(), ' ');
@@ -264,9 +264,9 @@ ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string n
   return res;
 }
 
-ListFound FindList(ListState& s, std::string_view spec) {
+ListFound FindList(ListState& s, std::string_view argument) {
   ListFound r;
-  r.name = ListName(spec);
+  r.name = ListName(argument);
   if (!s.file) {
     r.fault = ListFault::kNoFile;
     return r;
@@ -314,7 +314,7 @@ ListOverview ReadListOverview(ListState& s) {
   return o;
 }
 
-ListSaved SaveList(ListState& s, const DataState& d, std::string_view spec,
+ListSaved SaveList(ListState& s, const DataState& d, std::string_view argument,
                    std::string_view description) {
   ListSaved r;
   if (!s.file) {
@@ -325,9 +325,9 @@ ListSaved SaveList(ListState& s, const DataState& d, std::string_view spec,
     r.fault = ListFault::kSizeMismatch;
     return r;
   }
-  r.fault = CheckedName(spec, &r.name);
+  r.fault = CheckedName(argument, &r.name);
   if (r.fault != ListFault::kOk) return r;
-  ListFound found = FindList(s, spec);
+  ListFound found = FindList(s, argument);
   if (found.fault == ListFault::kOk) {
     r.fault = ListFault::kExists;
     r.number = found.number;
@@ -402,7 +402,7 @@ ListCounts CombineStates(std::vector<int32_t>& index, int n, std::string_view m,
   return c;
 }
 
-ListCombined CombineList(ListState& s, DataState& d, std::string_view spec, ListOp op) {
+ListCombined CombineList(ListState& s, DataState& d, std::string_view argument, ListOp op) {
   ListCombined r;
   if (!s.file) {
     r.fault = ListFault::kNoFile;
@@ -412,7 +412,7 @@ ListCombined CombineList(ListState& s, DataState& d, std::string_view spec, List
     r.fault = ListFault::kSizeMismatch;
     return r;
   }
-  ListFound found = FindList(s, spec);
+  ListFound found = FindList(s, argument);
   r.name = found.name;
   r.number = found.number;
   if (found.fault != ListFault::kOk) {
@@ -432,9 +432,9 @@ ListCombined CombineList(ListState& s, DataState& d, std::string_view spec, List
   return r;
 }
 
-ListBack GoBackLists(ListState& s, std::string_view spec) {
+ListBack GoBackLists(ListState& s, std::string_view argument) {
   ListBack r;
-  std::string t = TrimmedCopy(spec);
+  std::string t = TrimmedCopy(argument);
   long n = 0;
   if (!t.empty() && ValInt(t, &n) != 0) {
     r.fault = ListFault::kNotNumber;

@@ -88,7 +88,7 @@ bool WriteListCount(ListState& s);
 /// The 12-character name a specification stands for: a whole number n is
 /// n right-aligned, other text itself right-aligned; text longer than 12
 /// characters stays as it is (and matches no list).
-std::string ListName(std::string_view spec);
+std::string ListName(std::string_view argument);
 /// The state character of each case: "+" selected, "-" deselected, "0" absent.
 std::string SelectionStates(const DataState& d);
 /// A whole record: "[", the name, "] [", the selected count in 4, "] ",
@@ -107,7 +107,7 @@ struct ListFound {
 
 /// Looks for a used record whose name is the one the specification stands
 /// for, among lists 1 to count.
-ListFound FindList(ListState& s, std::string_view spec);
+ListFound FindList(ListState& s, std::string_view argument);
 /// Reads record k (1-based) whole; empty on failure.
 std::string ReadListRecord(ListState& s, int k);
 
@@ -132,7 +132,7 @@ struct ListSaved {
 /// Saves the selection of the line index as a new list at the next free
 /// number: the record is written and synced, then the count. A name that
 /// exists, is empty or longer than 12 characters saves nothing.
-ListSaved SaveList(ListState& s, const DataState& d, std::string_view spec,
+ListSaved SaveList(ListState& s, const DataState& d, std::string_view argument,
                    std::string_view description);
 
 /// How a list is combined with the selection (the action numbers).
@@ -163,7 +163,7 @@ struct ListCombined {
 };
 
 /// Finds the list and combines it with the selection of the line index.
-ListCombined CombineList(ListState& s, DataState& d, std::string_view spec, ListOp op);
+ListCombined CombineList(ListState& s, DataState& d, std::string_view argument, ListOp op);
 
 /// Result of going back in the lists.
 struct ListBack {
@@ -174,6 +174,6 @@ struct ListBack {
 /// Lowers the count by n + 1 for a number n, by 1 without one; the count
 /// stays at least 0 and the next free number follows it. The records and
 /// the header stay as they are.
-ListBack GoBackLists(ListState& s, std::string_view spec);
+ListBack GoBackLists(ListState& s, std::string_view argument);
 
 }  // namespace zq

@@ -130,14 +130,14 @@ TEST(ListRecord, SavedBytesAndHeaderCount) {
 
 TEST(ListName, NumbersAndTextRightAlignedInTwelve) {
   struct Case {
-    const char* spec;
+    const char* argument;
     const char* name;
   } cases[] = {
       {"7", "           7"},  {"07", "           7"}, {" 7 ", "           7"},
       {"A7", "          A7"}, {"-3", "          -3"}, {"ABCDEFGHIJKL", "ABCDEFGHIJKL"},
       {"ABCDEFGHIJKLM", "ABCDEFGHIJKLM"},  // too long: stays, and so matches nothing
   };
-  for (const Case& c : cases) EXPECT_EQ(ListName(c.spec), c.name) << c.spec;
+  for (const Case& c : cases) EXPECT_EQ(ListName(c.argument), c.name) << c.argument;
 }
 
 TEST(ListFind, SameNumberSameListOtherTextOtherList) {
@@ -145,16 +145,16 @@ TEST(ListFind, SameNumberSameListOtherTextOtherList) {
   ASSERT_EQ(SaveList(l.s, l.d, "7", "").number, 1);
   ASSERT_EQ(SaveList(l.s, l.d, "A7", "").number, 2);
   struct Case {
-    const char* spec;
+    const char* argument;
     ListFault fault;
     int number;
   } cases[] = {{"07", ListFault::kOk, 1},  {"7", ListFault::kOk, 1},
                {"A7", ListFault::kOk, 2},  {"a7", ListFault::kNotFound, 0},
                {"8", ListFault::kNotFound, 0}, {"           A7x", ListFault::kNotFound, 0}};
   for (const Case& c : cases) {
-    ListFound got = FindList(l.s, c.spec);
-    EXPECT_EQ(got.fault, c.fault) << c.spec;
-    EXPECT_EQ(got.number, c.number) << c.spec;
+    ListFound got = FindList(l.s, c.argument);
+    EXPECT_EQ(got.fault, c.fault) << c.argument;
+    EXPECT_EQ(got.number, c.number) << c.argument;
   }
 }
 
@@ -164,12 +164,12 @@ TEST(ListSave, RefusesExistingEmptyAndTooLongNames) {
   const std::string before = l.Bytes();
   SetStates(l.d, "----");
   struct Case {
-    const char* spec;
+    const char* argument;
     ListFault fault;
   } cases[] = {{"07", ListFault::kExists},
                {"  ", ListFault::kNoName},
                {"ABCDEFGHIJKLM", ListFault::kNameTooLong}};
-  for (const Case& c : cases) EXPECT_EQ(SaveList(l.s, l.d, c.spec, "zweite").fault, c.fault) << c.spec;
+  for (const Case& c : cases) EXPECT_EQ(SaveList(l.s, l.d, c.argument, "zweite").fault, c.fault) << c.argument;
   EXPECT_EQ(l.Bytes(), before);  // the first list unchanged, nothing added
   EXPECT_EQ(l.s.count, 1);
   EXPECT_EQ(SaveList(l.s, l.d, "ABCDEFGHIJKL", "").number, 2);  // twelve characters fit
@@ -247,7 +247,7 @@ TEST(ListCombine, LoadCountsFromTheEntries) {
 
 TEST(ListGoBack, CountLoweredNeverRaised) {
   struct Case {
-    const char* spec;
+    const char* argument;
     ListFault fault;
     int shown, count;
   } cases[] = {
@@ -260,11 +260,11 @@ TEST(ListGoBack, CountLoweredNeverRaised) {
     ListState s;
     s.count = 3;
     s.next = 4;
-    ListBack r = GoBackLists(s, c.spec);
-    EXPECT_EQ(r.fault, c.fault) << c.spec;
-    EXPECT_EQ(r.shown, c.shown) << c.spec;
-    EXPECT_EQ(s.count, c.count) << c.spec;
-    EXPECT_EQ(s.next, c.count + 1) << c.spec;
+    ListBack r = GoBackLists(s, c.argument);
+    EXPECT_EQ(r.fault, c.fault) << c.argument;
+    EXPECT_EQ(r.shown, c.shown) << c.argument;
+    EXPECT_EQ(s.count, c.count) << c.argument;
+    EXPECT_EQ(s.next, c.count + 1) << c.argument;
   }
 }
 
