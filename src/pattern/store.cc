@@ -20,25 +20,9 @@ namespace zq {
 
 namespace {
 
-// Appends len columns of the case line from column start; columns outside
-// the line are blanks.
-void AppendColumns(const std::string& line, int start, int len, std::string* out) {
-  if (len <= 0) return;
-  const int n = static_cast<int>(line.size());
-  const int end = start + len - 1;
-  const int lo = std::max(start, 1), hi = std::min(end, n);
-  if (hi < lo) {
-    out->append(static_cast<size_t>(len), ' ');
-    return;
-  }
-  out->append(static_cast<size_t>(lo - start), ' ');
-  out->append(line, static_cast<size_t>(lo - 1), static_cast<size_t>(hi - lo + 1));
-  out->append(static_cast<size_t>(end - hi), ' ');
-}
-
-// Appends len columns from column start of a case whose text is given:
-// the columns of the case line it would make (the text, then blanks).
-void AppendTextColumns(std::string_view text, int start, int len, std::string* out) {
+// Appends len columns from column start of a case line or of a case's text:
+// the text's characters, blanks outside it (as in the padded case line).
+void AppendColumns(std::string_view text, int start, int len, std::string* out) {
   if (len <= 0) return;
   const int n = static_cast<int>(text.size());
   if (start >= 1 && start + len - 1 <= n) {
@@ -232,13 +216,9 @@ void PlaceSentinels(PatternState& ps) {
 
 void PatternStringInto(const DataState& d, const CompiledPattern& cp, std::string* s) {
   s->clear();
-  const int n = static_cast<int>(d.line.size());
   for (int k = 1; k <= cp.VarAkt; ++k) {
     const Variable& v = d.var[ItemSlot(d, cp, k)];
-    if (v.start >= 1 && v.start + v.len - 1 <= n)
-      s->append(d.line, static_cast<size_t>(v.start - 1), v.len);  // the usual field inside the line
-    else
-      AppendColumns(d.line, v.start, v.len, s);
+    AppendColumns(d.line, v.start, v.len, s);
   }
 }
 
@@ -279,7 +259,7 @@ int CaseLoop(PatternEnv& env, int start) {
           e->s.clear();
           for (int k = 1; k <= ps.cp.VarAkt; ++k) {
             const Variable& v = env.data.var[ItemSlot(env.data, ps.cp, k)];
-            AppendTextColumns(text, v.start, v.len, &e->s);
+            AppendColumns(text, v.start, v.len, &e->s);
           }
           if (e->s.size() > static_cast<size_t>(MusMux)) e->s.resize(MusMux);
         }
