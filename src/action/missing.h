@@ -26,7 +26,7 @@ std::string MissingCodeText(const MissingCode& m);
 /// "DEFINIER", in this order; "DEFINIER" takes the first character after
 /// the word, or asks " neu: " for a key. A character the code cannot take
 /// is reported and " neu: " asked again; Esc there goes back. Returns
-/// kLeave when the code changed, kBack without a specification or after
+/// kLeave when the code changed, kBack without an action argument or after
 /// Esc, kRedraw for any other word.
 ScreenCode MissingValueAction(Io& io, MissingCode& m, std::string& command, std::string argument);
 

@@ -16,7 +16,7 @@ inline constexpr std::string_view kOutputWords = "DATEI | DRUCKER | NEUBESCHREIB
 
 /// The output switch of the action prompt. Without an argument the current
 /// mode is shown (and the trace level at column 71 of line 1) and the
-/// specification is asked for on the line below the action line
+/// action argument is asked for on the line below the action line
 /// (io.cs.input_row); the answer is appended to command. A whole number
 /// -128..127 sets the trace level; otherwise the upper-cased text is looked
 /// for in "DRUCKER", "DATEI", "NEUBESCHREIBEN DATEI", "WIN" and "DOS": a
@@ -24,7 +24,7 @@ inline constexpr std::string_view kOutputWords = "DATEI | DRUCKER | NEUBESCHREIB
 /// protocol file, of "NEUBESCHREIBEN DATEI" writes the protocol anew (or
 /// sends the printer sequence "p"), of "WIN" or "DOS" switches to the file
 /// with that representation. Anything else gives " ??? " and a key.
-/// Returns kBack when no specification is given, else kRedraw.
+/// Returns kBack when no action argument is given, else kRedraw.
 ScreenCode OutputSwitchAction(Io& io, std::string& command, std::string argument);
 
 }  // namespace zq

@@ -62,7 +62,7 @@ int64_t RecordPos(const ListState& s, int k) {
 
 bool IsStateChar(char c) { return c == '+' || c == '-' || c == '0'; }
 
-/// The name the specification stands for, with the faults a save refuses.
+/// The name the action argument stands for, with the faults a save refuses.
 ListFault CheckedName(std::string_view argument, std::string* name) {
   *name = ListName(argument);
   if (TrimmedCopy(argument).empty()) return ListFault::kNoName;

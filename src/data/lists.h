@@ -42,7 +42,7 @@ enum class ListFault : uint8_t {
   kExists,        ///< a list of that name exists (lists are not overwritten)
   kNameTooLong,   ///< the name has more than 12 characters
   kNoName,        ///< an empty name
-  kNotNumber,     ///< the specification is not a whole number
+  kNotNumber,     ///< the action argument is not a whole number
   kNegative,      ///< a negative number of lists to go back
   kDamaged,       ///< the record read is not whole
   kIo,            ///< a read or write of the list file failed
@@ -85,7 +85,7 @@ bool ListSizeDiffers(const ListState& s, const DataState& d);
 /// Rewrites the count in the header (bytes 31-36) and syncs it.
 bool WriteListCount(ListState& s);
 
-/// The 12-character name a specification stands for: a whole number n is
+/// The 12-character name an action argument stands for: a whole number n is
 /// n right-aligned, other text itself right-aligned; text longer than 12
 /// characters stays as it is (and matches no list).
 std::string ListName(std::string_view argument);
@@ -105,7 +105,7 @@ struct ListFound {
   std::string name;                  ///< the 12-character name looked for
 };
 
-/// Looks for a used record whose name is the one the specification stands
+/// Looks for a used record whose name is the one the action argument stands
 /// for, among lists 1 to count.
 ListFound FindList(ListState& s, std::string_view argument);
 /// Reads record k (1-based) whole; empty on failure.

@@ -18,9 +18,8 @@ inline constexpr std::string_view kMenuHelp = "EIN | AUS | UEBERSICHT | LOESCHEN
 /// The transformation menu of the action prompt. argument is the text after
 /// the action word; when it is empty it is asked for on the line below the
 /// action line (io.cs.input_row) and the answer is appended to command, the
-/// command text that "EIN" and "AUS" log as a statement line. A
-/// specification beginning with the separator is a separator statement
-/// (compiled as one);
+/// command text that "EIN" and "AUS" log as a statement line. An argument
+/// beginning with the separator is a separator statement (compiled as one);
 /// otherwise its first word, upper-cased, is taken as a beginning of "EIN",
 /// "AUS", "UEBERSICHT", "INTERN" or "LOESCHEN", in this order. Returns true
 /// when the action screen is to be redrawn.

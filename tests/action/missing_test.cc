@@ -37,7 +37,7 @@ TEST(MissingValue, CurrentCodeText) {
 TEST(MissingValue, WordsAndCharacters) {
   struct Case {
     const char* argument;
-    const char* keys;  // answers to the specification prompt and " neu: "
+    const char* keys;  // answers to the argument prompt ("bitte spezifizieren: ") and " neu: "
     MissingCode before;
     ScreenCode result;
     MissingCode after;
@@ -77,7 +77,7 @@ TEST(MissingValue, WordsAndCharacters) {
   }
 }
 
-TEST(MissingValue, AnswerToTheSpecificationPromptIsAppended) {
+TEST(MissingValue, AnswerToTheArgumentPromptIsAppended) {
   Harness h("aus{Enter}");
   Prepare(h);
   MissingCode m{'9', true};
@@ -88,7 +88,7 @@ TEST(MissingValue, AnswerToTheSpecificationPromptIsAppended) {
 }
 
 // A refused character asks " neu: " again (once it repeated the action
-// with the same specification and never read a key); Esc there goes back.
+// with the same action argument and never read a key); Esc there goes back.
 TEST(MissingValue, RefusedCharacterAsksAgain) {
   struct Case {
     const char* argument;
@@ -102,7 +102,7 @@ TEST(MissingValue, RefusedCharacterAsksAgain) {
       {"DEF", "{#255}Z", "+++ als Fehlwert nicht zulaessig: \xFF 255", ScreenCode::kLeave, {'Z', true}},
       {"DEF", "{F1}{Tab}q", "+++ als Fehlwert nicht zulaessig:   9", ScreenCode::kLeave, {'q', true}},
       {"DEF", "{F1}{Esc}", "+++ als Fehlwert nicht zulaessig:   -59", ScreenCode::kBack, {'9', false}},
-      // A refused character in the specification itself asks at once.
+      // A refused character in the action argument itself asks at once.
       {"DEF \x7F", "{Esc}", "+++ als Fehlwert nicht zulaessig: \x7F 127", ScreenCode::kBack, {'9', false}},
       {"DEF \xFF", "!", "+++ als Fehlwert nicht zulaessig: \xFF 255", ScreenCode::kLeave, {'!', true}},
   };

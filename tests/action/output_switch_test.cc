@@ -102,7 +102,7 @@ TEST(OutputSwitch, NumberSetsTheTraceLevel) {
   }
 }
 
-TEST(OutputSwitch, WithoutSpecificationShowsModeAndTraceLevel) {
+TEST(OutputSwitch, WithoutArgumentShowsModeAndTraceLevel) {
   struct Case {
     int mode;
     int kod_art;

@@ -42,7 +42,7 @@ void Prepare(Harness& h) {
 TEST(TransformationMenu, WordsArePrefixesInOrder) {
   struct Case {
     const char* argument;
-    const char* keys;  // the answer to the specification prompt, a key after " ??? "
+    const char* keys;  // the answer to the argument prompt ("bitte spezifizieren: "), a key after " ??? "
     bool on_before;
     bool redraw;
     int sign_after;  // of TrfLge
