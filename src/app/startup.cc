@@ -403,7 +403,8 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   // statements read from the file use its syntax characters, as typed ones
   // do: the representation block is taken now already. A faulty block is
   // reported by the run initialisation.
-  if (ReadRepresentations(r, c.zsy_name, true)) SetDisplayChars(r.io, false);
+  c.representations_read = ReadRepresentations(r, c.zsy_name, true);
+  if (c.representations_read) SetDisplayChars(r.io, false);
 
   std::string error_line;
   auto usage_exit = [&]() {
@@ -578,7 +579,8 @@ bool InitRun(Run& r) {
     r.con.WriteLn("HisMax= " + IntStr(HisMax, 8));
     r.con.WriteLn();
   }
-  if (!ReadRepresentations(r, c.zsy_name)) return false;
+  // Taken at the start-up already; read again only to report a faulty block.
+  if (!c.representations_read && !ReadRepresentations(r, c.zsy_name)) return false;
   SetDisplayChars(r.io, false);
 
   const char h = Disp(r.io, 16);

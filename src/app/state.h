@@ -34,6 +34,7 @@ struct CoreState {
   std::string param_line;      ///< parameters joined by blanks (framed later)
   std::string program_path;    ///< the program's own path, for the usage text
   ActionTable actions;         ///< the action table of the settings file
+  bool representations_read = false; ///< the start-up took the representation block of the settings file
   bool main_loop_ran = false;  ///< true once past "Beginn Auswertung"
   // Main loop
   std::string letters = "AMHVZIXRSKY"; ///< analysis letters in prompt order
