@@ -146,6 +146,21 @@ SortKeys MakeKeys(const std::vector<StoreEntry>& st, int first, int last, int q)
   return keys;
 }
 
+// Fills entries from first on with runs of alike entries: run g holds
+// sizes[g] copies of rep[g], in this order or reversed (descending keys).
+void FillRuns(std::vector<StoreEntry>& st, int first, const std::vector<StoreEntry>& rep,
+              const std::vector<int>& sizes, bool reversed) {
+  const size_t d = rep.size();
+  int at = first;
+  for (size_t i = 0; i < d; ++i) {
+    const size_t g = reversed ? d - 1 - i : i;
+    for (int k = 0; k < sizes[g]; ++k, ++at) {
+      st[at].s.assign(rep[g].s);
+      st[at].count = rep[g].count;
+    }
+  }
+}
+
 // Sorts keys of one word whose equal keys are alike entries (equal strings,
 // as equal keys always are, and equal counts, as after a collection): their
 // order cannot be told, so the distinct keys are found by hashing, sorted,
@@ -192,16 +207,12 @@ bool SortAlikeGroups(std::vector<StoreEntry>& st, int first, int last, int q, in
   std::sort(groups.begin(), groups.end(),
             [](const Group& a, const Group& b) { return a.w != b.w ? a.w < b.w : a.len < b.len; });
   std::vector<StoreEntry> rep(groups.size());
-  for (size_t g = 0; g < groups.size(); ++g) rep[g] = st[groups[g].entry];
-  int at = first;
-  const size_t d = groups.size();
-  for (size_t i = 0; i < d; ++i) {
-    const size_t g = key < 0 ? d - 1 - i : i;
-    for (int k = 0; k < groups[g].size; ++k, ++at) {
-      st[at].s.assign(rep[g].s);
-      st[at].count = rep[g].count;
-    }
+  std::vector<int> sizes(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    rep[g] = st[groups[g].entry];
+    sizes[g] = groups[g].size;
   }
+  FillRuns(st, first, rep, sizes, key < 0);
   return true;
 }
 
@@ -315,59 +326,44 @@ void SortStore(std::vector<StoreEntry>& st, int first, int last, int key) {
   int p = key < 0 ? -key : key;
   int len = static_cast<int>(st[first].s.size());
   if (len < p) p = len;
-  // The order of the selection sort, equal keys included, is found on packed
-  // copies of the keys; the entries are then put into that order.
+  // Equal keys are equal strings. While their counts are equal too (as
+  // after a collection), the order among them cannot be told and a plain
+  // sort gives the selection sort's result; else that order is found
+  // exactly. Keys of one word are grouped by hashing.
   if (SortAlikeGroups(st, first, last, std::max(0, p - 1), key)) return;
   SortKeys keys = MakeKeys(st, first, last, std::max(0, p - 1));
   const int n = last - first + 1;
   auto less = [&keys](int a, int b) { return keys.Less(a, b); };
-  std::vector<int> order(static_cast<size_t>(n));
-  if (keys.words == 1) {
-    // Keys of one word: word, length and key number sorted as one value.
-    static_assert(MusMax < 0xFFFF && MusMux < 0xFFFF);
-    std::vector<std::pair<uint64_t, uint32_t>> packed(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k)
-      packed[static_cast<size_t>(k)] = {keys.w[static_cast<size_t>(k)],
-                                        static_cast<uint32_t>(keys.len[k]) << 16 | static_cast<uint32_t>(k)};
-    std::sort(packed.begin(), packed.end());
-    for (int k = 0; k < n; ++k) order[static_cast<size_t>(k)] = static_cast<int>(packed[static_cast<size_t>(k)].second & 0xFFFF);
-  } else {
+  if (keys.words > 1) {
+    // Longer keys: a plain sort, then the runs of equal keys.
+    std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), less);
-  }
-  // Equal keys are equal strings. While their counts are equal too (as
-  // after a collection), the order among them cannot be told, and this
-  // order is the selection sort's; else that order is found exactly.
-  bool alike = true;
-  std::vector<int> run_start{0};  // first place of each run of equal keys
-  for (int k = 1; k < n && alike; ++k) {
-    const int a = order[static_cast<size_t>(k - 1)], b = order[static_cast<size_t>(k)];
-    if (less(a, b)) run_start.push_back(k);
-    else if (st[keys.entry[a]].count != st[keys.entry[b]].count) alike = false;
-  }
-  if (!alike) {
-    order = SelectionSortOrder(n, less);
-    if (key < 0) std::reverse(order.begin(), order.end());
-    std::vector<StoreEntry> sorted(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k) sorted[k] = std::move(st[keys.entry[order[k]]]);
-    for (int k = 0; k < n; ++k) st[first + k] = std::move(sorted[k]);
-    return;
-  }
-  // Alike entries: each run is filled with copies of its first entry, in
-  // ascending order or reversed.
-  const int runs = static_cast<int>(run_start.size());
-  run_start.push_back(n);
-  std::vector<StoreEntry> rep(static_cast<size_t>(runs));
-  for (int g = 0; g < runs; ++g) rep[g] = st[keys.entry[order[static_cast<size_t>(run_start[g])]]];
-  int at = first;
-  for (int g = 0; g < runs; ++g) {
-    const StoreEntry& e = rep[static_cast<size_t>(key < 0 ? runs - 1 - g : g)];
-    const int size = key < 0 ? run_start[runs - g] - run_start[runs - 1 - g] : run_start[g + 1] - run_start[g];
-    for (int k = 0; k < size; ++k, ++at) {
-      st[at].s.assign(e.s);
-      st[at].count = e.count;
+    std::vector<StoreEntry> rep{st[keys.entry[order[0]]]};
+    std::vector<int> sizes{1};
+    bool alike = true;
+    for (int k = 1; k < n && alike; ++k) {
+      const int a = order[static_cast<size_t>(k - 1)], b = order[static_cast<size_t>(k)];
+      if (less(a, b)) {
+        rep.push_back(st[keys.entry[b]]);
+        sizes.push_back(1);
+      } else if (st[keys.entry[a]].count != st[keys.entry[b]].count) {
+        alike = false;
+      } else {
+        ++sizes.back();
+      }
+    }
+    if (alike) {
+      FillRuns(st, first, rep, sizes, key < 0);
+      return;
     }
   }
+  // Equal keys that can be told apart: the selection sort's own order.
+  std::vector<int> order = SelectionSortOrder(n, less);
+  if (key < 0) std::reverse(order.begin(), order.end());
+  std::vector<StoreEntry> sorted(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) sorted[k] = std::move(st[keys.entry[order[k]]]);
+  for (int k = 0; k < n; ++k) st[first + k] = std::move(sorted[k]);
 }
 
 void MergeStore(PatternState& ps, int pos) {
