@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "action/prompt.h"
 #include "analysis/prompt.h"
 #include "analysis/state.h"
 #include "app/dispatch.h"
@@ -30,11 +31,6 @@ enum class State { kPattern, kPrompt, kAction, kDisplay, kCollect, kAnalysis, kR
 
 /// The key code of F1.
 constexpr int kF1Code = -kScanF1;
-
-/// The action prompt. Until it is part of the program the editor action
-/// stays as it is; with no cases collected the loop then goes back to the
-/// pattern screen instead of asking for an action.
-constexpr bool kActionPrompt = false;
 
 /// Third-variable stepping of an extended key (scan code) through the
 /// stepping hook the analysis prompt uses too; returns the key it leaves:
@@ -204,16 +200,16 @@ class Loop {
 
   /// S: the action prompt and where its result leads.
   State Action() {
-    if (key().last == kKeyEsc && kActionPrompt) {
-      // The action prompt runs here, with the statement history offered.
+    if (key().last == kKeyEsc) {
+      // The history offers the statement lines while the prompt runs.
+      r_.cs.hist.kind = 255;
+      ActionEnv env{{r_.penv, r_.st}, r_.core.lists, r_.core.actions, r_.core.zsx_name};
+      r_.core.editor_action = static_cast<uint8_t>(ActionPrompt(env));
     }
     if (r_.core.editor_action == kActionEnd) return State::kEnd;
     if (r_.pat.AnzVgge == 0) {
-      if (kActionPrompt) {
-        key().last = kKeyEsc;
-        return State::kAction;
-      }
-      return State::kPattern;
+      key().last = kKeyEsc;
+      return State::kAction;
     }
     if (cp().VarAkt == 0) {
       r_.ana.current = 0;

@@ -14,7 +14,7 @@
 #include "data/cases.h"
 #include "data/description.h"
 #include "help/viewer.h"
-#include "app/actiontable.h"
+#include "action/table.h"
 #include "statements/copy.h"
 #include "statements/env.h"
 #include "statements/file.h"

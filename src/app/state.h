@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/actiontable.h"
+#include "action/table.h"
 #include "data/call_filter.h"
 #include "data/lists.h"
 #include "platform/files.h"

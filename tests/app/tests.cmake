@@ -2,7 +2,7 @@
 # frequencies to screen and protocol, keys from a file or /dev/null, the
 # statement file taken and its transformed copy, and the extended build on
 # its large sample.
-foreach(script startup frequencies keyfile statements)
+foreach(script startup frequencies keyfile statements actions)
   add_test(NAME core_tmux_${script}
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_${script}_test.sh $<TARGET_FILE:zelora-q>)
   set_tests_properties(core_tmux_${script} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77

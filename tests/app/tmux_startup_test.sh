@@ -116,11 +116,15 @@ wait_pattern_screen "pattern prompt after F1"
 expect_row 1 'UMFRAGE.DAT  300 Vgge: ausgewaehlte 300. \TFM: keine. FMW: ( ) aus'
 expect_row 15 "RET / ESC, Variable:"
 pane | grep -q "Hilfestellung" && flaw "help still shown after its last page"
-# Esc: the action prompt is not part of this edition yet, so it leaves the
-# pattern screen in place.
+# Esc: the action prompt with the table of the settings file; Esc on its
+# empty line leaves it while cases are selected, back to the pattern screen.
 keys Escape
-sleep 0.3
-wait_pattern_screen "pattern prompt after Esc"
+wait_row 19 "ESC | RET | <aktion> [ <leertaste> <spezifizierung> ]" 5 ||
+  flaw "no action prompt after Esc: row 19 '$(row 19)'"
+expect_row 13 "ALLE      OHNE      WENN      LISTEN    UND       AUSGABE   HILFE"
+expect_row 18 "FIXIEREN  UMKODIER                                          ENDE"
+keys Escape
+wait_pattern_screen "pattern prompt after Esc at the action prompt"
 
 # A comparison lists its cases: case 1 with its umlauts as Unicode.
 type_text "LFDNR=0001"

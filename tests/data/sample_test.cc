@@ -18,7 +18,7 @@
 #include "data/cases.h"
 #include "data/description.h"
 #include "pattern/compiler.h"
-#include "app/actiontable.h"
+#include "action/table.h"
 #include "support/harness.h"
 #include "support/source_file.h"
 

@@ -1,6 +1,6 @@
 // The action table of the settings file: banner lines, entries, and the
 // errors that stop the start-up.
-#include "app/actiontable.h"
+#include "action/table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading the banner lines and the action table of the settings file.
-#include "app/actiontable.h"
+#include "action/table.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +28,19 @@ bool IsEntryLine(const std::string& l) {
 }
 
 }  // namespace
+
+ActionMatch MatchAction(const ActionTable& t, std::string_view word) {
+  const std::string w = UpperCase(word.substr(0, 8));
+  ActionMatch m;
+  for (int k = 0; k < kActionCount; ++k) {
+    const std::string& name = t.action_name[static_cast<size_t>(k)];
+    if (t.action_slot[static_cast<size_t>(k)] == 0 || name.size() < w.size()) continue;
+    if (UpperCase(std::string_view(name).substr(0, w.size())) != w) continue;
+    if (m.number < 0) m.number = k;
+    else m.others.push_back(k);
+  }
+  return m;
+}
 
 bool ReadActionTable(Io& io, ActionTable& st, std::string_view settings_name) {
   st.action_name.fill(std::string());

@@ -1,0 +1,157 @@
+#include "action/list_actions.h"
+
+#include "base/strings.h"
+#include "console/io.h"
+#include "console/keys.h"
+#include "data/cases.h"
+#include "pattern/screen.h"
+
+namespace zq {
+
+namespace {
+
+Io& IoOf(ActionEnv& env) { return env.se.pe.io; }
+
+/// Writes a message of the list routines on a line of its own and waits
+/// for a key.
+void Report(ActionEnv& env, ListFault f) {
+  Io& io = IoOf(env);
+  io.con.WriteLn();
+  io.con.WriteLn(ListFaultText(f));
+  WaitKeyWithMark(io);
+}
+
+/// The combination of an action number.
+ListOp OpOf(int action) {
+  switch (action) {
+    case 24: return ListOp::kLoad;
+    case 27: return ListOp::kAnd;
+    case 28: return ListOp::kOr;
+    case 29: return ListOp::kAndNot;
+    default: return ListOp::kListNotCurrent;
+  }
+}
+
+/// Saves the selection under the name of the argument (action 25).
+ActionOutcome Save(ActionEnv& env, const std::string& argument, const ListFound& found) {
+  Io& io = IoOf(env);
+  ActionOutcome out;
+  if (found.fault == ListFault::kOk) {
+    // Lists are never overwritten.
+    io.con.Write("Liste " + found.name + std::string(ListFaultText(ListFault::kExists)));
+    io.con.WriteLn();
+    io.con.WriteLn("######## funktioniert noch nicht ###### ");
+    GetKey(io);
+    return out;
+  }
+  if (ListSizeDiffers(env.lists, env.se.pe.data)) {
+    Report(env, ListFault::kSizeMismatch);
+    return out;
+  }
+  if (ListName(argument).size() > static_cast<size_t>(kListNameSize)) {
+    Report(env, ListFault::kNameTooLong);
+    return out;
+  }
+  io.con.Write("Listenbeschreibung \xAE");
+  std::string description;
+  uint8_t key = kEditText;
+  LineEdit(io, key, description, false);
+  io.con.WriteLn();
+  if (key == kEditEscape) return out;  // Esc: nothing is saved
+  const ListSaved saved = SaveList(env.lists, env.se.pe.data, argument, description);
+  if (saved.fault != ListFault::kOk) {
+    Report(env, saved.fault);
+    return out;
+  }
+  io.con.WriteLn("schreiben [" + saved.name + "] als Liste " + IntStr(saved.number));
+  out.log = true;
+  out.case_map = true;
+  return out;
+}
+
+}  // namespace
+
+void ShowListOverview(ActionEnv& env) {
+  Io& io = IoOf(env);
+  io.con.screen().ClrScr();
+  ShowSelection(env.se.pe, {env.se.st.TrfLge, env.se.st.separator});
+  io.con.WriteLn();
+  io.con.WriteLn();
+  const ListOverview ov = ReadListOverview(env.lists);
+  io.con.Write(IntStr(env.lists.count, 3) + " Hintergrundslisten: (" +
+               IntStr(static_cast<long>(env.lists.offset)) + "," +
+               IntStr(env.lists.record_size) + ") ");
+  io.con.WriteLn();
+  io.con.WriteLn();
+  if (ov.fault != ListFault::kOk) {
+    io.con.WriteLn(ListFaultText(ov.fault));
+    WaitKeyWithMark(io);
+    return;
+  }
+  const int n = static_cast<int>(ov.lines.size());
+  for (int k = 1; k <= n; ++k) {
+    io.con.WriteLn(IntStr(k, 3) + ". " + ov.lines[static_cast<size_t>(k - 1)]);
+    if (k % 20 == 0 || k == n) WaitKeyWithMark(io);
+  }
+}
+
+ActionOutcome ListOverviewAction(ActionEnv& env, const std::string& argument) {
+  ShowListOverview(env);
+  if (TrimmedCopy(argument) == "LOESCHEN") {
+    Io& io = IoOf(env);
+    io.con.WriteLn();
+    io.con.WriteLn("######## funktioniert noch nicht ###### ");
+    env.se.pe.pat.AnzVgge = static_cast<int16_t>(ShowCaseMap(io, env.se.pe.data));
+    WaitKeyWithMark(io);
+  }
+  return {};
+}
+
+ActionOutcome ListAction(ActionEnv& env, int action, std::string& command, std::string argument) {
+  Io& io = IoOf(env);
+  Trim(argument);
+  if (argument.empty()) {
+    ShowListOverview(env);
+    AskSpecification(io, io.cs.input_row, command, argument, false);
+    Trim(argument);
+    if (argument.empty()) return {};
+    io.con.WriteLn();
+  }
+  io.con.WriteLn(env.table.action_name[static_cast<size_t>(action)] + " Liste " + argument);
+  const ListFound found = FindList(env.lists, argument);
+  // A line for every list passed over on the way.
+  const int passed = found.fault == ListFault::kOk ? found.number - 1 : env.lists.count;
+  for (int k = 0; k < passed; ++k) io.con.WriteLn();
+  if (action == 25) return Save(env, argument, found);
+
+  ActionOutcome out;
+  const ListCombined c = CombineList(env.lists, env.se.pe.data, argument, OpOf(action));
+  if (c.fault == ListFault::kNotFound) {
+    io.con.WriteLn("Liste " + c.name + std::string(ListFaultText(c.fault)));
+  } else if (c.fault != ListFault::kOk) {
+    Report(env, c.fault);
+  }
+  out.log = true;
+  out.case_map = true;
+  out.clear_pattern = action != 27 || c.fault == ListFault::kOk;
+  return out;
+}
+
+ActionOutcome GoBackAction(ActionEnv& env, const std::string& argument) {
+  ActionOutcome out;
+  out.screen = ScreenCode::kBack;
+  const ListBack b = GoBackLists(env.lists, argument);
+  if (b.fault == ListFault::kNotNumber) return out;
+  Io& io = IoOf(env);
+  if (b.fault != ListFault::kOk) {
+    Report(env, b.fault);
+    return out;
+  }
+  io.con.WriteLn();
+  io.con.WriteLn("zurueck zu Liste " + IntStr(b.shown));
+  out.clear_pattern = true;
+  out.case_map = true;
+  return out;
+}
+
+}  // namespace zq
