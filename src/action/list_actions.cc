@@ -115,8 +115,8 @@ ActionOutcome ListAction(ActionEnv& env, int action, std::string& command, std::
     AskSpecification(io, io.cs.input_row, command, argument, false);
     Trim(argument);
     if (argument.empty()) return {};
-    io.con.WriteLn();
   }
+  io.con.WriteLn();
   io.con.WriteLn(env.table.action_name[static_cast<size_t>(action)] + " Liste " + argument);
   const ListFound found = FindList(env.lists, argument);
   // A line for every list passed over on the way.
@@ -127,7 +127,9 @@ ActionOutcome ListAction(ActionEnv& env, int action, std::string& command, std::
   ActionOutcome out;
   const ListCombined c = CombineList(env.lists, env.se.pe.data, argument, OpOf(action));
   if (c.fault == ListFault::kNotFound) {
+    // The screen is drawn anew after the action: the message waits for a key.
     io.con.WriteLn("Liste " + c.name + std::string(ListFaultText(c.fault)));
+    WaitKeyWithMark(io);
   } else if (c.fault != ListFault::kOk) {
     Report(env, c.fault);
   }
