@@ -156,12 +156,13 @@ class ActionLoop {
     }
   }
 
-  /// The header line written anew.
+  /// The header line written anew; the number of the action at column 77
+  /// stays.
   void RefreshHeader() {
     Screen& s = io_.con.screen();
     s.GotoXY(1, 1);
     ShowSelection(env_.se.pe, Status());
-    s.ClrEol();
+    if (s.WhereX() < 77) io_.con.Write(std::string(static_cast<size_t>(77 - s.WhereX()), ' '));
   }
 
   /// Clears the rows below the action line; the cursor stays.

@@ -3,6 +3,7 @@
 // terminal that keeps every screen shown.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "app/fixture.h"
@@ -51,5 +52,24 @@ struct ActionRun {
   RecordedRun r;
   int exit = -1;
 };
+
+}  // namespace zq::test
+
+namespace zq::test {
+
+/// A settings file whose action table offers every entry 0..40 under the
+/// name Nnn, at slots 10..85 in eight columns of six rows.
+inline std::string FullZsy() {
+  std::string z = SmallZsy();
+  const size_t from = z.find("$anweis>"), to = z.find("$anweis<");
+  std::string table = "$anweis>  $Name    ;\r\n";
+  for (int k = 0; k <= 40; ++k) {
+    const int slot = 10 * (1 + k / 6) + k % 6;
+    char line[40];
+    std::snprintf(line, sizeof line, "$%02d= %2d   N%02d;\r\n", k, slot, k);
+    table += line;
+  }
+  return z.replace(from, to - from, table);
+}
 
 }  // namespace zq::test

@@ -60,7 +60,7 @@ TEST(ListActions, SavedInOneRunLoadedInTheNext) {
   MemoryFileSystem files = first.r.fs;
   ActionRun second("{Esc}LADEN maenner{Enter}" + kShowMap, &files);
   EXPECT_EQ(LastMap(second), kMenMap);
-  EXPECT_EQ(second.Last(1), "UMF.DAT   12 Vgge: ausgewaehlte 5. \\TFM: keine. FMW: ( ) aus");
+  EXPECT_EQ(second.Last(1), "UMF.DAT   12 Vgge: ausgewaehlte 5. \\TFM: keine. FMW: ( ) aus                { 9}");
 }
 
 TEST(ListActions, OverviewExistingNamesAndMissingLists) {

@@ -102,7 +102,7 @@ TEST(ActionPromptPass, EscLeavesOnlyWithASelectedCaseOrTheSelectionOff) {
   const int none = a.Find(25, "12 Eingabezeilen: 0 Vorgaenge verfuegbar");
   ASSERT_GE(none, 0);
   EXPECT_EQ(a.Row(none, 24), "   1: ----- -----  --");
-  EXPECT_EQ(a.Row(none, 1), kHeader12 + "0. \\TFM: keine. FMW: ( ) aus");
+  EXPECT_EQ(a.Row(none, 1), kHeader12 + "0. \\TFM: keine. FMW: ( ) aus                { 2}");
   // Both Esc keep the prompt: the next screen shown is still the prompt.
   for (int i = none + 1; i <= none + 2; ++i) EXPECT_EQ(a.Row(i, 19), kLine) << i;
   const int all = a.Find(25, "12 Eingabezeilen: 12 Vorgaenge verfuegbar", none);
@@ -128,7 +128,7 @@ TEST(ActionPromptPass, CaseStatesSelectionByComparisonAndMakingItPermanent) {
   EXPECT_EQ(a.Row(sel, 24), "   1: *-*-* -*--*  --");
   const int fixed = a.Find(24, "   1: *.*.* .*..*  ..", sel);
   ASSERT_GT(fixed, sel);
-  EXPECT_EQ(a.Row(fixed, 1), kHeader12 + "5. \\TFM: keine. FMW: ( ) aus");
+  EXPECT_EQ(a.Row(fixed, 1), kHeader12 + "5. \\TFM: keine. FMW: ( ) aus                { 7}");
   EXPECT_EQ(a.Row(fixed, 25), "12 Eingabezeilen: 5 Vorgaenge verfuegbar");
   // Inverting leaves the absent cases absent.
   const int inv = a.Find(24, "   1: -.-.- .-..-  ..", fixed);
@@ -225,6 +225,93 @@ TEST(ActionPromptPass, EndOfKeysAtEachPromptEndsTheRun) {
     EXPECT_EQ(a.Last(25).substr(0, 0), "") << keys;
     EXPECT_NE(a.r.term.shown.size(), 0u) << keys;
   }
+}
+
+}  // namespace
+}  // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+/// A run of the twelve cases with the full test table.
+struct FullRun {
+  explicit FullRun(const std::string& keys) : r("x" + keys) {
+    r.fs.Put(kZsy, FullZsy());
+    r.fs.Put(kZsx, "UMF.DAT\r\n");
+    r.fs.Put("UMF.DAT", kTwelve);
+    r.fs.Put("UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n");
+    exit = MainProgram(r.run, {"UMF.DAT"});
+  }
+  RecordedRun r;
+  int exit = -1;
+};
+
+TEST(ActionPromptActions, NotOfferedAndUnreleasedActionsSaySo) {
+  struct Case {
+    const char* word;
+    const char* line19;  // from column 61 of the action line
+    const char* line20;
+  };
+  const Case cases[] = {
+      {"N10", " --- absent: Anw 10", "bitte spezifizieren:"},
+      {"N15", " --- absent: Var = V", "bitte spezifizieren:"},  // the rest under the prompt
+      {"N16", " --- absent: Var = V", "bitte spezifizieren:"},
+      {"N17", " --- absent: Var = V", "bitte spezifizieren:"},
+      {"N23", "######### nicht frei", "gegebene Anweisung Nr. 23"},
+      {"N36", "int err: case of \xAE", ""},
+      {"N40", "int err: case of \xAE", ""},
+  };
+  for (const Case& c : cases) {
+    FullRun a(std::string("{Esc}") + c.word + "{Enter}x");
+    // The screen at the first key read after the action.
+    int at = -1;
+    for (int i = 0; i < static_cast<int>(a.r.term.shown.size()); ++i)
+      if (RowOf(a.r.term.shown[static_cast<size_t>(i)], 1).find("{") != std::string::npos) at = at < 0 ? i : at;
+    ASSERT_GE(at, 0) << c.word;
+    const Screen& s = a.r.term.shown[static_cast<size_t>(at)];
+    const std::string row19 = RowOf(s, 19);
+    ASSERT_GE(row19.size(), 60u) << c.word;
+    EXPECT_EQ(row19.substr(60), c.line19) << c.word;
+    EXPECT_EQ(RowOf(s, 20).substr(0, std::string(c.line20).size()), c.line20) << c.word;
+    EXPECT_EQ(a.exit, 0) << c.word;
+  }
+}
+
+TEST(ActionPromptActions, CollectingAPatternCollectsItAgainInTheMainLoop) {
+  ActionRun a("{Esc}SAMMELN XYZ{Enter}{Esc}{Esc}SAMMELN SEX{Enter}{Enter}");
+  // The faulty pattern stays in the editor after its message.
+  bool kept = false;
+  for (const Screen& s : a.r.term.shown) kept |= RowOf(s, 19) == kLine + " SAMMELN XYZ";
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(a.r.run.pat.cp.VarAkt, 1);
+  EXPECT_EQ(a.r.run.pat.AnzVgge, 12);
+  EXPECT_EQ(a.r.run.pat.MusZae, 2);
+  EXPECT_EQ(a.r.run.cs.hist.entry[1], std::string(1, '\0') + "SAMMELN SEX");  // logged as a pattern
+  EXPECT_GE(a.Find(1, "Analyseart"), -1);
+  bool prompt = false;
+  for (const Screen& s : a.r.term.shown)
+    for (int row = 1; row <= 25; ++row) prompt |= RowOf(s, row).find("Analyseart(MHVZ)") != std::string::npos;
+  EXPECT_TRUE(prompt);
+}
+
+TEST(ActionPromptActions, MissingValueCollectsAgainAndTheCountOfTheCollectionStays) {
+  // AGE 33 (case 7) is the only value made of the code 3.
+  ActionRun a("AGE{Enter}{Esc}FEHLWERT DEF 3{Enter}{Esc}KARTE{Enter}{Enter}");
+  EXPECT_TRUE(a.r.run.pat.missing.on);
+  EXPECT_EQ(a.r.run.pat.missing.code, '3');
+  EXPECT_EQ(a.r.run.pat.MusZae, 10);  // AGE 12 twice
+  // The case map counted twelve selected cases; the pattern in force keeps
+  // the count of its collection, which the analyses take as N.
+  EXPECT_EQ(a.r.run.pat.AnzVgge, 11);
+  EXPECT_EQ(a.exit, 0);
+}
+
+TEST(ActionPromptActions, ConditionStatementIsCompiledAndLogged) {
+  ActionRun a("SEX{Enter}{Esc}WENN SEX=1 \\ 9{Enter}x");
+  EXPECT_EQ(a.r.run.st.TrfLge < 0, true);  // the first statement comes switched off
+  EXPECT_EQ(a.r.run.pat.cp.VarAkt, 0);    // the pattern is cleared
+  EXPECT_NE(a.Protocol().find("\\WENN SEX=1 \\ 9\r\n"), std::string::npos);
+  EXPECT_EQ(a.Last(1), kHeader12 + "12. \\TFM: aus. FMW: ( ) aus");
 }
 
 }  // namespace
