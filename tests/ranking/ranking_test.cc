@@ -58,6 +58,7 @@ TEST(RankingTest, TableToTheProtocolFile) {
   SetColumnStore(h.run, 1, 25, {{std::string(25, '1'), 3}, {std::string(25, '0'), 1}});
   h.run.rank.ModMuM = 2;
   RunLetter(h, 'Z', 'Z');
+  EXPECT_EQ(h.Row(1), " ---> *.ZDP");
   const std::string f = h.fs.Get("DATA.ZDP");
   const std::string rest(21, ' ');
   EXPECT_NE(f.find("\r\n1-25\r\n" + kBlock + " Krit =1" + std::string(13, ' ') + kBlock +
