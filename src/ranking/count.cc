@@ -14,14 +14,15 @@ namespace {
 /// Most elements a ranking holds.
 constexpr int kElementMax = 255;
 
+/// The variable-table slot of item k, null when it lies outside the table.
 const Variable* SlotOf(const DataState& d, const CompiledPattern& cp, int k) {
   const int slot = ItemSlot(d, cp, k);
   if (slot < 1 || slot > VarMax) return nullptr;
   return &d.var[slot];
 }
 
-// The label of an item: the first five characters of a variable's name, or
-// "start,length" of a column position (the length only above 1).
+/// The label of an item: the first five characters of a variable's name, or
+/// "start,length" of a column position (the length only above 1).
 std::string ItemLabel(const Variable& v, bool column_position) {
   if (!column_position) return v.name.substr(0, 5);
   std::string s = IntStr(v.start);

@@ -168,11 +168,22 @@ TEST(RankingTest, PagePauseEveryTwentyRows) {
 }
 
 TEST(RankingTest, InvalidDisplayKindShowsOnlyTheGuard) {
-  Harness h;
-  SetColumnStore(h.run, 5, 3, test::kEightFiveNine);
-  h.run.rank.ModMuM = -3;
-  RunLetter(h, 'Z', 'z');
-  EXPECT_EQ(h.Screen(), "\n### MdMuZa= -3\n");
+  // The options prompt names the magnitude and lets the analysis guard
+  // refuse it, with its sign.
+  struct Case {
+    uint8_t routing;
+    std::string screen;
+  };
+  const Case cases[] = {{'z', "\n### MdMuZa= -3\n"},
+                        {254, "(Esc) (Ret) (<\xC4\xC4) ### ModMuM= 3\n\n### MdMuZa= -3\n"}};
+  for (const Case& c : cases) {
+    Harness h;
+    SetColumnStore(h.run, 5, 3, test::kEightFiveNine);
+    h.run.rank.ModMuM = -3;
+    RunLetter(h, 'Z', c.routing);
+    EXPECT_EQ(h.Screen(), c.screen) << int{c.routing};
+    EXPECT_EQ(h.run.rank.ModMuM, -3);
+  }
 }
 
 TEST(RankingOptionsTest, KeysOfTheOptionsPrompt) {
