@@ -16,9 +16,10 @@ struct AnalysisState {
 };
 
 /// Remembers the current analysis, so that it runs at once after the next
-/// collection.
+/// collection. The test module is no analysis to repeat: it leaves the
+/// remembered one as it was.
 inline void RememberAnalysis(AnalysisState& as) {
-  if (as.current != 0) as.preselected = static_cast<char>(as.current + 32);
+  if (as.current != 0 && as.current != '@') as.preselected = static_cast<char>(as.current + 32);
 }
 
 }  // namespace zq

@@ -7,6 +7,8 @@
 #include "frequencies/frequencies.h"
 #include "pattern/listing.h"
 #include "pattern/stepping.h"
+#include "ranking/ranking.h"
+#include "testmodule/testmodule.h"
 
 namespace zq {
 
@@ -21,15 +23,17 @@ struct Entry {
 
 void RunCaseListing(Run& r) { CaseListing(r.penv, IsFileRouting(r.cs.key.preset)); }
 void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
+void RunRanking(Run& r) { Ranking(r.penv, r.rank); }
+void RunTestModule(Run& r) { TestModule(r.penv, r.rank); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
-    {'@', false, nullptr},         // test module
+    {'@', false, RunTestModule},   // test module
     {'A', true, RunCaseListing},   // case listing and count
     {'M', true, nullptr},          // pattern list with sorting
     {'H', true, RunFrequencies},   // frequencies and univariate measures
     {'V', true, nullptr},          // subgroup comparison
-    {'Z', true, nullptr},          // ranking by criterion
+    {'Z', true, RunRanking},       // ranking by criterion
     {'I', true, nullptr},          // intercorrelation matrix
     {'X', false, nullptr},         // crosstab
     {'R', true, nullptr},          // rank comparison
@@ -50,6 +54,7 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.current = 0;
   r.ana.preselected = 0;
   r.freq.chart_mode = -2;
+  r.rank = RankingState{};
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

@@ -258,6 +258,9 @@ class Loop {
         r_.con.WriteLn(std::string("## vorang Ausw ? ") + pre + "|");
       } else if (at >= 5 && cp().SecondCount == 0) {
         r_.ana.current = 'H';
+      } else {
+        // The remembered analysis, also when the test module ran since.
+        r_.ana.current = up;
       }
       return State::kRun;
     }
