@@ -7,6 +7,7 @@
 #include "frequencies/frequencies.h"
 #include "pattern/listing.h"
 #include "pattern/stepping.h"
+#include "scatter/scatter.h"
 
 namespace zq {
 
@@ -21,6 +22,7 @@ struct Entry {
 
 void RunCaseListing(Run& r) { CaseListing(r.penv, IsFileRouting(r.cs.key.preset)); }
 void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
+void RunScatter(Run& r) { Scatter(r.penv, r.scatter); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -34,7 +36,7 @@ constexpr Entry kTable[] = {
     {'X', false, nullptr},         // crosstab
     {'R', true, nullptr},          // rank comparison
     {'K', true, nullptr},          // correlation and regression of pairs
-    {'S', true, nullptr},          // scatter diagram
+    {'S', true, RunScatter},        // scatter diagram
     {'Y', true, nullptr},          // second crosstab module
 };
 
@@ -50,6 +52,7 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.current = 0;
   r.ana.preselected = 0;
   r.freq.chart_mode = -2;
+  r.scatter.mode = kScatterAbsolute;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

@@ -12,6 +12,7 @@
 #include "pattern/state.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "scatter/state.h"
 #include "statements/state.h"
 
 namespace zq {
@@ -34,6 +35,7 @@ struct Run {
   StatementState st;    ///< statement code
   AnalysisState ana;    ///< analysis prompt
   FrequencyState freq;  ///< frequencies
+  ScatterState scatter; ///< scatter diagram
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.
