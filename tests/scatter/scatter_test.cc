@@ -188,6 +188,33 @@ TEST(ScatterScreen, FromZeroAndNegativeValues) {
   EXPECT_NE(std::find(cols.begin(), cols.end(), 57), cols.end());
   EXPECT_NE(std::find(cols.begin(), cols.end(), 75), cols.end());
   EXPECT_EQ(h.Row(24).substr(0, 5), "    0");
+
+  // All X below 0: the X axis runs from the minimum, as without "from zero".
+  Harness n;
+  SetStore(n.run, 2, 1, {{"-31", 1}, {"-12", 1}, {"-23", 1}});
+  RunS(n, 2, 's');
+  EXPECT_EQ(static_cast<unsigned char>(n.Row(17)[4]), 0xFE) << Plain(n.Screen());
+  EXPECT_EQ(n.Row(24).substr(0, 5), "   -3");
+  EXPECT_EQ(n.Row(24).substr(75), " -1");
+}
+
+TEST(ScatterTable, PageKeysEndTheTableForTheStepping) {
+  // 25 pairs: the page pause before the 21st row; an arrow key there ends
+  // the table and is left for the stepping keys, Esc ends it too.
+  Rows rows;
+  for (int i = 0; i < 25; ++i) rows.push_back({IntStr(10 + i, 2) + IntStr(i % 7, 1), 1});
+  struct Case {
+    const char* key;
+    int code;
+  };
+  for (const Case& c : {Case{"{Down}", -80}, Case{"{Esc}", 27}}) {
+    Harness h(c.key);
+    SetStore(h.run, 2, 1, rows);
+    RunS(h, 0, 's');
+    EXPECT_EQ(h.run.cs.key.last_code, c.code) << c.key;
+    EXPECT_FALSE(test::Shows(h, "Su: ")) << c.key;
+    for (int i = 1; i <= 25; ++i) EXPECT_GT(h.run.pat.store[i].count, 0);
+  }
 }
 
 TEST(ScatterScreen, WideLabelsStayOnTheScreenAndCanvas) {
