@@ -27,9 +27,13 @@ constexpr const char* kErrorMark = " +++ ";
 /// through the console's delay, the trace waits at trace level 111.
 class ScreenSurface : public Surface {
  public:
+  /// The screen of the console.
   explicit ScreenSurface(Io& io) : io_(io) {}
+  /// Rows 1-24.
   int rows() const override { return 24; }
+  /// All 80 columns.
   int cols() const override { return Screen::kCols; }
+  /// Writes cell by cell, leaving out what lies off the surface.
   void Put(int row, int col, std::string_view text) override {
     Screen& sc = io_.con.screen();
     for (size_t i = 0; i < text.size(); ++i) {
@@ -39,13 +43,15 @@ class ScreenSurface : public Surface {
       io_.con.Write(text.substr(i, 1));
     }
   }
+  /// Shows the screen and waits (the headless console only counts).
   void Pause(int units) override { io_.con.Delay(units * kPauseUnitMs); }
+  /// The prompt mark and a key at trace level 111.
   void TraceWait() override {
     if (io_.cs.trace == 111) WaitKeyWithMark(io_);
   }
 
  private:
-  Io& io_;
+  Io& io_;  ///< console and key state
 };
 
 // The display characters of the screen representation, whatever the

@@ -347,6 +347,24 @@ TEST(ScatterMatrix, LeadingZerosFindNoCell) {
   EXPECT_EQ(m.lines[10].substr(6 + 27, 9), "  .  .  1");  // y = 3
 }
 
+TEST(ScatterMatrix, NoRowsForAWindowBeyond32747) {
+  // X from 32750: the window's last value would pass the 16-bit codes.
+  std::vector<StoreEntry> st(4);
+  st[1] = {"327501", 1};
+  st[2] = {"327672", 1};
+  CompiledPattern cp;
+  cp.FirstStart = 1;
+  cp.FirstWidth = 5;
+  cp.SecondStart = 6;
+  cp.SecondWidth = 1;
+  ScatterFigures f = MeasurePairs(st, 1, 2, cp);
+  ASSERT_EQ(f.p.n, 2);
+  EXPECT_TRUE(BuildMatrix(st, 1, 2, cp, f.p, -1).lines.empty());
+  st[1].s = "327471";
+  f = MeasurePairs(st, 1, 2, cp);
+  EXPECT_EQ(BuildMatrix(st, 1, 2, cp, f.p, -1).lines.size(), 23u);
+}
+
 TEST(ScatterMatrix, OneValueViewShowsOnlyItsOwnCounts) {
   // Third variable T: value 1 has (1,1) x 5, value 2 has (1,1) x 1 and (2,2) x 3.
   std::vector<StoreEntry> st(6);
