@@ -9,6 +9,7 @@
 #include "pattern/stepping.h"
 #include "ranking/ranking.h"
 #include "testmodule/testmodule.h"
+#include "scatter/scatter.h"
 
 namespace zq {
 
@@ -25,6 +26,7 @@ void RunCaseListing(Run& r) { CaseListing(r.penv, IsFileRouting(r.cs.key.preset)
 void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
 void RunRanking(Run& r) { Ranking(r.penv, r.rank); }
 void RunTestModule(Run& r) { TestModule(r.penv, r.rank); }
+void RunScatter(Run& r) { Scatter(r.penv, r.scatter); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -38,7 +40,7 @@ constexpr Entry kTable[] = {
     {'X', false, nullptr},         // crosstab
     {'R', true, nullptr},          // rank comparison
     {'K', true, nullptr},          // correlation and regression of pairs
-    {'S', true, nullptr},          // scatter diagram
+    {'S', true, RunScatter},       // scatter diagram
     {'Y', true, nullptr},          // second crosstab module
 };
 
@@ -55,6 +57,7 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.preselected = 0;
   r.freq.chart_mode = -2;
   r.rank = RankingState{};
+  r.scatter.mode = kScatterAbsolute;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "ranking/state.h"
+#include "scatter/state.h"
 #include "statements/state.h"
 
 namespace zq {
@@ -36,6 +37,7 @@ struct Run {
   AnalysisState ana;    ///< analysis prompt
   FrequencyState freq;  ///< frequencies
   RankingState rank;    ///< ranking by criterion and test module
+  ScatterState scatter; ///< scatter diagram
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.

@@ -1,0 +1,33 @@
+// The frequency matrix of value pairs: a window of 21 x 21 integer values
+// with the case count, percentage or a mark of each pair.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "numeric/blocks.h"
+#include "pattern/state.h"
+
+namespace zq {
+
+/// Side of the matrix window in values.
+inline constexpr int kMatrixSide = 21;
+
+/// The window of a matrix and its lines.
+struct MatrixTable {
+  long XF = 0, YF = 0;              ///< first X and first Y value of the window
+  long ML = 0, MR = 0;              ///< Y' at the left and the right end, rounded
+  std::vector<std::string> lines;   ///< column header, the rows from the top, header again
+};
+
+/// The heading text after the pattern display, e.g. "abs Haeufigkeiten fuer
+/// 12 MT (r= 0.50)".
+std::string MatrixTitle(int mode, const PairBlock& p);
+/// The matrix of mode -1 (counts), -2 (percent of N) or -3 (marks) over the
+/// entries from..to. A cell is found by the pair's codes written
+/// right-aligned in the widths of the two groups. Without lines when the
+/// window would start at 32748 or later.
+MatrixTable BuildMatrix(const std::vector<StoreEntry>& st, int from, int to,
+                        const CompiledPattern& cp, const PairBlock& p, int mode);
+
+}  // namespace zq
