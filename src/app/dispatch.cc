@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "frequencies/frequencies.h"
+#include "intercorr/intercorr.h"
 #include "pattern/listing.h"
 #include "pattern/stepping.h"
 
@@ -21,6 +22,7 @@ struct Entry {
 
 void RunCaseListing(Run& r) { CaseListing(r.penv, IsFileRouting(r.cs.key.preset)); }
 void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
+void RunIntercorrelation(Run& r) { Intercorrelation(r.penv, r.icor); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -30,7 +32,7 @@ constexpr Entry kTable[] = {
     {'H', true, RunFrequencies},   // frequencies and univariate measures
     {'V', true, nullptr},          // subgroup comparison
     {'Z', true, nullptr},          // ranking by criterion
-    {'I', true, nullptr},          // intercorrelation matrix
+    {'I', true, RunIntercorrelation},  // intercorrelation matrix
     {'X', false, nullptr},         // crosstab
     {'R', true, nullptr},          // rank comparison
     {'K', true, nullptr},          // correlation and regression of pairs
@@ -50,6 +52,7 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.current = 0;
   r.ana.preselected = 0;
   r.freq.chart_mode = -2;
+  r.icor.view = 1;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.
