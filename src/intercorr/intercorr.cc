@@ -53,7 +53,10 @@ int ShowView(PatternEnv& env, IntercorrState& is, int view, int key,
   is.view = static_cast<int8_t>(view);
   io.cs.key.preset = static_cast<uint8_t>(key);
   io.cs.key.preset_code = static_cast<uint8_t>(key);
+  const bool was_file = io.cs.out.current != "CON";
   SetOutput(io);
+  // Back from a file, the view starts on a line of its own on the screen.
+  if (was_file && io.cs.out.current == "CON") io.con.WriteLn();
   int end = 0;
   if (view == 1)
     end = ShowMatrix(io, env.pat, items, recs, Separator(io));
@@ -102,7 +105,7 @@ void Intercorrelation(PatternEnv& env, IntercorrState& is) {
     io.con.WriteLn(ItemsFaultText(fault));
     return;
   }
-  const std::vector<PairRecord> recs = CorrelatePairs(ps.store, ps.MusVon, ps.MusBis, ps.cp, items);
+  const std::vector<PairRecord> recs = CorrelatePairs(ps.store, ps.MusVon, ps.MusBis, items);
   int end = WritePairTables(io, ps, items, recs);
   if (end == 0) end = ViewLoop(env, is, items, recs);
   io.con.WriteLn();

@@ -6,7 +6,6 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "numeric/numeric.h"
 #include "numeric/realout.h"
 #include "pattern/compiler.h"
 
@@ -108,19 +107,106 @@ std::string CountText(int n, int N) {
   return IntStr(n, 4);
 }
 
-std::vector<PairRecord> CorrelatePairs(std::vector<StoreEntry>& st, int from, int to,
-                                       const CompiledPattern& cp,
+namespace {
+
+// The integer codes of one item over the entries of a range, converted
+// once for all its pairs.
+struct Codes {
+  std::vector<int16_t> value;
+  std::vector<uint8_t> valid;
+};
+
+Codes CodesOf(const std::vector<StoreEntry>& st, int from, int to, const CorrItem& item) {
+  Codes c;
+  const size_t n = to >= from ? static_cast<size_t>(to - from + 1) : 0;
+  c.value.assign(n, 0);
+  c.valid.assign(n, 0);
+  for (size_t e = 0; e < n; ++e)
+    c.valid[e] = CodeToInt(FieldOf(st[from + e].s, item.start, item.width), &c.value[e]);
+  return c;
+}
+
+// The pair sums, variances, covariance and regression of the pair
+// routines, over converted codes: same fields, same formulas, same order.
+PairBlock PairOf(const std::vector<int16_t>& count, const Codes& cx, const Codes& cy, bool* has_r) {
+  PairBlock p;
+  int32_t n = 0, sx = 0, sy = 0;
+  bool found = false;
+  const size_t size = count.size();
+  for (size_t e = 0; e < size; ++e) {
+    if (!cx.valid[e] || !cy.valid[e]) continue;
+    const int16_t c = count[e], x = cx.value[e], y = cy.value[e];
+    sx += static_cast<int32_t>(c) * x;
+    sy += static_cast<int32_t>(c) * y;
+    if (c > p.modal) p.modal = c;
+    if (!found) {
+      p.min_x = p.max_x = x;
+      p.min_y = p.max_y = y;
+      found = true;
+    }
+    p.min_x = std::min<int32_t>(p.min_x, x);
+    p.max_x = std::max<int32_t>(p.max_x, x);
+    p.min_y = std::min<int32_t>(p.min_y, y);
+    p.max_y = std::max<int32_t>(p.max_y, y);
+    n += c;
+  }
+  p.n = static_cast<int16_t>(n);
+  p.sum_x = sx;
+  p.sum_y = sy;
+  *has_r = false;
+  if (p.n == 0) return p;
+  p.mean_x = static_cast<double>(sx) / p.n;
+  p.mean_y = static_cast<double>(sy) / p.n;
+  p.range_x = p.max_x - p.min_x;
+  p.range_y = p.max_y - p.min_y;
+  if (p.n < 2) return p;
+  for (size_t e = 0; e < size; ++e) {
+    if (!cx.valid[e] || !cy.valid[e] || count[e] <= 0) continue;
+    const double dx = cx.value[e] - p.mean_x, dy = cy.value[e] - p.mean_y;
+    p.sxx += count[e] * dx * dx;
+    p.syy += count[e] * dy * dy;
+  }
+  p.var_x = p.sxx / p.n;
+  p.var_y = p.syy / p.n;
+  p.sd_x = p.var_x > 0 ? std::sqrt(p.var_x) : 0.0;
+  p.sd_y = p.var_y > 0 ? std::sqrt(p.var_y) : 0.0;
+  p.r = 0;
+  if (p.var_x * p.var_y == 0) return p;
+  *has_r = true;
+  for (size_t e = 0; e < size; ++e) {
+    const int m = count[e];
+    if (!cx.valid[e] || !cy.valid[e] || m <= 0) continue;
+    const double dx = cx.value[e] - p.mean_x, dy = cy.value[e] - p.mean_y;
+    const double zx = p.sd_x != 0 ? dx / p.sd_x : 0, zy = p.sd_y != 0 ? dy / p.sd_y : 0;
+    p.sxy += m * dx * dy;
+    p.zsum += m * zx * zy;
+  }
+  p.slope_yx = p.sxx != 0 ? p.sxy / p.sxx : 0;
+  p.icpt_yx = p.mean_y - p.slope_yx * p.mean_x;
+  p.slope_xy = p.syy != 0 ? p.sxy / p.syy : 0;
+  p.icpt_xy = p.mean_x - p.slope_xy * p.mean_y;
+  p.cov = p.sxy / p.n;
+  p.r = p.zsum / p.n;
+  return p;
+}
+
+}  // namespace
+
+std::vector<PairRecord> CorrelatePairs(const std::vector<StoreEntry>& st, int from, int to,
                                        const std::vector<CorrItem>& items) {
+  from = std::max(from, 0);
+  to = std::min(to, static_cast<int>(st.size()) - 1);
+  std::vector<int16_t> count;
+  for (int e = from; e <= to; ++e)
+    count.push_back(static_cast<int16_t>(st[e].count < 0 ? -st[e].count : st[e].count));
+  std::vector<Codes> codes;
+  for (const CorrItem& item : items) codes.push_back(CodesOf(st, from, to, item));
+
   std::vector<PairRecord> recs;
   const int m = static_cast<int>(items.size());
   recs.reserve(m > 1 ? static_cast<size_t>(m) * (m - 1) / 2 : 0);
-  CompiledPattern pair = cp;
   for (int i = 1; i < m; ++i) {
     for (int j = 0; j < i; ++j) {
-      pair.FirstStart = static_cast<uint8_t>(items[j].start);
-      pair.FirstWidth = static_cast<uint8_t>(items[j].width);
-      pair.SecondStart = static_cast<uint8_t>(items[i].start);
-      pair.SecondWidth = static_cast<uint8_t>(items[i].width);
       PairRecord rec;
       rec.x = j;
       rec.y = i;
@@ -129,8 +215,7 @@ std::vector<PairRecord> CorrelatePairs(std::vector<StoreEntry>& st, int from, in
       rec.number = static_cast<int>(recs.size()) + 1;
       rec.mean_x = rec.mean_y = rec.se_x = rec.se_y = std::string(kNotComputed);
       rec.r_text = std::string(kRTooFew);
-      PairBlock& b = rec.block;
-      b = PairSums(st, from, to, pair);
+      const PairBlock& b = rec.block = PairOf(count, codes[j], codes[i], &rec.has_r);
       rec.n = b.n;
       if (b.n > 0) {
         rec.mean_x = BoundedReal(b.mean_x, 6, 2);
@@ -138,25 +223,13 @@ std::vector<PairRecord> CorrelatePairs(std::vector<StoreEntry>& st, int from, in
       }
       if (b.n == 1) rec.se_x = rec.se_y = "";
       if (b.n > 1) {
-        PairVariances(st, from, to, pair, b);
         rec.se_x = BoundedReal(std::sqrt(b.var_x / b.n), 6, 2);
         rec.se_y = BoundedReal(std::sqrt(b.var_y / b.n), 6, 2);
-        b.r = 0;
-        if (b.var_x * b.var_y != 0) {
-          PairCovariance(st, from, to, pair, b);
-          rec.has_r = true;
-          rec.r_text = RText(b.r);
-        } else {
-          rec.r_text = std::string(kRNone);
-        }
+        rec.r_text = rec.has_r ? RText(b.r) : std::string(kRNone);
       }
       recs.push_back(std::move(rec));
     }
   }
-  from = std::max(from, 0);
-  to = std::min(to, static_cast<int>(st.size()) - 1);
-  for (int e = from; e <= to; ++e)
-    if (st[e].count < 0) st[e].count = static_cast<int16_t>(-st[e].count);
   return recs;
 }
 

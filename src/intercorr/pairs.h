@@ -70,9 +70,9 @@ std::string DisplayR(std::string_view r_text);
 std::string CountText(int n, int N);
 
 /// All pairs of the items over the store entries from..to, in the order
-/// i = 2..m, j = 1..i-1. The counts of the range end positive.
-std::vector<PairRecord> CorrelatePairs(std::vector<StoreEntry>& st, int from, int to,
-                                       const CompiledPattern& cp,
+/// i = 2..m, j = 1..i-1, with the results of the pair routines: a pattern
+/// counts with the magnitude of its count when both its codes are integers.
+std::vector<PairRecord> CorrelatePairs(const std::vector<StoreEntry>& st, int from, int to,
                                        const std::vector<CorrItem>& items);
 
 /// The record places (0-based) in the order of the table: by x label, y

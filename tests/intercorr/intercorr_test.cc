@@ -163,6 +163,39 @@ TEST(IntercorrDialogue, FourteenVariablesOnTheScreenAndOnTheFile) {
   EXPECT_EQ(p.find("---> "), std::string::npos);
 }
 
+TEST(IntercorrDialogue, KeysAtThePauseOfAPairTable) {
+  // 25 patterns: each pair table stops at its pause after 20 rows. Esc ends
+  // that table only (no sums), and the next one and the views follow; an
+  // arrow key ends all tables, shows no view and is left as the end key.
+  CorrRows rows;
+  for (int k = 0; k < 25; ++k)
+    rows.push_back({std::string(1, static_cast<char>('0' + k / 5)) +
+                        static_cast<char>('0' + k % 5) + static_cast<char>('0' + k % 3),
+                    1});
+  {
+    test::RecordedRun h("{Esc}{Esc}{Esc}{Esc}");
+    SetGroup(h.run, {"A", "B", "C"}, rows);
+    RunI(h.run, 'i');
+    int pauses = 0;
+    for (const Screen& s : h.term.shown)
+      if (test::RowOf(s, s.cursor_row()) == "(ESC) (Ret) \xAF") ++pauses;
+    EXPECT_EQ(pauses, 3);
+    const Screen& end = h.term.shown.back();
+    EXPECT_EQ(test::RowOf(end, end.cursor_row()), kPrompt);
+    EXPECT_EQ(h.run.cs.key.last, kKeyEsc);
+  }
+  {
+    test::RecordedRun h("{Down}");
+    SetGroup(h.run, {"A", "B", "C"}, rows);
+    RunI(h.run, 'i');
+    for (const Screen& s : h.term.shown)
+      for (int y = 1; y <= s.rows(); ++y) EXPECT_NE(test::RowOf(s, y), "Interkorrelations-Matrix:");
+    EXPECT_EQ(h.run.cs.key.last_code, -kScanDown);
+    EXPECT_EQ(h.run.icor.view, 1);
+    for (int i = 1; i <= 25; ++i) EXPECT_GT(h.run.pat.store[i].count, 0) << i;
+  }
+}
+
 TEST(IntercorrViews, PrinterLetters) {
   struct Case {
     int key, m;

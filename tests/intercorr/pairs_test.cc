@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/numbers.h"
 #include "intercorr/fixture.h"
+#include "numeric/numeric.h"
 #include "pattern/compiler.h"
 
 namespace zq {
@@ -105,7 +107,7 @@ TEST(IntercorrPairs, RecordsAgainstPlainFormulas) {
   ASSERT_EQ(PrepareItems(h.run.data, h.run.pat.cp, &items), ItemsFault::kNone);
   ASSERT_EQ(items.size(), 3u);
   auto& st = h.run.pat.store;
-  const std::vector<PairRecord> recs = CorrelatePairs(st, 1, 4, h.run.pat.cp, items);
+  const std::vector<PairRecord> recs = CorrelatePairs(st, 1, 4, items);
 
   // Cases expanded by hand: (A, B), (A, C), (B, C) in generation order.
   const std::vector<std::vector<std::pair<int, int>>> cases = {
@@ -129,8 +131,29 @@ TEST(IntercorrPairs, RecordsAgainstPlainFormulas) {
     EXPECT_EQ(rec.se_x, RealStr(std::sqrt(p.vx / p.n), 6, 2)) << k;
     EXPECT_EQ(rec.se_y, RealStr(std::sqrt(p.vy / p.n), 6, 2)) << k;
   }
-  // The counts of the range end positive.
-  for (int i = 1; i <= 4; ++i) EXPECT_GT(st[i].count, 0) << i;
+
+  // Every field as the shared pair routines give it for the pair.
+  for (const PairRecord& rec : recs) {
+    CompiledPattern cp = h.run.pat.cp;
+    cp.FirstStart = static_cast<uint8_t>(items[rec.x].start);
+    cp.FirstWidth = static_cast<uint8_t>(items[rec.x].width);
+    cp.SecondStart = static_cast<uint8_t>(items[rec.y].start);
+    cp.SecondWidth = static_cast<uint8_t>(items[rec.y].width);
+    PairBlock b = PairSums(st, 1, 4, cp);
+    PairVariances(st, 1, 4, cp, b);
+    PairCovariance(st, 1, 4, cp, b);
+    const PairBlock& got = rec.block;
+    EXPECT_EQ(std::tie(got.n, got.sum_x, got.sum_y, got.modal, got.min_x, got.max_x, got.min_y,
+                       got.max_y, got.range_x, got.range_y),
+              std::tie(b.n, b.sum_x, b.sum_y, b.modal, b.min_x, b.max_x, b.min_y, b.max_y,
+                       b.range_x, b.range_y));
+    const double want[] = {b.mean_x, b.mean_y, b.sxx, b.syy, b.var_x, b.var_y, b.sd_x, b.sd_y,
+                           b.sxy, b.cov, b.slope_yx, b.icpt_yx, b.slope_xy, b.icpt_xy, b.zsum, b.r};
+    const double have[] = {got.mean_x, got.mean_y, got.sxx, got.syy, got.var_x, got.var_y,
+                           got.sd_x, got.sd_y, got.sxy, got.cov, got.slope_yx, got.icpt_yx,
+                           got.slope_xy, got.icpt_xy, got.zsum, got.r};
+    for (size_t f = 0; f < std::size(want); ++f) EXPECT_DOUBLE_EQ(have[f], want[f]) << f;
+  }
 }
 
 TEST(IntercorrPairs, PairsWithoutR) {
@@ -139,7 +162,7 @@ TEST(IntercorrPairs, PairsWithoutR) {
   SetGroup(h.run, {"A", "B", "C", "D"}, {{"15x ", 2}, {"25x ", 1}, {"357 ", 1}});
   std::vector<CorrItem> items;
   ASSERT_EQ(PrepareItems(h.run.data, h.run.pat.cp, &items), ItemsFault::kNone);
-  const std::vector<PairRecord> recs = CorrelatePairs(h.run.pat.store, 1, 3, h.run.pat.cp, items);
+  const std::vector<PairRecord> recs = CorrelatePairs(h.run.pat.store, 1, 3, items);
   ASSERT_EQ(recs.size(), 6u);
   const PairRecord& ab = recs[0];  // (A, B): a constant variable
   EXPECT_EQ(ab.n, 4);
