@@ -102,12 +102,14 @@ TEST(IntercorrDialogue, UpperCaseLetterSendsThePairTablesToTheProtocol) {
 TEST(IntercorrDialogue, RefusalsRingAndShowNoView) {
   struct Case {
     std::vector<std::string> names;
-    int second;
+    int second;  // 1: the second of two variables is a second group
+    int column;  // 1: the one variable is a column item
     const char* message;
   };
   const Case cases[] = {
-      {{"A", "B"}, 1, "+++ IntKor: keine abh Var zulaessig"},
-      {{"A"}, 0, "+++ IntKor: zuwenig Var"},
+      {{"A", "B"}, 1, 0, "+++ IntKor: keine abh Var zulaessig"},
+      {{"A"}, 0, 0, "+++ IntKor: zuwenig Var"},
+      {{"A"}, 0, 1, "+++ mehr Var braucht IntKor ! +++"},  // one column: one item
   };
   for (const Case& c : cases) {
     Harness h("m");
@@ -115,6 +117,10 @@ TEST(IntercorrDialogue, RefusalsRingAndShowNoView) {
     if (c.second) {
       h.run.pat.cp.FirstCount = 1;
       h.run.pat.cp.SecondCount = 1;
+    }
+    if (c.column) {
+      h.run.data.AnzVar = 0;
+      h.run.pat.cp.Items[1] = -1;
     }
     RunI(h.run, 'i');
     EXPECT_EQ(h.Row(2), c.message);
