@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "frequencies/frequencies.h"
+#include "intercorr/intercorr.h"
 #include "pattern/listing.h"
 #include "pattern/stepping.h"
 #include "ranking/ranking.h"
@@ -27,6 +28,7 @@ void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
 void RunRanking(Run& r) { Ranking(r.penv, r.rank); }
 void RunTestModule(Run& r) { TestModule(r.penv, r.rank); }
 void RunScatter(Run& r) { Scatter(r.penv, r.scatter); }
+void RunIntercorrelation(Run& r) { Intercorrelation(r.penv, r.icor); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -36,7 +38,7 @@ constexpr Entry kTable[] = {
     {'H', true, RunFrequencies},   // frequencies and univariate measures
     {'V', true, nullptr},          // subgroup comparison
     {'Z', true, RunRanking},       // ranking by criterion
-    {'I', true, nullptr},          // intercorrelation matrix
+    {'I', true, RunIntercorrelation},  // intercorrelation matrix
     {'X', false, nullptr},         // crosstab
     {'R', true, nullptr},          // rank comparison
     {'K', true, nullptr},          // correlation and regression of pairs
@@ -58,6 +60,7 @@ void SetAnalysisDefaults(Run& r) {
   r.freq.chart_mode = -2;
   r.rank = RankingState{};
   r.scatter.mode = kScatterAbsolute;
+  r.icor.view = 1;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

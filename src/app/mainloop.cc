@@ -256,7 +256,9 @@ class Loop {
       size_t at = r_.core.letters.find(up);
       if (at == std::string::npos) {
         r_.con.WriteLn(std::string("## vorang Ausw ? ") + pre + "|");
-      } else if (at >= 5 && cp().SecondCount == 0) {
+      } else if (at >= 5 && up != 'I' && cp().SecondCount == 0) {
+        // A bivariate analysis needs a second group; the intercorrelation
+        // works on the first group alone.
         r_.ana.current = 'H';
       } else {
         // The remembered analysis, also when the test module ran since.
@@ -272,7 +274,8 @@ class Loop {
     r_.con.WriteLn();
     if (cp().VarAkt == 0) return State::kPattern;
     std::string offered = r_.core.letters;
-    if (cp().SecondCount == 0 && cp().DriVarCount == 0) offered.resize(5);
+    // One group alone: the univariate analyses and the intercorrelation.
+    if (cp().SecondCount == 0 && cp().DriVarCount == 0) offered.resize(6);
     if (cp().TrfVgl == 0) offered.erase(0, 1);
     AnalysisPrompt(r_.io, r_.ana, offered);
     switch (key().last) {

@@ -8,6 +8,7 @@
 #include "console/state.h"
 #include "data/state.h"
 #include "frequencies/state.h"
+#include "intercorr/state.h"
 #include "pattern/env.h"
 #include "pattern/state.h"
 #include "platform/console.h"
@@ -38,6 +39,7 @@ struct Run {
   FrequencyState freq;  ///< frequencies
   RankingState rank;    ///< ranking by criterion and test module
   ScatterState scatter; ///< scatter diagram
+  IntercorrState icor;  ///< intercorrelation matrix
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.

@@ -290,7 +290,7 @@ TEST(ActionPromptActions, CollectingAPatternCollectsItAgainInTheMainLoop) {
   EXPECT_GE(a.Find(1, "Analyseart"), -1);
   bool prompt = false;
   for (const Screen& s : a.r.term.shown)
-    for (int row = 1; row <= 25; ++row) prompt |= RowOf(s, row).find("Analyseart(MHVZ)") != std::string::npos;
+    for (int row = 1; row <= 25; ++row) prompt |= RowOf(s, row).find("Analyseart(MHVZI)") != std::string::npos;
   EXPECT_TRUE(prompt);
 }
 

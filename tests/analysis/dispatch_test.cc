@@ -215,7 +215,7 @@ TEST(DispatchTest, ResultStaysOnTheScreenWhenTheProtocolIsNotWritten) {
 }
 
 TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
-  for (char letter : std::string("MVIXRKY")) {
+  for (char letter : std::string("MVXRKY")) {
     Harness h;
     h.run.cs.out.protocol_name = "DATA.ZDP";
     test::SetStore(h.run, 1, 1, {{"12", 1}});
@@ -233,12 +233,14 @@ TEST(DispatchTest, DefaultsOfTheStartUp) {
   h.run.freq.chart_mode = 5;
   h.run.rank = {-2, "ab"};
   h.run.scatter.mode = -3;
+  h.run.icor.view = 3;
   h.run.ana.current = 'H';
   SetAnalysisDefaults(h.run);
   EXPECT_EQ(h.run.freq.chart_mode, -2);
   EXPECT_EQ(h.run.rank.ModMuM, 1);
   EXPECT_EQ(h.run.rank.criterion, "1");
   EXPECT_EQ(h.run.scatter.mode, 1);
+  EXPECT_EQ(h.run.icor.view, 1);
   EXPECT_EQ(h.run.ana.current, 0);
   EXPECT_EQ(h.run.cs.key_hint, kFullHint);
 }

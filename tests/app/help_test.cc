@@ -78,7 +78,7 @@ TEST(HelpInARun, F1AtTheAnalysisPromptShowsItsSectionAndThePromptBelowIt) {
   // it and stays in view, the prompt is asked again below the section.
   HelpRun h("SEX{Enter}{F1}");
   EXPECT_EQ(h.exit, 0);
-  const std::string prompt = "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZ):";
+  const std::string prompt = "Hilfe/Info: (F1) (Esc) (Ret)  Analyseart(MHVZI):";
   const int help = h.Find(4, "Hilfestellung:    Analyseart: ein Buchstabe");
   ASSERT_GE(help, 0);
   const Screen& s = h.At(help);

@@ -135,8 +135,8 @@ TEST(MainLoop, OfferedLettersFollowThePattern) {
     std::string prompt;
   };
   const Case cases[] = {
-      {"SEX", "Analyseart(MHVZ):"},
-      {"SEX=1{Enter}{Enter}", "Analyseart(AMHVZ):"},  // two listed cases confirmed
+      {"SEX", "Analyseart(MHVZI):"},
+      {"SEX=1{Enter}{Enter}", "Analyseart(AMHVZI):"},  // two listed cases confirmed
       {"SEX/AGE", "Analyseart(MHVZIXRSKY):"},
       {"SEX:AGE", "Analyseart(MHVZIXRSKY):"},
   };
@@ -166,7 +166,7 @@ TEST(MainLoop, ComparisonListsTheCasesThenCollects) {
   Go(h, {"UMF.DAT"});
   EXPECT_EQ(h.run.pat.cp.TrfVgl, 1);
   EXPECT_TRUE(Shows(h, "2 Vorgaenge nachgewiesen")) << h.Screen();
-  EXPECT_TRUE(Shows(h, "Analyseart(AMHVZ):")) << h.Screen();
+  EXPECT_TRUE(Shows(h, "Analyseart(AMHVZI):")) << h.Screen();
 }
 
 TEST(MainLoop, ComparisonWithoutMatchesCountsNoneAndStillCollects) {
@@ -294,7 +294,7 @@ TEST(MainLoop, AnalysisLetterRunsItAndTheNextPatternRunsItAgain) {
   EXPECT_EQ(h.run.ana.preselected, 'h');
   // The frequencies of AGE ran without a letter typed: its values are shown.
   EXPECT_TRUE(Shows(h, "  3:   1  25.0")) << h.Screen();
-  EXPECT_TRUE(Shows(h, "Analyseart(MHVZ): (H)"));
+  EXPECT_TRUE(Shows(h, "Analyseart(MHVZI): (H)"));
   // Lower-case letters keep the output on the screen.
   EXPECT_EQ(h.fs.Get("UMF.ZDP").find("AGE"), std::string::npos);
 }
@@ -322,12 +322,22 @@ TEST(MainLoop, BackspaceAtTheAnalysisPromptRunsTheAnalysisAgainOnTheScreen) {
 
 TEST(MainLoop, PreselectedBivariateAnalysisBecomesFrequenciesWithoutSecondGroup) {
   for (std::string second : {"SEX", "AGE:SEX"}) {
-    Harness h("xSEX/AGE{Enter}i{Enter}" + second + "{Enter}");
+    Harness h("xSEX/AGE{Enter}k{Enter}" + second + "{Enter}");
     Install(h);
     Go(h, {"UMF.DAT"});
     EXPECT_EQ(h.run.ana.current, 'H') << second << "\n" << h.Screen();
     EXPECT_TRUE(Shows(h, "Analyseart(MHVZ") ) << second;
   }
+}
+
+// The intercorrelation works on a first group alone, so it stays.
+TEST(MainLoop, PreselectedIntercorrelationStaysWithoutSecondGroup) {
+  Harness h("xSEX,AGE{Enter}i{Esc}{Enter}AGE,SEX{Enter}{Esc}");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.run.ana.current, 'I') << h.Screen();
+  // The matrix of the second pattern came without a letter typed.
+  EXPECT_TRUE(HasRow(h, "     \xB3" "AGE  \xB3")) << h.Screen();
 }
 
 TEST(MainLoop, PreselectedBivariateAnalysisStaysWithASecondGroup) {
@@ -446,7 +456,7 @@ TEST(MainLoop, ExtendedEndKeyOfAnAnalysisGoesToTheStepping) {
     // The last table is on the screen (after a new collection on a cleared
     // one), then the prompt.
     EXPECT_TRUE(Shows(h, " 10:   1")) << what << "\n" << h.Screen();
-    EXPECT_TRUE(Shows(h, "Analyseart(MHVZ): (H)")) << what;
+    EXPECT_TRUE(Shows(h, "Analyseart(MHVZI): (H)")) << what;
   }
 }
 

@@ -103,9 +103,9 @@ got=$(pane | grep -A 1 -xF "     Anz    %   inc  dec  inc%  dec%  MW" | tail -n 
 [ "$got" = " 21:   3   1.0   96  207  32.0  69.0  39│" ] ||
   flaw "heading not repeated before row 21: got '$got' after it"
 expect_row 25 "(ESC) (Ret) »"
-# Esc ends the table without its footer; only "MHVZ" for one group.
+# Esc ends the table without its footer; only "MHVZI" for one group.
 keys Escape
-wait_row 25 "Hilfe/Info: (F1) (Esc) (Ret) (<──)  Analyseart(MHVZ): (H)" 5 ||
+wait_row 25 "Hilfe/Info: (F1) (Esc) (Ret) (<──)  Analyseart(MHVZI): (H)" 5 ||
   flaw "no analysis prompt after Esc at the page pause: '$(row 25)'"
 pane | grep -q "^Su:" && flaw "footer written after Esc at the page pause"
 

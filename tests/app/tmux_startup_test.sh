@@ -133,7 +133,7 @@ wait_for "(N)umeriert »" || fail "no case listing for LFDNR=0001"
 expect_line "  1=0001 25034442 545424 011111 101 04 äöüß       07"
 keys Escape
 wait_for "1 Vorgaenge nachgewiesen" 5 || flaw "no count after the case listing"
-wait_for "Analyseart(AMHVZ):" 5 || flaw "no analysis prompt with A after the comparison"
+wait_for "Analyseart(AMHVZI):" 5 || flaw "no analysis prompt with A after the comparison"
 
 # Ctrl-C ends the run through its end sequence.
 keys C-c

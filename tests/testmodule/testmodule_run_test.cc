@@ -16,7 +16,7 @@ TEST(TestModuleRun, IsNotRepeatedAfterTheNextPattern) {
   EXPECT_EQ(h.run.ana.preselected, 0);
   EXPECT_FALSE(Shows(h, "vorang Ausw")) << h.Screen();
   EXPECT_FALSE(Shows(h, "dies ist procedure")) << h.Screen();
-  EXPECT_TRUE(Shows(h, "Analyseart(MHVZ): (@)")) << h.Screen();
+  EXPECT_TRUE(Shows(h, "Analyseart(MHVZI): (@)")) << h.Screen();
 }
 
 TEST(TestModuleRun, KeepsTheAnalysisRememberedBefore) {
@@ -27,7 +27,7 @@ TEST(TestModuleRun, KeepsTheAnalysisRememberedBefore) {
   EXPECT_EQ(h.run.ana.preselected, 'h');
   EXPECT_EQ(h.run.ana.current, 'H');
   EXPECT_TRUE(Shows(h, "AriMi= 19.75")) << h.Screen();
-  EXPECT_TRUE(Shows(h, "Analyseart(MHVZ): (H)")) << h.Screen();
+  EXPECT_TRUE(Shows(h, "Analyseart(MHVZI): (H)")) << h.Screen();
 }
 
 TEST(TestModuleRun, BackspaceSetsTheCriterionOfTheRanking) {
