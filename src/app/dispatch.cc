@@ -7,6 +7,7 @@
 #include "frequencies/frequencies.h"
 #include "pattern/listing.h"
 #include "pattern/stepping.h"
+#include "subgroups/subgroups.h"
 
 namespace zq {
 
@@ -21,6 +22,7 @@ struct Entry {
 
 void RunCaseListing(Run& r) { CaseListing(r.penv, IsFileRouting(r.cs.key.preset)); }
 void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
+void RunSubgroups(Run& r) { Subgroups(r.penv, r.sub); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -28,7 +30,7 @@ constexpr Entry kTable[] = {
     {'A', true, RunCaseListing},   // case listing and count
     {'M', true, nullptr},          // pattern list with sorting
     {'H', true, RunFrequencies},   // frequencies and univariate measures
-    {'V', true, nullptr},          // subgroup comparison
+    {'V', true, RunSubgroups},     // subgroup comparison
     {'Z', true, nullptr},          // ranking by criterion
     {'I', true, nullptr},          // intercorrelation matrix
     {'X', false, nullptr},         // crosstab
@@ -50,6 +52,7 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.current = 0;
   r.ana.preselected = 0;
   r.freq.chart_mode = -2;
+  r.sub = SubgroupState{};
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

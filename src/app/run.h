@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "statements/state.h"
+#include "subgroups/state.h"
 
 namespace zq {
 
@@ -34,6 +35,7 @@ struct Run {
   StatementState st;    ///< statement code
   AnalysisState ana;    ///< analysis prompt
   FrequencyState freq;  ///< frequencies
+  SubgroupState sub;    ///< subgroup comparison
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.
