@@ -42,14 +42,21 @@ bool ToProtocol(const Io& io) {
   return c != "CON" && UpperCase(c) != "PRN";
 }
 
-/// Writes the lines of one table, each after the page pause on the screen;
-/// remembers the key that stopped it.
+/// Writes the lines of one table, each row after the page pause on the
+/// screen, and remembers the key that stopped it. Lines for a file are
+/// gathered and written at once at the end.
 class Rows {
  public:
-  explicit Rows(PatternEnv& env) : env_(env) { env.pat.page_lines = 0; }
+  explicit Rows(PatternEnv& env) : env_(env), screen_(env.io.cs.out.current == "CON") {}
+  /// Writes what is gathered.
+  ~Rows() { Flush(); }
+  Rows(const Rows&) = delete;             ///< one table, one writer
+  Rows& operator=(const Rows&) = delete;  ///< one table, one writer
+  /// Starts the rows of a table: the page pause counts from here.
+  void Start() { env_.pat.page_lines = 0; }
   /// The page pause before a row; false when Esc or an extended key ended it.
   bool Pause() {
-    if (env_.io.cs.out.current != "CON") return true;
+    if (!screen_) return true;
     const int key = PagePause(env_.io, env_.pat, "");
     if (key == kKeyEsc || key < 0) {
       end_ = key;
@@ -57,17 +64,34 @@ class Rows {
     }
     return true;
   }
+  /// A line without a pause.
+  void Line(std::string_view line) {
+    if (screen_) {
+      OutLn(env_.io, line);
+      return;
+    }
+    gathered_ += line;
+    gathered_ += "\r\n";
+  }
   /// The pause, then the row; false when the table was stopped.
   bool Row(std::string_view line) {
     if (!Pause()) return false;
-    OutLn(env_.io, line);
+    Line(line);
     return true;
+  }
+  /// Writes the gathered lines to the channel.
+  void Flush() {
+    if (gathered_.empty()) return;
+    Out(env_.io, gathered_);
+    gathered_.clear();
   }
   /// The key the table leaves: a blank, or the key that stopped it.
   int end() const { return end_; }
 
  private:
   PatternEnv& env_;
+  bool screen_;
+  std::string gathered_;
   int end_ = kKeyBlank;
 };
 
@@ -75,8 +99,9 @@ class Rows {
 int FieldTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
   const PatternState& ps = env.pat;
   const FieldList list = FirstGroupFields(env.data, ps.cp);
-  OutLn(env.io, Heading(false, ss, to_protocol));
   Rows rows(env);
+  rows.Line(Heading(false, ss, to_protocol));
+  rows.Start();
   for (const ValueField& f : list.fields) {
     // The pause comes before the label, so that a pause cleared by Return
     // does not take the row's label with it.
@@ -84,8 +109,8 @@ int FieldTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
     const UnivariateBlock u = UnivariateMoments(ps.store, ps.MusVon, ps.MusBis, f.start, f.width);
     const std::string label =
         list.columns ? "  Sp." + IntStr(f.column, 4) + ": " : RightIn(f.label, 9) + ": ";
-    OutLn(env.io, label + DescriptiveLine(u, ps.AnzVgge, f.width > kValueFieldLimit, ss,
-                                          to_protocol));
+    rows.Line(label +
+              DescriptiveLine(u, ps.AnzVgge, f.width > kValueFieldLimit, ss, to_protocol));
   }
   return rows.end();
 }
@@ -95,10 +120,11 @@ int GroupTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
   const PatternState& ps = env.pat;
   const GroupComparison g = CompareSubgroups(ps.store, ps.MusVon, ps.MusBis, ps.cp);
   const int N = ps.AnzVgge;
-  OutLn(env.io, Heading(true, ss, to_protocol));
-  OutLn(env.io, RightIn("ges: ", 8) + DescriptiveLine(g.total, N, g.too_wide, ss, to_protocol));
-  if (g.total.n == 0) return kKeyBlank;
   Rows rows(env);
+  rows.Line(Heading(true, ss, to_protocol));
+  rows.Line(RightIn("ges: ", 8) + DescriptiveLine(g.total, N, g.too_wide, ss, to_protocol));
+  if (g.total.n == 0) return kKeyBlank;
+  rows.Start();
   int no = 0;
   for (const Subgroup& s : g.groups) {
     const std::string line = IntStr(++no, 3) + "." + RightIn(s.text.substr(0, 8), 8) +
@@ -106,12 +132,12 @@ int GroupTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
     if (!rows.Row(line)) return rows.end();
   }
   if (g.groups.empty()) return kKeyBlank;
-  OutLn(env.io, "Summe SgVariationen:" + RealStr(g.sum_variation, 13, 2));
+  rows.Line("Summe SgVariationen:" + RealStr(g.sum_variation, 13, 2));
   if (g.has_eta) {
     std::string line = "Diff GesVar-SgVar:  " + RealStr(g.diff, 13, 2) + "     EtaQu: " +
                        RealStr(g.eta, 6, 4);
     if (g.has_rpbis) line += " <-- (rPbis: " + RealStr(g.rpbis, 7, 4) + ")\xFD ";
-    OutLn(env.io, line);
+    rows.Line(line);
   }
   std::string marks;
   if (g.compared) {
@@ -119,7 +145,7 @@ int GroupTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
     for (const MeanDifference& d : g.differences)
       marks += " " + IntStr(d.i) + d.mark + IntStr(d.j);
   }
-  OutLn(env.io, marks);
+  rows.Line(marks);
   return kKeyBlank;
 }
 
@@ -131,8 +157,9 @@ int CutLines(PatternEnv& env, const SubgroupState& ss) {
   const std::string sep(1, Disp(env.io, 18));
   const std::string columns =
       ss.moments ? " Anz   rel    AriMi    Var'ion " : " Anz   rel    AriMi    Varianz ";
-  OutLn(env.io, columns + sep + " Muster " + sep + columns + "  EtaQu");
   Rows rows(env);
+  rows.Line(columns + sep + " Muster " + sep + columns + "  EtaQu");
+  rows.Start();
   for (const Cut& c : t.cuts) {
     std::string text = c.text.substr(0, 8);
     if (text.size() < 6) text.resize(6, ' ');
