@@ -233,6 +233,14 @@ TEST(FieldTableTest, ColumnsAndItems) {
   }
 }
 
+TEST(SubgroupOptionsTest, StartPolytomousWithTheVariance) {
+  Harness h;
+  h.run.sub = {true, true};
+  SetAnalysisDefaults(h.run);
+  EXPECT_FALSE(h.run.sub.dichotomous);
+  EXPECT_FALSE(h.run.sub.moments);
+}
+
 // The options prompt on Backspace: keys typed, the settings afterwards,
 // whether the table followed, the end key and the bell.
 TEST(SubgroupOptionsTest, Choices) {
