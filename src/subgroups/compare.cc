@@ -18,6 +18,7 @@ void Clip(const std::vector<StoreEntry>& st, int* from, int* to) {
   *to = std::min(*to, static_cast<int>(st.size()) - 1);
 }
 
+/// The first-group text of entry i.
 std::string_view FirstText(const std::vector<StoreEntry>& st, int i, const CompiledPattern& cp) {
   return FieldOf(st[i].s, cp.FirstStart, cp.FirstWidth);
 }
@@ -34,8 +35,9 @@ std::string ItemLabel(const Variable& v, bool variable) {
 
 /// Running count, exact sum and variation of the values added so far.
 struct Accumulator {
-  long n = 0;
-  double sum = 0, mean = 0, ss = 0;
+  long n = 0;                               ///< cases added
+  double sum = 0, mean = 0, ss = 0;         ///< sum, running mean, variation
+  /// Adds c cases of the value x (the variation updated about the new mean).
   void Add(int c, double x) {
     if (c == 0) return;
     n += c;
@@ -44,6 +46,7 @@ struct Accumulator {
     mean += delta * c / static_cast<double>(n);
     ss += delta * (x - mean) * c;
   }
+  /// The part's statistics so far.
   PartStats Stats() const {
     PartStats p;
     p.n = static_cast<int>(n);
@@ -58,8 +61,8 @@ struct Accumulator {
 
 /// A valid value of an entry and its count (0 when the field is no number).
 struct Value {
-  int count = 0;
-  double x = 0;
+  int count = 0;  ///< cases
+  double x = 0;   ///< the value
 };
 
 }  // namespace

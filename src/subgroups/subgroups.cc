@@ -15,12 +15,15 @@ namespace zq {
 
 namespace {
 
+/// n blanks (none for n below 1).
 std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
 
+/// s right-aligned in w characters.
 std::string RightIn(std::string_view s, int w) {
   return Blanks(w - static_cast<int>(s.size())) + std::string(s);
 }
 
+/// part of total in percent, 0 without a total.
 double Percent(int part, int total) { return total != 0 ? 100.0 * part / total : 0.0; }
 
 /// n and its share of the N cases: the start of every statistics column.
@@ -89,10 +92,10 @@ class Rows {
   int end() const { return end_; }
 
  private:
-  PatternEnv& env_;
-  bool screen_;
-  std::string gathered_;
-  int end_ = kKeyBlank;
+  PatternEnv& env_;          ///< console and pattern state
+  bool screen_;              ///< the channel is the screen: pauses, no gathering
+  std::string gathered_;     ///< lines for a file, not yet written
+  int end_ = kKeyBlank;      ///< the key that stopped the table
 };
 
 /// Modes columns and items: one descriptive line per value field.
