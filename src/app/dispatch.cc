@@ -11,6 +11,7 @@
 #include "ranking/ranking.h"
 #include "testmodule/testmodule.h"
 #include "scatter/scatter.h"
+#include "subgroups/subgroups.h"
 
 namespace zq {
 
@@ -29,6 +30,7 @@ void RunRanking(Run& r) { Ranking(r.penv, r.rank); }
 void RunTestModule(Run& r) { TestModule(r.penv, r.rank); }
 void RunScatter(Run& r) { Scatter(r.penv, r.scatter); }
 void RunIntercorrelation(Run& r) { Intercorrelation(r.penv, r.icor); }
+void RunSubgroups(Run& r) { Subgroups(r.penv, r.sub); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -36,7 +38,7 @@ constexpr Entry kTable[] = {
     {'A', true, RunCaseListing},   // case listing and count
     {'M', true, nullptr},          // pattern list with sorting
     {'H', true, RunFrequencies},   // frequencies and univariate measures
-    {'V', true, nullptr},          // subgroup comparison
+    {'V', true, RunSubgroups},     // subgroup comparison
     {'Z', true, RunRanking},       // ranking by criterion
     {'I', true, RunIntercorrelation},  // intercorrelation matrix
     {'X', false, nullptr},         // crosstab
@@ -61,6 +63,7 @@ void SetAnalysisDefaults(Run& r) {
   r.rank = RankingState{};
   r.scatter.mode = kScatterAbsolute;
   r.icor.view = 1;
+  r.sub = SubgroupState{};
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

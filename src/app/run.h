@@ -16,6 +16,7 @@
 #include "ranking/state.h"
 #include "scatter/state.h"
 #include "statements/state.h"
+#include "subgroups/state.h"
 
 namespace zq {
 
@@ -40,6 +41,7 @@ struct Run {
   RankingState rank;    ///< ranking by criterion and test module
   ScatterState scatter; ///< scatter diagram
   IntercorrState icor;  ///< intercorrelation matrix
+  SubgroupState sub;    ///< subgroup comparison
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.
