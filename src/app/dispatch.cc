@@ -7,6 +7,7 @@
 #include "frequencies/frequencies.h"
 #include "pattern/listing.h"
 #include "pattern/stepping.h"
+#include "patternlist/patternlist.h"
 
 namespace zq {
 
@@ -21,12 +22,13 @@ struct Entry {
 
 void RunCaseListing(Run& r) { CaseListing(r.penv, IsFileRouting(r.cs.key.preset)); }
 void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
+void RunPatternList(Run& r) { PatternList(r.penv, r.plist); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
     {'@', false, nullptr},         // test module
     {'A', true, RunCaseListing},   // case listing and count
-    {'M', true, nullptr},          // pattern list with sorting
+    {'M', true, RunPatternList},   // pattern list with sorting
     {'H', true, RunFrequencies},   // frequencies and univariate measures
     {'V', true, nullptr},          // subgroup comparison
     {'Z', true, nullptr},          // ranking by criterion
@@ -50,11 +52,19 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.current = 0;
   r.ana.preselected = 0;
   r.freq.chart_mode = -2;
+  r.plist.sort = 0;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.
   if (!r.ana.step) {
     r.ana.step = [&r](int scan) {
+      // After the pattern list the copy for stepping is gone: a page key
+      // collects again (not the collection's own first step, preset "Q").
+      const bool own_step = r.cs.key.preset == 'Q' && r.cs.key.preset_code == 'Q';
+      if (r.ana.current == 'M' && !own_step && ListStepCollects(r.pat, scan)) {
+        RememberAnalysis(r.ana);
+        return int{kEndCollectAgain};
+      }
       switch (StepPatternKey(r.penv, scan)) {
         case StepEnd::kRunAgain: RememberAnalysis(r.ana); return int{kEndRunAgain};
         case StepEnd::kCollectAgain: RememberAnalysis(r.ana); return int{kEndCollectAgain};

@@ -10,6 +10,7 @@
 #include "frequencies/state.h"
 #include "pattern/env.h"
 #include "pattern/state.h"
+#include "patternlist/state.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "statements/state.h"
@@ -34,6 +35,7 @@ struct Run {
   StatementState st;    ///< statement code
   AnalysisState ana;    ///< analysis prompt
   FrequencyState freq;  ///< frequencies
+  PatternListState plist;  ///< pattern list
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.
