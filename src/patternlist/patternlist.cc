@@ -239,7 +239,11 @@ void PatternList(PatternEnv& env, PatternListState& pl) {
 
   // The cases are listed behind the merged store, over the copy for
   // stepping; the end mark behind MusZae is put back afterwards.
-  const StoreEntry end_mark = ps.store[static_cast<size_t>(zae + 1)];
+  struct EndMark {
+    StoreEntry& at;
+    const StoreEntry kept;
+    ~EndMark() { at = kept; }  // also when the keys end at a pause
+  } end_mark{ps.store[static_cast<size_t>(zae + 1)], ps.store[static_cast<size_t>(zae + 1)]};
   ps.MusTop = MusMax;
   ps.EliSit = 0;
   const int expected = ExpectedEntries(env);
@@ -259,7 +263,6 @@ void PatternList(PatternEnv& env, PatternListState& pl) {
       WriteLines(env, rows, pl.sort);
     }
   }
-  ps.store[static_cast<size_t>(zae + 1)] = end_mark;
   LeaveKey(io, end);
 }
 
