@@ -84,8 +84,17 @@ int ShowColumns(PatternEnv& env, const std::vector<ListRow>& rows, int sort, int
 void WriteLines(PatternEnv& env, const std::vector<ListRow>& rows, int sort) {
   WriteHead(env, sort, false);
   OutLn(env.io);
+  // The lines go to the channel in one piece: one write, not one per case.
+  std::string lines;
+  if (!rows.empty()) lines.reserve(rows.size() * (rows.front().text.size() + 8));
   int n = 0;
-  for (const ListRow& row : rows) OutLn(env.io, IntStr(++n, 4) + ". " + row.text);
+  for (const ListRow& row : rows) {
+    lines += IntStr(++n, 4);
+    lines += ". ";
+    lines += row.text;
+    lines += "\r\n";
+  }
+  Out(env.io, lines);
 }
 
 // Reads the position after (P)os. Returns 1 when the setting was taken, 0

@@ -235,6 +235,23 @@ TEST(PatternListSort, EqualKeysInTheOrderOfTheSelectionSort) {
   EXPECT_EQ(order, "2431");
 }
 
+TEST(PatternListScreen, ARowWiderThanTheScreenIsCutAtItsEdge) {
+  // Twelve items of six columns, 64 characters stored: 7 + 12 bars + 64 make 83
+  // characters a row, one column of 20 rows a page.
+  std::string pattern;
+  for (int c = 0; c < 12; ++c)
+    pattern += (c > 0 ? "," : "") + std::to_string(1 + 6 * c) + "-" + std::to_string(6 + 6 * c);
+  Harness h;
+  Prepare(h, kCode, {std::string(72, 'a'), std::string(72, 'b')}, pattern);
+  RunM(h, 'm');
+  const std::string six = std::string(6, 'a') + kBar;
+  std::string row = "   1. " + kBar;
+  for (int c = 0; c < 10; ++c) row += six;
+  EXPECT_EQ(h.Row(3), (row + "aaaa" + kBar + kBar).substr(0, 80));
+  EXPECT_EQ(h.Row(4).substr(0, 8), "   2. " + kBar + "b");
+  EXPECT_EQ(h.Row(5), "");
+}
+
 /// 125 cases of two two-column variables: columns 13 wide.
 std::vector<std::string> ManyCases() {
   std::vector<std::string> lines;
