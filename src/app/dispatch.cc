@@ -12,6 +12,7 @@
 #include "testmodule/testmodule.h"
 #include "scatter/scatter.h"
 #include "subgroups/subgroups.h"
+#include "patternlist/patternlist.h"
 
 namespace zq {
 
@@ -31,12 +32,13 @@ void RunTestModule(Run& r) { TestModule(r.penv, r.rank); }
 void RunScatter(Run& r) { Scatter(r.penv, r.scatter); }
 void RunIntercorrelation(Run& r) { Intercorrelation(r.penv, r.icor); }
 void RunSubgroups(Run& r) { Subgroups(r.penv, r.sub); }
+void RunPatternList(Run& r) { PatternList(r.penv, r.plist); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
     {'@', false, RunTestModule},   // test module
     {'A', true, RunCaseListing},   // case listing and count
-    {'M', true, nullptr},          // pattern list with sorting
+    {'M', true, RunPatternList},   // pattern list with sorting
     {'H', true, RunFrequencies},   // frequencies and univariate measures
     {'V', true, RunSubgroups},     // subgroup comparison
     {'Z', true, RunRanking},       // ranking by criterion
@@ -64,11 +66,19 @@ void SetAnalysisDefaults(Run& r) {
   r.scatter.mode = kScatterAbsolute;
   r.icor.view = 1;
   r.sub = SubgroupState{};
+  r.plist.sort = 0;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.
   if (!r.ana.step) {
     r.ana.step = [&r](int scan) {
+      // After the pattern list the copy for stepping is gone: a page key
+      // collects again (not the collection's own first step, preset "Q").
+      const bool own_step = r.cs.key.preset == 'Q' && r.cs.key.preset_code == 'Q';
+      if (r.ana.current == 'M' && !own_step && ListStepCollects(r.pat, scan)) {
+        RememberAnalysis(r.ana);
+        return int{kEndCollectAgain};
+      }
       switch (StepPatternKey(r.penv, scan)) {
         case StepEnd::kRunAgain: RememberAnalysis(r.ana); return int{kEndRunAgain};
         case StepEnd::kCollectAgain: RememberAnalysis(r.ana); return int{kEndCollectAgain};

@@ -11,6 +11,7 @@
 #include "intercorr/state.h"
 #include "pattern/env.h"
 #include "pattern/state.h"
+#include "patternlist/state.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "ranking/state.h"
@@ -42,6 +43,7 @@ struct Run {
   ScatterState scatter; ///< scatter diagram
   IntercorrState icor;  ///< intercorrelation matrix
   SubgroupState sub;    ///< subgroup comparison
+  PatternListState plist;  ///< pattern list
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.

@@ -215,7 +215,7 @@ TEST(DispatchTest, ResultStaysOnTheScreenWhenTheProtocolIsNotWritten) {
 }
 
 TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
-  for (char letter : std::string("MXRKY")) {
+  for (char letter : std::string("XRKY")) {
     Harness h;
     h.run.cs.out.protocol_name = "DATA.ZDP";
     test::SetStore(h.run, 1, 1, {{"12", 1}});
