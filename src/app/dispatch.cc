@@ -4,6 +4,7 @@
 #include "app/run.h"
 #include "console/keys.h"
 #include "console/output.h"
+#include "crosstab/crosstab.h"
 #include "frequencies/frequencies.h"
 #include "pattern/listing.h"
 #include "pattern/stepping.h"
@@ -21,6 +22,7 @@ struct Entry {
 
 void RunCaseListing(Run& r) { CaseListing(r.penv, IsFileRouting(r.cs.key.preset)); }
 void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
+void RunCrosstab(Run& r) { Crosstab(r.penv, r.xtab); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -31,7 +33,7 @@ constexpr Entry kTable[] = {
     {'V', true, nullptr},          // subgroup comparison
     {'Z', true, nullptr},          // ranking by criterion
     {'I', true, nullptr},          // intercorrelation matrix
-    {'X', false, nullptr},         // crosstab
+    {'X', false, RunCrosstab},     // crosstab
     {'R', true, nullptr},          // rank comparison
     {'K', true, nullptr},          // correlation and regression of pairs
     {'S', true, nullptr},          // scatter diagram
@@ -50,6 +52,7 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.current = 0;
   r.ana.preselected = 0;
   r.freq.chart_mode = -2;
+  r.xtab.view = 2;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

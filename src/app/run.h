@@ -6,6 +6,7 @@
 #include "app/state.h"
 #include "console/io.h"
 #include "console/state.h"
+#include "crosstab/state.h"
 #include "data/state.h"
 #include "frequencies/state.h"
 #include "pattern/env.h"
@@ -34,6 +35,7 @@ struct Run {
   StatementState st;    ///< statement code
   AnalysisState ana;    ///< analysis prompt
   FrequencyState freq;  ///< frequencies
+  CrosstabState xtab;   ///< crosstab: the remembered view
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.
