@@ -56,15 +56,20 @@ TEST(CrosstabChiSquareTest, TwoByTwoIsPhi) {
 }
 
 TEST(CrosstabChiSquareTest, LargerTablesAreCramersV) {
-  const CrosstabTable t = Table({{5, 1, 2}, {0, 7, 3}, {4, 4, 9}, {1, 0, 6}});
+  const CrosstabTable t = Table({{5, 1, 2}, {0, 7, 3}, {4, 4, 9}});
   const CellList list = CellTerms(t);
   EXPECT_NEAR(list.chi, PlainChi(t), 1e-9);
   const ChiSquareNorm n = NormChiSquare(t, list.chi);
   EXPECT_FALSE(n.phi);
-  EXPECT_EQ(n.m, 2);  // 3 rows, 4 columns
-  EXPECT_EQ(n.M, 2 * 42);
-  EXPECT_EQ(n.FG, 6);
-  EXPECT_NEAR(n.V, std::sqrt(PlainChi(t) / 84), 1e-12);
+  EXPECT_EQ(n.m, 2);
+  EXPECT_EQ(n.M, 2 * 35);
+  EXPECT_EQ(n.FG, 4);
+  EXPECT_NEAR(n.V, std::sqrt(PlainChi(t) / 70), 1e-12);
+  // Two rows of three columns: the smaller side decides.
+  const ChiSquareNorm w = NormChiSquare(Table({{1, 2}, {3, 4}, {5, 7}}), 1.0);
+  EXPECT_FALSE(w.phi);
+  EXPECT_EQ(w.m, 1);
+  EXPECT_EQ(w.FG, 2);
 }
 
 TEST(CrosstabChiSquareTest, OneRowOrColumnHasNone) {
