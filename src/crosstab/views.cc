@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "base/numbers.h"
 #include "base/strings.h"
@@ -137,6 +136,7 @@ void WriteViewTable(PatternEnv& env, const CrosstabTable& t, int view, int shown
   const Layout lay = LayoutOf(view);
   const bool two = view == kViewTwoColumns;
   const ViewNumbers v = ViewNumbersOf(t, view);
+  if (v.cells.empty()) return;
   const ShareComparison cmp = two ? CompareShares(t) : ShareComparison{};
   const std::string cell_bar = Ch(io, kCellBar), block_bar = Ch(io, kBlockBar);
   const int key_width = std::min<int>(env.pat.cp.FirstWidth, 4);
