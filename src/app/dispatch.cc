@@ -4,6 +4,7 @@
 #include "app/run.h"
 #include "console/keys.h"
 #include "console/output.h"
+#include "crosstab/crosstab.h"
 #include "frequencies/frequencies.h"
 #include "intercorr/intercorr.h"
 #include "pattern/listing.h"
@@ -33,6 +34,7 @@ void RunScatter(Run& r) { Scatter(r.penv, r.scatter); }
 void RunIntercorrelation(Run& r) { Intercorrelation(r.penv, r.icor); }
 void RunSubgroups(Run& r) { Subgroups(r.penv, r.sub); }
 void RunPatternList(Run& r) { PatternList(r.penv, r.plist); }
+void RunCrosstab(Run& r) { Crosstab(r.penv, r.xtab); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -43,7 +45,7 @@ constexpr Entry kTable[] = {
     {'V', true, RunSubgroups},     // subgroup comparison
     {'Z', true, RunRanking},       // ranking by criterion
     {'I', true, RunIntercorrelation},  // intercorrelation matrix
-    {'X', false, nullptr},         // crosstab
+    {'X', false, RunCrosstab},     // crosstab
     {'R', true, nullptr},          // rank comparison
     {'K', true, nullptr},          // correlation and regression of pairs
     {'S', true, RunScatter},       // scatter diagram
@@ -67,6 +69,7 @@ void SetAnalysisDefaults(Run& r) {
   r.icor.view = 1;
   r.sub = SubgroupState{};
   r.plist.sort = 0;
+  r.xtab.view = 2;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

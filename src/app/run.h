@@ -6,6 +6,7 @@
 #include "app/state.h"
 #include "console/io.h"
 #include "console/state.h"
+#include "crosstab/state.h"
 #include "data/state.h"
 #include "frequencies/state.h"
 #include "intercorr/state.h"
@@ -44,6 +45,7 @@ struct Run {
   IntercorrState icor;  ///< intercorrelation matrix
   SubgroupState sub;    ///< subgroup comparison
   PatternListState plist;  ///< pattern list
+  CrosstabState xtab;   ///< crosstab: the remembered view
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.

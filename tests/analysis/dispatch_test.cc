@@ -215,7 +215,7 @@ TEST(DispatchTest, ResultStaysOnTheScreenWhenTheProtocolIsNotWritten) {
 }
 
 TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
-  for (char letter : std::string("XRKY")) {
+  for (char letter : std::string("RKY")) {
     Harness h;
     h.run.cs.out.protocol_name = "DATA.ZDP";
     test::SetStore(h.run, 1, 1, {{"12", 1}});
@@ -241,6 +241,8 @@ TEST(DispatchTest, DefaultsOfTheStartUp) {
   EXPECT_EQ(h.run.rank.criterion, "1");
   EXPECT_EQ(h.run.scatter.mode, 1);
   EXPECT_EQ(h.run.icor.view, 1);
+  h.run.xtab.view = 7;
+  EXPECT_EQ(h.run.xtab.view, 2);
   EXPECT_EQ(h.run.ana.current, 0);
   EXPECT_EQ(h.run.cs.key_hint, kFullHint);
 }
