@@ -5,8 +5,10 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "frequencies/frequencies.h"
+#include "pairs/pairs.h"
 #include "pattern/listing.h"
 #include "pattern/stepping.h"
+#include "rankcompare/rankcompare.h"
 
 namespace zq {
 
@@ -21,6 +23,8 @@ struct Entry {
 
 void RunCaseListing(Run& r) { CaseListing(r.penv, IsFileRouting(r.cs.key.preset)); }
 void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
+void RunRankCompare(Run& r) { RankCompare(r.penv); }
+void RunPairs(Run& r) { CorrelatePairs(r.penv, r.pairs); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -32,8 +36,8 @@ constexpr Entry kTable[] = {
     {'Z', true, nullptr},          // ranking by criterion
     {'I', true, nullptr},          // intercorrelation matrix
     {'X', false, nullptr},         // crosstab
-    {'R', true, nullptr},          // rank comparison
-    {'K', true, nullptr},          // correlation and regression of pairs
+    {'R', true, RunRankCompare},   // rank comparison
+    {'K', true, RunPairs},         // correlation and regression of pairs
     {'S', true, nullptr},          // scatter diagram
     {'Y', true, nullptr},          // second crosstab module
 };
@@ -50,6 +54,7 @@ void SetAnalysisDefaults(Run& r) {
   r.ana.current = 0;
   r.ana.preselected = 0;
   r.freq.chart_mode = -2;
+  r.pairs.mode = 1;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

@@ -8,6 +8,7 @@
 #include "console/state.h"
 #include "data/state.h"
 #include "frequencies/state.h"
+#include "pairs/state.h"
 #include "pattern/env.h"
 #include "pattern/state.h"
 #include "platform/console.h"
@@ -34,6 +35,7 @@ struct Run {
   StatementState st;    ///< statement code
   AnalysisState ana;    ///< analysis prompt
   FrequencyState freq;  ///< frequencies
+  PairsState pairs;     ///< correlation and regression of pairs
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.
