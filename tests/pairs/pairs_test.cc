@@ -8,6 +8,7 @@
 #include <random>
 
 #include "analysis/fixture.h"
+#include "app/fixture.h"
 #include "app/dispatch.h"
 #include "console/keys.h"
 #include "support/harness.h"
@@ -339,3 +340,52 @@ TEST(PairsDialogueTest, LabelsAreTheFirstItemsOfTheFirstAndSecondGroup) {
 
 }  // namespace
 }  // namespace zq
+
+namespace zq::test {
+namespace {
+
+// Third variable T in column 1, X in column 2, Y in column 3: for T = 1 the
+// pairs (1, 1) and (3, 5) twice each, for T = 2 the pairs (1, 2) and (3, 6).
+void InstallPairs(Harness& h) {
+  Install(h);
+  h.fs.Put("UMF.DAT", "111\r\n135\r\n111\r\n212\r\n135\r\n236\r\n");
+  h.fs.Put("UMF.ZDB", "* 0 Paare\r\n1:T\r\n2:X\r\n3:Y\r\n");
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(PairsMainLoopTest, StepsThroughTheThirdVariableAndSkipsAtTheModePrompt) {
+  // K: all values to the protocol; PgDn at the prompt: value 1 on the
+  // screen; Backspace and Esc at the mode prompt: nothing; Backspace and t:
+  // the pair table of value 1.
+  Harness h("xT:X/Y{Enter}K{PgDn}{BS}{Esc}{BS}t");
+  InstallPairs(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_EQ(h.run.pairs.mode, 0);
+  const std::string screen = h.Screen();
+  const std::string prompt = "(Esc) (Ret) (<\xC4\xC4)  (T)abelle  \xB3 \xAF";
+  EXPECT_TRUE(HasRow(h, prompt)) << screen;
+  EXPECT_TRUE(HasRow(h, prompt + "t")) << screen;
+  // Esc ran nothing: the next mode prompt follows on the next row.
+  int row = 1;
+  while (row < 25 && h.Row(row) != prompt) ++row;
+  EXPECT_EQ(h.Row(row + 1), prompt + "t") << screen;
+  EXPECT_TRUE(HasRow(h, "T(1) => X -> Y"));
+  EXPECT_TRUE(HasRow(h, "  2:   2     3     5    1.00    1.00    2.00    1.00    4.00   1.000     2.000"));
+
+  // All six pairs: mean x 2, mean y 20 / 6, Sxx 6, Sxy 12: y = 2x - 2/3.
+  const std::string file = h.fs.Get("UMF.ZDP");
+  EXPECT_EQ(Count(file, "gueltige"), 1) << file;
+  EXPECT_NE(file.find("<$>\r\nT() => X -> Ygueltige Messwertpaare:    6, Modalhaeufigkeit:   2\r\n"
+                      "               X (X)          Y (Y) \r\n"),
+            std::string::npos)
+      << file;
+  EXPECT_NE(file.find("    Y'=     2.0000 * X[i] -     0.6667\r\n"), std::string::npos) << file;
+}
+
+}  // namespace
+}  // namespace zq::test
