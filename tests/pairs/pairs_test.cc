@@ -213,17 +213,33 @@ TEST(PairsDialogueTest, PairTableInTableMode) {
   EXPECT_EQ(h.Row(9), "");
 }
 
-TEST(PairsDialogueTest, EscAtThePageOfThePairTableEndsTheTable) {
-  // 25 pairs: the pause before the 21st row; Esc is left as end key.
+TEST(PairsDialogueTest, PageOfThePairTable) {
+  // 25 pairs: the pause before the 21st row. Return goes on to the sums;
+  // Esc and an extended key end the table and are left as end key (the
+  // extended key for the stepping of the main loop).
   Rows rows;
-  for (int i = 0; i < 25; ++i) rows.push_back({std::string(1, static_cast<char>('0' + i / 5)) +
-                                                   static_cast<char>('0' + i % 5 + i / 5), 1});
-  Harness h("{Esc}");
-  SetStore(h.run, 1, 1, rows);
-  RunK(h, 0, 'k');
-  EXPECT_EQ(h.run.cs.key.last, kKeyEsc);
-  EXPECT_FALSE(h.Screen().find("Su:") != std::string::npos) << h.Screen();
-  EXPECT_EQ(h.term.pending(), 0u);
+  for (int i = 0; i < 25; ++i)
+    rows.push_back({std::string(1, static_cast<char>('0' + i / 5)) +
+                        static_cast<char>('0' + i % 5 + i / 5), 1});
+  struct Case {
+    const char* keys;
+    bool sums;
+    int last, code;
+  };
+  const Case cases[] = {
+      {"{Enter}", true, 'k', 'k'},
+      {"{Esc}", false, kKeyEsc, kKeyEsc},
+      {"x{Down}", false, kScanDown, -kScanDown},
+  };
+  for (const Case& c : cases) {
+    Harness h(c.keys);
+    SetStore(h.run, 1, 1, rows);
+    RunK(h, 0, 'k');
+    EXPECT_EQ(h.Screen().find("Su:   25") != std::string::npos, c.sums) << c.keys << h.Screen();
+    EXPECT_EQ(h.run.cs.key.last, c.last) << c.keys;
+    EXPECT_EQ(h.run.cs.key.last_code, c.code) << c.keys;
+    EXPECT_EQ(h.term.pending(), 0u);
+  }
 }
 
 TEST(PairsDialogueTest, RefusalsGoToTheScreenOnly) {
