@@ -169,6 +169,7 @@ void CorrelatePairs(PatternEnv& env, PairsState& ks) {
   if (end == kEndRerun) {
     const int skip = PairModePrompt(io, ks);
     if (skip != 0) {
+      positive();
       LeaveKey(io, skip);
       return;
     }

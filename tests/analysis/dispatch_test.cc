@@ -215,7 +215,7 @@ TEST(DispatchTest, ResultStaysOnTheScreenWhenTheProtocolIsNotWritten) {
 }
 
 TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
-  for (char letter : std::string("MVZIXRKSY@")) {
+  for (char letter : std::string("MVZIXSY@")) {
     Harness h;
     h.run.cs.out.protocol_name = "DATA.ZDP";
     test::SetStore(h.run, 1, 1, {{"12", 1}});
@@ -231,9 +231,11 @@ TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
 TEST(DispatchTest, DefaultsOfTheStartUp) {
   Harness h;
   h.run.freq.chart_mode = 5;
+  h.run.pairs.mode = 0;
   h.run.ana.current = 'H';
   SetAnalysisDefaults(h.run);
   EXPECT_EQ(h.run.freq.chart_mode, -2);
+  EXPECT_EQ(h.run.pairs.mode, 1);
   EXPECT_EQ(h.run.ana.current, 0);
   EXPECT_EQ(h.run.cs.key_hint, kFullHint);
 }
