@@ -403,5 +403,30 @@ TEST(PairsMainLoopTest, StepsThroughTheThirdVariableAndSkipsAtTheModePrompt) {
   EXPECT_NE(file.find("    Y'=     2.0000 * X[i] -     0.6667\r\n"), std::string::npos) << file;
 }
 
+TEST(PairsMainLoopTest, PageDownAtThePauseOfThePairTableStepsToTheNextValue) {
+  // T = 1 with 25 distinct pairs, T = 2 with two. The table of all values
+  // pauses before its 21st row; PgDn there shows the table of value 1,
+  // which pauses too; Esc ends it.
+  Harness h("xT:X/Y{Enter}k{BS}t{PgDn}{Esc}");
+  Install(h);
+  std::string data;
+  for (int i = 0; i < 25; ++i)
+    data += "1" + std::to_string(i / 5) + std::to_string(i % 5 + i / 5) + "\r\n";
+  data += "212\r\n236\r\n";
+  h.fs.Put("UMF.DAT", data);
+  h.fs.Put("UMF.ZDB", "* 0 Paare\r\n1:T\r\n2:X\r\n3:Y\r\n");
+  Go(h, {"UMF.DAT"});
+  const std::string screen = h.Screen();
+  // The 20th row of value 1 (mean x 2, mean y 4, standard deviations
+  // 1.41 and 2), above the pause that Esc ended.
+  EXPECT_TRUE(HasRow(h, " 20:   1     3     7    1.00    0.71    3.00    1.50    3.00   1.061     1.061"))
+      << screen;
+  EXPECT_TRUE(HasRow(h, "(ESC) (Ret) \xAF"));
+  EXPECT_EQ(Count(screen, "Su:"), 0) << screen;
+  EXPECT_TRUE(Shows(h, "Analyseart(MHVZIXRSKY): (K)")) << screen;
+  EXPECT_EQ(h.run.pat.MusVon, 1);
+  EXPECT_EQ(h.run.pat.AnzVgge, 25);
+}
+
 }  // namespace
 }  // namespace zq::test
