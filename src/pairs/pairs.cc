@@ -180,6 +180,7 @@ void CorrelatePairs(PatternEnv& env, PairsState& ks) {
   if (screen) io.con.WriteLn();
   ShowCurrentPattern(env);
 
+  // The pair table leaves out entries whose count is not positive.
   positive();
   const PairMeasures m = MeasurePairs(st, ps.MusVon, ps.MusBis, cp);
   if (m.status != PairStatus::kOk) {
