@@ -14,6 +14,8 @@
 #include "scatter/scatter.h"
 #include "subgroups/subgroups.h"
 #include "patternlist/patternlist.h"
+#include "pairs/pairs.h"
+#include "rankcompare/rankcompare.h"
 
 namespace zq {
 
@@ -35,6 +37,8 @@ void RunIntercorrelation(Run& r) { Intercorrelation(r.penv, r.icor); }
 void RunSubgroups(Run& r) { Subgroups(r.penv, r.sub); }
 void RunPatternList(Run& r) { PatternList(r.penv, r.plist); }
 void RunCrosstab(Run& r) { Crosstab(r.penv, r.xtab); }
+void RunRankCompare(Run& r) { RankCompare(r.penv); }
+void RunPairs(Run& r) { CorrelatePairs(r.penv, r.pairs); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -46,8 +50,8 @@ constexpr Entry kTable[] = {
     {'Z', true, RunRanking},       // ranking by criterion
     {'I', true, RunIntercorrelation},  // intercorrelation matrix
     {'X', false, RunCrosstab},     // crosstab
-    {'R', true, nullptr},          // rank comparison
-    {'K', true, nullptr},          // correlation and regression of pairs
+    {'R', true, RunRankCompare},   // rank comparison
+    {'K', true, RunPairs},         // correlation and regression of pairs
     {'S', true, RunScatter},       // scatter diagram
     {'Y', true, nullptr},          // second crosstab module
 };
@@ -70,6 +74,7 @@ void SetAnalysisDefaults(Run& r) {
   r.sub = SubgroupState{};
   r.plist.sort = 0;
   r.xtab.view = 2;
+  r.pairs.mode = 1;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys; a stepping installed beforehand stays. A step that
   // runs the analysis again or collects again remembers the analysis.

@@ -10,6 +10,7 @@
 #include "data/state.h"
 #include "frequencies/state.h"
 #include "intercorr/state.h"
+#include "pairs/state.h"
 #include "pattern/env.h"
 #include "pattern/state.h"
 #include "patternlist/state.h"
@@ -46,6 +47,7 @@ struct Run {
   SubgroupState sub;    ///< subgroup comparison
   PatternListState plist;  ///< pattern list
   CrosstabState xtab;   ///< crosstab: the remembered view
+  PairsState pairs;     ///< correlation and regression of pairs
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.

@@ -215,7 +215,7 @@ TEST(DispatchTest, ResultStaysOnTheScreenWhenTheProtocolIsNotWritten) {
 }
 
 TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
-  for (char letter : std::string("RKY")) {
+  for (char letter : std::string("Y")) {
     Harness h;
     h.run.cs.out.protocol_name = "DATA.ZDP";
     test::SetStore(h.run, 1, 1, {{"12", 1}});
@@ -243,6 +243,8 @@ TEST(DispatchTest, DefaultsOfTheStartUp) {
   EXPECT_EQ(h.run.icor.view, 1);
   h.run.xtab.view = 7;
   EXPECT_EQ(h.run.xtab.view, 2);
+  h.run.pairs.mode = 0;
+  EXPECT_EQ(h.run.pairs.mode, 1);
   EXPECT_EQ(h.run.ana.current, 0);
   EXPECT_EQ(h.run.cs.key_hint, kFullHint);
 }
