@@ -234,6 +234,8 @@ TEST(DispatchTest, DefaultsOfTheStartUp) {
   h.run.rank = {-2, "ab"};
   h.run.scatter.mode = -3;
   h.run.icor.view = 3;
+  h.run.xtab.view = 7;
+  h.run.pairs.mode = 0;
   h.run.ana.current = 'H';
   SetAnalysisDefaults(h.run);
   EXPECT_EQ(h.run.freq.chart_mode, -2);
@@ -241,9 +243,7 @@ TEST(DispatchTest, DefaultsOfTheStartUp) {
   EXPECT_EQ(h.run.rank.criterion, "1");
   EXPECT_EQ(h.run.scatter.mode, 1);
   EXPECT_EQ(h.run.icor.view, 1);
-  h.run.xtab.view = 7;
   EXPECT_EQ(h.run.xtab.view, 2);
-  h.run.pairs.mode = 0;
   EXPECT_EQ(h.run.pairs.mode, 1);
   EXPECT_EQ(h.run.ana.current, 0);
   EXPECT_EQ(h.run.cs.key_hint, kFullHint);

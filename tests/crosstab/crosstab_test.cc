@@ -368,7 +368,7 @@ TEST(CrosstabPromptTest, StateOfTheCrosstabScreenShowsNoTable) {
 TEST(CrosstabMainLoopTest, PageDownShowsTheNextValueInTheSameView) {
   // SEX is the third variable; A the columns, B the rows. After the
   // collection all values are together; PgDn shows SEX 1 in view s.
-  Harness h("xSEX:A/B{Enter}xs{PgDn}{Esc}{Esc}");
+  Harness h("xSEX:A/B{Enter}xs{PgDn}{Esc}");
   test::Install(h);
   h.fs.Put("UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2:A\r\n3:B\r\n");
   test::Go(h, {"UMF.DAT"});
