@@ -18,10 +18,21 @@ namespace {
 /// The representation positions that hold display characters.
 constexpr int kDispPositions[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 18, 19, 21, 22};
 
+/// Bytes gathered before they go to the channel's file in one write.
+constexpr size_t kPendingLimit = 64 * 1024;
+
+/// Writes the gathered bytes to the channel's file.
+void WritePending(OutputState& o) {
+  if (o.pending.empty()) return;
+  if (!o.file->Write(o.pending)) o.write_failed = true;
+  o.pending.clear();
+}
+
 /// Flushes and closes the channel's file, if one is open.
 void CloseFile(Io& io) {
   OutputState& o = io.cs.out;
   if (!o.file) return;
+  WritePending(o);
   if (!o.file->Flush()) o.write_failed = true;
   o.file.reset();
 }
@@ -47,7 +58,11 @@ void BindConsole(Io& io) {
 
 /// Writes bytes to the channel's file and remembers a failure.
 void FileWrite(Io& io, std::string_view bytes) {
-  if (!io.cs.out.file->Write(bytes)) io.cs.out.write_failed = true;
+  // A result goes out in few writes, not one per line; the channel writes
+  // it all when it is closed.
+  OutputState& o = io.cs.out;
+  o.pending += bytes;
+  if (o.pending.size() >= kPendingLimit) WritePending(o);
 }
 
 /// Binds the channel to the output file by the output mode. log: the reduced
