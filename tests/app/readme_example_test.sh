@@ -43,6 +43,40 @@ tr -d '\r' <UMFRAGE.ZDP | grep -qx 'BILD2' || fail "no table of BILD2"
 tr -d '\r' <UMFRAGE.ZDP | grep -q '^  1: 194 ' || fail "BILD2 1 is not 194"
 tr -d '\r' <UMFRAGE.ZDP | grep -q '^  2: 106 ' || fail "BILD2 2 is not 106"
 
+# The session of "Anweisungsbildschirm und Hintergrundlisten": the first
+# run saves the cases of age group 4 as list AB60, the second loads it and
+# writes the frequencies of GESCHL over those cases to the protocol.
+fresh
+for name in listen laden; do
+  case $name in
+    listen) key="printf 'nx\\033KEINE" ;;
+    laden) key="printf 'nx\\033LADEN AB60" ;;
+  esac
+  line=$(grep -m1 -F "$key" "$src/README.md") || fail "no keyed example tasten-$name.txt"
+  run=$(grep -m1 -F "zelora-q UMFRAGE.DAT < tasten-$name.txt" "$src/README.md") ||
+    fail "no call of tasten-$name.txt"
+  bash -c "$line" || fail "the printf line of tasten-$name.txt"
+  bash -c "${run/zelora-q/\"$prog\"}" 2>/dev/null || fail "exit code $? with tasten-$name.txt"
+  if [ "$name" = listen ]; then
+    # The list record: name, count, description, then one state per line.
+    at=$(grep -abo -F '[        AB60] [  99] Befragte ab 60 Jahren---' UMFRAGE.ZSH | head -1 | cut -d: -f1)
+    [ -n "$at" ] || fail "UMFRAGE.ZSH holds no list AB60 of 99 cases"
+    states=$(tail -c +$((at + 129)) UMFRAGE.ZSH | head -c 300)
+    want=$(tr -d '\r' <UMFRAGE.DAT | awk '{ printf "%s", substr($0, 9, 1) == "4" ? "+" : "-" }')
+    [ "$states" = "$want" ] || fail "the states of list AB60 are not the cases of ALTGR 4"
+    [ "$(head -c 36 UMFRAGE.ZSH | tail -c 6)" = "     1" ] || fail "list count in UMFRAGE.ZSH is not 1"
+  fi
+done
+prot=$(tr -d '\r' <UMFRAGE.ZDP)
+for want in '\KEINE' '\WAEHLEN ALTGR=4' '\SICHERN AB60' '\LADEN AB60' 'GESCHL'; do
+  grep -qxF -- "$want" <<<"$prot" || fail "protocol lacks the line $want"
+done
+grep -q '^  1:  45 ' <<<"$prot" || fail "GESCHL 1 of list AB60 is not 45"
+grep -q '^  2:  54 ' <<<"$prot" || fail "GESCHL 2 of list AB60 is not 54"
+grep -q '^Su:   99 ' <<<"$prot" || fail "GESCHL of list AB60 does not sum to 99"
+[ "$(grep -c 'UMFRAGE.ZDP abgeschlossen' <<<"$prot")" = 2 ] || fail "protocol not closed by both runs"
+[ "$(grep -ao -F '[        AB60]' UMFRAGE.ZSH | wc -l)" = 1 ] || fail "list AB60 stored more than once"
+
 # The statement file shown under "Transformationen" is the sample's.
 shown=$(awk '/^## Transformationen/ { on = 1 } on && /^```/ { n++; next } on && n == 1 { print }' \
   "$src/README.md")

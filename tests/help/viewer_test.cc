@@ -216,7 +216,7 @@ TEST(HelpViewer, IndexesOfTheInstalledHelpFile) {
   Harness h;
   h.fs.Put(kFile, zsx);
   Help(h.run.io, kFile, " IRGENDWAS");
-  EXPECT_EQ(Rows(h.run.con.screen(), 2, 14),
+  EXPECT_EQ(Rows(h.run.con.screen(), 2, 20),
             (std::vector<std::string>{"Hilfestellung:    Allgemeine Themen",
                                       "    aufzurufen mit HILFE <thema>:",
                                       "",
@@ -227,7 +227,14 @@ TEST(HelpViewer, IndexesOfTheInstalledHelpFile) {
                                       "BESCHREIBUNG  Aufbau der Datenbeschreibung *.ZDB",
                                       "MUSTER  Aufbau der Musterzeile",
                                       "ANALYSE  die Analysearten",
-                                      "FEHLWERT  Fehlwertkode",
+                                      "FEHLKODE  der Fehlwertkode (keine Angabe)",
+                                      "AUSWAHL  die Fallzust\x84nde: ausgew\x84hlt, "
+                                      "abgew\x84hlt, entfernt",
+                                      "HINTERGRUND  Hintergrundlisten und die Listendatei *.ZSH",
+                                      "KOMMENTAR  Kommentare im Protokoll",
+                                      "PROTOKOLL  die Protokolldatei *.ZDP",
+                                      "VERGLEICH  Vergleiche in Anweisungen",
+                                      "TRANSFORMATION  Transformationsanweisungen im Lauf",
                                       "",
                                       ""}));
   // The action index: the action sections' names and titles (more than a
