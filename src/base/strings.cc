@@ -41,4 +41,10 @@ std::string IntStr(long n, int width) {
   return d;
 }
 
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
+
+std::string RightAligned(std::string_view s, int width) {
+  return Blanks(width - static_cast<int>(s.size())) + std::string(s);
+}
+
 }  // namespace zq

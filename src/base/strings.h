@@ -16,6 +16,10 @@ void Trim(std::string& s);
 std::string TrimmedCopy(std::string_view s);
 /// The text without leading blanks, at most 99 characters.
 std::string TrimLeft(std::string_view s);
+/// n blanks (none for n below 1).
+std::string Blanks(int n);
+/// The text right-aligned in a field of width (wider if needed).
+std::string RightAligned(std::string_view s, int width);
 /// n right-aligned in a field of width (wider if needed).
 std::string IntStr(long n, int width = 0);
 

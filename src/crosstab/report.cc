@@ -16,11 +16,6 @@ namespace zq {
 
 namespace {
 
-std::string RightIn(std::string_view s, int w) {
-  const int pad = w - static_cast<int>(s.size());
-  return std::string(pad > 0 ? pad : 0, ' ') + std::string(s);
-}
-
 constexpr const char* kListHeading =
     "      Muster  Ss <-rel beob   rel-> Zs relGes  erwart   Diff     quadr  .../erw";
 
@@ -51,15 +46,15 @@ void WriteChiSquare(PatternEnv& env, const CrosstabTable& t, bool with_list) {
       if (!listing) continue;
       const CellTerm& c = list.cells[at];
       const int s = t.col_totals[j], z = t.row_totals[i], o = c.observed;
-      OutLn(io, IntStr(++k, 3) + "." + RightIn(t.row_keys[i].substr(0, 8), 8) + IntStr(s, 4) +
+      OutLn(io, IntStr(++k, 3) + "." + RightAligned(t.row_keys[i].substr(0, 8), 8) + IntStr(s, 4) +
                     RealStr(static_cast<double>(o) / s * 100.0, 6, 1) + IntStr(o, 5) + RealStr(static_cast<double>(o) / z * 100.0, 6, 1) +
                     IntStr(z, 5) + RealStr(static_cast<double>(o) / t.N * 100.0, 7, 1) + RealStr(c.expected, 8, 2) +
                     RealStr(c.diff, 7, 2) + RealStr(c.square, 10, 4) + RealStr(c.term, 9, 4));
     }
   }
   if (listing)
-    OutLn(io, RightIn("Summen:", 13) + std::string(8, ' ') + IntStr(t.N, 6) +
-                  RightIn("100.0", 18) + RealStr(t.N, 8, 2) + RightIn("0.00", 7) +
+    OutLn(io, RightAligned("Summen:", 13) + std::string(8, ' ') + IntStr(t.N, 6) +
+                  RightAligned("100.0", 18) + RealStr(t.N, 8, 2) + RightAligned("0.00", 7) +
                   std::string(7, ' ') + RealStr(list.chi, 12, 4));
 
   const ChiSquareNorm n = NormChiSquare(t, list.chi);
@@ -94,7 +89,7 @@ void WriteRankComparison(Io& io, const CrosstabTable& t) {
   OutLn(io, "Rangvergleich: konkord  diskord    Diff   Summe     Gamma   N*(N-1)/2   Tau-a ");
   std::string line = std::string(13, ' ') + IntStr(r.K, 9) + IntStr(r.D, 9) + IntStr(r.K - r.D, 8) +
                      IntStr(r.K + r.D, 8);
-  line += r.has_gamma ? RealStr(r.gamma, 10, 4) : RightIn("  ---  ", 10);
+  line += r.has_gamma ? RealStr(r.gamma, 10, 4) : RightAligned("  ---  ", 10);
   if (r.has_tau) line += IntStr(r.P, 10) + RealStr(r.tau, 10, 4);
   Out(io, line);
 }

@@ -18,15 +18,10 @@ namespace {
 // Display characters of the table frame.
 constexpr int kCrossing = 11, kHorizontal = 16, kCellBar = 18, kBlockBar = 19;
 
-std::string RightIn(std::string_view s, int w) {
-  const int pad = w - static_cast<int>(s.size());
-  return std::string(pad > 0 ? pad : 0, ' ') + std::string(s);
-}
-
 std::string Ch(const Io& io, int pos) { return std::string(1, Disp(io, pos)); }
 
 /// The character right-aligned in w.
-std::string ChIn(const Io& io, int pos, int w) { return RightIn(Ch(io, pos), w); }
+std::string ChIn(const Io& io, int pos, int w) { return RightAligned(Ch(io, pos), w); }
 
 /// Label, suffix and footer label of a view.
 struct Layout {
@@ -142,7 +137,7 @@ void WriteViewTable(PatternEnv& env, const CrosstabTable& t, int view, int shown
   const int key_width = std::min<int>(env.pat.cp.FirstWidth, 4);
 
   std::string heading = lay.label;
-  for (int j = 0; j < shown; ++j) heading += RightIn(t.col_keys[j].substr(0, key_width), 5);
+  for (int j = 0; j < shown; ++j) heading += RightAligned(t.col_keys[j].substr(0, key_width), 5);
   if (two)
     heading += "   Zs " + block_bar + "Zh gegen Rest   Diff " + block_bar + "  kumul Zh " +
                block_bar + "  gegen Rest    Diff ";
@@ -165,7 +160,7 @@ void WriteViewTable(PatternEnv& env, const CrosstabTable& t, int view, int shown
     const int key = PagePause(io, env.pat, heading);
     if (key == kKeyEsc || key < 0) break;
     write_separator();
-    std::string line = RightIn(t.row_keys[i].substr(0, 6), 6) + " ";
+    std::string line = RightAligned(t.row_keys[i].substr(0, 6), 6) + " ";
     for (int j = 0; j < shown; ++j) {
       const double x = v.cells[static_cast<size_t>(j) * t.rows + i];
       line += cell_bar;

@@ -22,12 +22,6 @@ namespace {
 constexpr const char* kTooWide = "Messwert zu gross";
 constexpr const char* kNoValid = "Keine gueltigen Messwerte";
 
-std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
-
-std::string RightIn(std::string_view s, int w) {
-  return Blanks(w - static_cast<int>(s.size())) + std::string(s);
-}
-
 double Percent(double part, int total) { return total != 0 ? part / total * 100.0 : 0.0; }
 
 int Magnitude(int c) { return c < 0 ? -c : c; }
@@ -206,12 +200,12 @@ void Frequencies(PatternEnv& env, FrequencyState& fs) {
     line += row.label;
     if (!chart) {
       if (!t.valid) {
-        line += RightIn("-.-", 8);
+        line += RightAligned("-.-", 8);
       } else if (row.has_value) {
         const double d = row.dev;
         line += BoundedReal(d, 10, 2) + BoundedReal(d * d, 12, 2) + BoundedReal(count * d, 11, 2) +
                 BoundedReal(count * d * d, 14, 3) +
-                (u.sd != 0 ? BoundedReal(d / u.sd, 9, 3) : RightIn("-.-", 9));
+                (u.sd != 0 ? BoundedReal(d / u.sd, 9, 3) : RightAligned("-.-", 9));
       }
     } else {
       const int k = std::abs(mode);
@@ -237,8 +231,9 @@ void Frequencies(PatternEnv& env, FrequencyState& fs) {
       } else if (!t.valid) {
         foot += std::string(" +++ ") + kNoValid;
       } else {
-        foot += Blanks(lw) + RealStr(u.sum, 8, 0) + RightIn(" ----", 10) + RightIn(" ----", 12) +
-                RightIn("     0.00", 11) + BoundedReal(u.ss, 14, 3) + RightIn(" ----", 9);
+        foot += Blanks(lw) + RealStr(u.sum, 8, 0) + RightAligned(" ----", 10) +
+                RightAligned(" ----", 12) + RightAligned("     0.00", 11) + BoundedReal(u.ss, 14, 3) +
+                RightAligned(" ----", 9);
         OutLn(io, foot);
         OutLn(io, "mW:" + IntStr(u.n, 5) + RealStr(Percent(u.n, N), 6, 1) + Blanks(lw) + "AM=" +
                       RealStr(u.mean, 9, 2) + Blanks(6) + "Varianz und StdAbw: " +

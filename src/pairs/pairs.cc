@@ -21,12 +21,6 @@ namespace {
 constexpr const char* kNoValid = " +++ Keine gueltigen Messwerte";
 constexpr const char* kConstant = " +++ Variable konstant";
 
-std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
-
-std::string RightIn(std::string_view s, int w) {
-  return Blanks(w - static_cast<int>(s.size())) + std::string(s);
-}
-
 int16_t Magnitude(int16_t c) { return c < 0 ? static_cast<int16_t>(-c) : c; }
 
 // An integer of the measures block, 10 wide.
@@ -100,7 +94,7 @@ void WriteMeasures(Io& io, const PairMeasures& m, const std::string& x_name,
   const std::string rule(11, Disp(io, 16));
   const std::string edge = Blanks(7) + rule + Blanks(3) + rule;
   OutLn(io, "gueltige Messwertpaare:" + IntStr(p.n, 5) + ", Modalhaeufigkeit:" + IntStr(p.modal, 4));
-  OutLn(io, Blanks(6) + RightIn(x_name, 10) + " (X) " + RightIn(y_name, 10) + " (Y) ");
+  OutLn(io, Blanks(6) + RightAligned(x_name, 10) + " (X) " + RightAligned(y_name, 10) + " (Y) ");
   OutLn(io, "Min:     " + Int10(p.min_x) + gap + Int10(p.min_y) + Blanks(4) + "Eck-Koordinaten: ");
   OutLn(io, "Max:     " + Int10(p.max_x) + gap + Int10(p.max_y));
   // The rectangle of the extremes: top corners at the largest y, bottom

@@ -203,14 +203,7 @@ void ShowVariables(PatternEnv& env, bool interactive, bool error_shown) {
   if (error_shown) sc.ClrEol();
 }
 
-int PagePause(Io& io, PatternState& ps, std::string_view heading) {
-  io.cs.key.last = kKeyReturn;
-  io.cs.key.last_code = kKeyReturn;
-  // Output bound to a file or the printer does not stop.
-  if (io.cs.out.current != "CON") return kKeyReturn;
-  if (++ps.page_lines <= 20) return kKeyReturn;
-  ps.page_lines = 1;
-  const CompiledPattern& cp = ps.cp;
+int PageKey(Io& io, const CompiledPattern& cp) {
   auto allowed = [&](int k) {
     if (k == kKeyEsc || k == kKeyReturn || k == kScanUp || k == kScanDown) return true;
     if (cp.SecondCount > 0 && (k == kScanRight || k == kScanLeft)) return true;
@@ -222,6 +215,17 @@ int PagePause(Io& io, PatternState& ps, std::string_view heading) {
     GetKey(io);
     io.con.Write("\r");
   } while (!allowed(io.cs.key.last));
+  return io.cs.key.last_code;
+}
+
+int PagePause(Io& io, PatternState& ps, std::string_view heading) {
+  io.cs.key.last = kKeyReturn;
+  io.cs.key.last_code = kKeyReturn;
+  // Output bound to a file or the printer does not stop.
+  if (io.cs.out.current != "CON") return kKeyReturn;
+  if (++ps.page_lines <= 20) return kKeyReturn;
+  ps.page_lines = 1;
+  PageKey(io, ps.cp);
   if (io.cs.key.last_code == kKeyReturn) {
     io.con.screen().ClrEol();
     if (!heading.empty()) OutLn(io, heading);

@@ -11,6 +11,7 @@ struct Io;
 struct DataState;
 struct PatternEnv;
 struct PatternState;
+struct CompiledPattern;
 
 /// The statement status the selection header shows.
 struct StatementStatus {
@@ -26,6 +27,11 @@ void ShowCurrentPattern(PatternEnv& env);
 /// another key, which is left as preset key for the line editor. While a
 /// pattern error is shown the overview only draws and clears the input row.
 void ShowVariables(PatternEnv& env, bool interactive, bool error_shown);
+/// The prompt of a page pause, "(ESC) (Ret) " and the mark at the cursor,
+/// until Esc, Return, Up or Down, Left or Right with a second group, or a
+/// stepping key with a third-variable group; returns its key code
+/// (negative for extended keys). The prompt is not cleared.
+int PageKey(Io& io, const CompiledPattern& cp);
 /// Called before each row of screen output; 13 when no pause was needed,
 /// else the key that ended the pause (negative code for extended keys).
 int PagePause(Io& io, PatternState& ps, std::string_view heading);

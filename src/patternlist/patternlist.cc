@@ -23,23 +23,6 @@ namespace {
 constexpr int kScreenCols = 80;
 constexpr int kPauseLine = 23;
 
-// The pause between two pages of the screen list, at the cursor: until an
-// allowed key comes. Returns its key code (negative for extended keys).
-int ListPause(Io& io, const CompiledPattern& cp) {
-  auto allowed = [&](int k) {
-    if (k == kKeyEsc || k == kKeyReturn || k == kScanUp || k == kScanDown) return true;
-    if (cp.SecondCount > 0 && (k == kScanRight || k == kScanLeft)) return true;
-    return cp.DriVarCount > 0 &&
-           (k == kScanPgUp || k == kScanPgDn || k == kScanCtrlPgUp || k == kScanCtrlPgDn);
-  };
-  do {
-    io.con.Write(std::string("(ESC) (Ret) ") + Disp(io, 21));
-    GetKey(io);
-    io.con.Write("\r");
-  } while (!allowed(io.cs.key.last));
-  return io.cs.key.last_code;
-}
-
 bool EndsList(int key) { return key == kKeyEsc || key < 0; }
 
 // The pattern display and the list heading, each after a line end on the
@@ -62,7 +45,7 @@ int ShowColumns(PatternEnv& env, const std::vector<ListRow>& rows, int sort, int
     if (lay.Next()) {
       if (listed) {
         sc.GotoXY(1, kPauseLine);
-        const int key = ListPause(io, env.pat.cp);
+        const int key = PageKey(io, env.pat.cp);
         if (EndsList(key)) return key;
       }
       sc.ClrScr();
@@ -263,7 +246,7 @@ void PatternList(PatternEnv& env, PatternListState& pl) {
   int end = routing;
   // The overflow messages stay readable before the screen is cleared.
   const bool overflow = expected > MusMax - zae;
-  if (screen && overflow) end = ListPause(io, cp);
+  if (screen && overflow) end = PageKey(io, cp);
   if (!EndsList(end)) {
     end = routing;
     if (screen) {

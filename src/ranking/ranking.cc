@@ -23,14 +23,6 @@ constexpr const char* kBlock = "Rg  Var   Anz  rel";
 /// Width of a bar, and of the blanks in its place in the table.
 constexpr int kBarWidth = 20;
 
-/// n blanks, none for n below 1.
-std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
-
-/// s right-aligned in w characters.
-std::string RightIn(std::string_view s, int w) {
-  return Blanks(w - static_cast<int>(s.size())) + std::string(s);
-}
-
 /// part in percent of total; 0 without a total.
 double Percent(double part, int total) { return total != 0 ? part / total * 100.0 : 0.0; }
 
@@ -41,7 +33,7 @@ std::string Average(double x) { return TrimmedCopy(RealStr(x, 8, 2)); }
 /// blanks of the table).
 std::string Half(const Io& io, int number, const Element& e, int N, bool chart) {
   const double pct = Percent(static_cast<double>(e.count), N);
-  std::string s = IntStr(number, 2) + "." + RightIn(e.label, 6) + ":" + IntStr(e.count, 3) +
+  std::string s = IntStr(number, 2) + "." + RightAligned(e.label, 6) + ":" + IntStr(e.count, 3) +
                   RealStr(pct, 5, 1);
   if (!chart) return s + Blanks(1 + kBarWidth);
   s += Disp(io, 18);

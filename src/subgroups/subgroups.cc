@@ -15,14 +15,6 @@ namespace zq {
 
 namespace {
 
-/// n blanks (none for n below 1).
-std::string Blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
-
-/// s right-aligned in w characters.
-std::string RightIn(std::string_view s, int w) {
-  return Blanks(w - static_cast<int>(s.size())) + std::string(s);
-}
-
 /// part of total in percent, 0 without a total.
 double Percent(int part, int total) { return total != 0 ? 100.0 * part / total : 0.0; }
 
@@ -111,7 +103,7 @@ int FieldTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
     if (!rows.Pause()) break;
     const UnivariateBlock u = UnivariateMoments(ps.store, ps.MusVon, ps.MusBis, f.start, f.width);
     const std::string label =
-        list.columns ? "  Sp." + IntStr(f.column, 4) + ": " : RightIn(f.label, 9) + ": ";
+        list.columns ? "  Sp." + IntStr(f.column, 4) + ": " : RightAligned(f.label, 9) + ": ";
     rows.Line(label +
               DescriptiveLine(u, ps.AnzVgge, f.width > kValueFieldLimit, ss, to_protocol));
   }
@@ -125,12 +117,12 @@ int GroupTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
   const int N = ps.AnzVgge;
   Rows rows(env);
   rows.Line(Heading(true, ss, to_protocol));
-  rows.Line(RightIn("ges: ", 8) + DescriptiveLine(g.total, N, g.too_wide, ss, to_protocol));
+  rows.Line(RightAligned("ges: ", 8) + DescriptiveLine(g.total, N, g.too_wide, ss, to_protocol));
   if (g.total.n == 0) return kKeyBlank;
   rows.Start();
   int no = 0;
   for (const Subgroup& s : g.groups) {
-    const std::string line = IntStr(++no, 3) + "." + RightIn(s.text.substr(0, 8), 8) +
+    const std::string line = IntStr(++no, 3) + "." + RightAligned(s.text.substr(0, 8), 8) +
                              DescriptiveLine(s.u, N, g.too_wide, ss, to_protocol);
     if (!rows.Row(line)) return rows.end();
   }
@@ -166,7 +158,7 @@ int CutLines(PatternEnv& env, const SubgroupState& ss) {
   for (const Cut& c : t.cuts) {
     std::string text = c.text.substr(0, 8);
     if (text.size() < 6) text.resize(6, ' ');
-    std::string line = PartLine(c.lower, N, t.too_wide, ss) + " " + sep + RightIn(text, 8) + sep;
+    std::string line = PartLine(c.lower, N, t.too_wide, ss) + " " + sep + RightAligned(text, 8) + sep;
     line += c.upper.n == 0 ? Share(0, N) : PartLine(c.upper, N, t.too_wide, ss);
     if (c.has_eta) line += RealStr(c.eta, 8, 4);
     if (!rows.Row(line)) return rows.end();
@@ -181,7 +173,7 @@ std::string DescriptiveLine(const UnivariateBlock& u, int N, bool too_wide,
   std::string s = Share(u.n, N);
   if (u.n == 0) return s + " --- keine gueltigen Messwerte --- ";
   if (too_wide) return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
-  s += u.n == 1 ? RightIn("-.--", 11) : BoundedReal(u.ss, 11, 2);
+  s += u.n == 1 ? RightAligned("-.--", 11) : BoundedReal(u.ss, 11, 2);
   s += BoundedReal(u.sum, 6, 0) + RealStr(u.min, 5, 0) + RealStr(u.mean, 8, 2) +
        RealStr(u.max, 5, 0);
   if (u.n == 1) return s;
@@ -198,7 +190,7 @@ std::string DescriptiveLine(const UnivariateBlock& u, int N, bool too_wide,
 
 std::string PartLine(const PartStats& p, int N, bool too_wide, const SubgroupState& ss) {
   std::string s = Share(p.n, N);
-  if (p.n == 0) return s + RightIn("    ----- ", 20);
+  if (p.n == 0) return s + RightAligned("    ----- ", 20);
   if (too_wide) return s + " --- Var-Feldlge > " + IntStr(kValueFieldLimit);
   return s + RealStr(p.mean, 9, 2) + RealStr(ss.moments ? p.ss : p.variance, 11, 2);
 }
