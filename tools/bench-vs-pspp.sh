@@ -101,7 +101,7 @@ echo "one table,  3113 cases: zelora-q-ext $(ms "$zq_one"), pspp $(ms "$ps_one")
 echo "peak RSS of the ten-table session: ${rss} KiB (goal < 4096)"
 if [ -x "$build/pattern_ext_test" ]; then
   (cd "$root" && "$build/pattern_ext_test" --gtest_filter='*Bench*' 2>/dev/null) |
-    grep -E '^collection of|^  (case loop|sort|merge|total) ' | sed 's/^ */collection: /' || true
+    grep -E '^collection of|^  (case loop|sort|merge|total|collect) ' | sed 's/^ */collection: /' || true
 fi
 if [ -x "$build/platform_test" ]; then
   "$build/platform_test" --gtest_filter='RenderBench.*' 2>/dev/null | grep '\[bench\]' || true

@@ -133,7 +133,7 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   return {lines, false};
 }
 
-std::string_view CaseText(DataState& d, int i) {
+std::string_view CaseTextRead(DataState& d, int i) {
   // A pass over the cases goes forward through the file; a case at or
   // before the last one read starts a new pass, which reads the file anew.
   if (i <= d.current) d.ahead_len = 0;
