@@ -42,6 +42,10 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   if (!d.file) return {};
   if (!d.file->Seek(0)) ReadError(d);
   d.file_size = d.file->Size();
+  // Room for every line the index can take (a line holds at least its end).
+  const auto most = static_cast<size_t>(std::clamp<int64_t>(d.file_size + 2, 2, MusMax + 2));
+  d.index.reserve(most);
+  d.line_end.reserve(most);
   const long last_wanted = static_cast<long>(start_line) + line_count - 1;
   std::vector<char> block(PufMax);
   int64_t pos = 0;         // 1-based position of the byte looked at
@@ -78,6 +82,13 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
         // Between line ends only a Ctrl-Z matters: runs of other bytes are
         // passed over at once.
         long k = j;
+        // Eight bytes at a time while none of them is a control code up to
+        // Ctrl-Z (a byte below 0x1B: its high bit is set in x - 0x1B and
+        // clear in x).
+        for (uint64_t x; k + 8 <= got; k += 8) {
+          std::memcpy(&x, block.data() + k, sizeof x);
+          if (((x - 0x1B1B1B1B1B1B1B1Bull) & ~x & 0x8080808080808080ull) != 0) break;
+        }
         while (k < got && block[k] != kCR && block[k] != kLF && block[k] != kCtrlZ) ++k;
         pos += k - j;
         j = k;
@@ -157,9 +168,14 @@ std::string_view CaseTextRead(DataState& d, int i) {
     const int64_t from = pos - 1;
     auto held = [&] { return from >= d.ahead_from && from + want <= d.ahead_from + d.ahead_len; };
     if (!held()) {
-      if (d.ahead.size() < static_cast<size_t>(std::max(kReadAhead, want)))
-        d.ahead.resize(static_cast<size_t>(std::max(kReadAhead, want)));
-      const long got = d.file->ReadAt(d.ahead.data(), d.ahead.size(), from);
+      // As much as the file holds from here, up to the read-ahead size; the
+      // room is not cleared first, the read fills what is used.
+      const int64_t size = std::max(want, std::min(kReadAhead, d.file_size - from));
+      if (d.ahead_size < size) {
+        d.ahead.reset(new char[static_cast<size_t>(size)]);
+        d.ahead_size = size;
+      }
+      const long got = d.file->ReadAt(d.ahead.get(), static_cast<size_t>(size), from);
       d.ahead_from = from;
       d.ahead_len = std::max<long>(got, 0);
       if (got < 0) ReadError(d);
@@ -167,7 +183,7 @@ std::string_view CaseTextRead(DataState& d, int i) {
     const char* src = rec;
     long got = 0;
     if (held()) {
-      src = d.ahead.data() + (from - d.ahead_from);
+      src = d.ahead.get() + (from - d.ahead_from);
       got = static_cast<long>(want);
     } else {
       // Read ahead came back short (the file is shorter than indexed): this

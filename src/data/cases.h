@@ -50,7 +50,7 @@ inline std::string_view CaseText(DataState& d, int i) {
     const int64_t text = end - pos;
     const int64_t at = pos - 1 - d.ahead_from;
     if (pos != 0 && end > 0 && text >= 0 && text <= CaseLen && at >= 0 && at + text + 1 <= d.ahead_len) {
-      const char* src = d.ahead.data() + at;
+      const char* src = d.ahead.get() + at;
       if (src[text] == '\r' || src[text] == '\n') {
         d.current = i;
         return {src, static_cast<size_t>(text)};

@@ -349,18 +349,35 @@ void CollectPlain(PatternEnv& env) {
     int key, size;
   };
   std::vector<Group> groups;
-  size_t cap = 16;
-  while (cap < static_cast<size_t>(2 * n)) cap *= 2;
-  std::vector<int> table(cap, -1);  // group of each slot, open addressing
-  for (int m = 0; m < n; ++m) {
+  std::vector<uint64_t> hashes;  // of each group
+  auto hash_of = [&](int m) {
     const uint64_t* x = &keys[static_cast<size_t>(m) * words];
     uint64_t h = 0;
     for (int w = 0; w < words; ++w) h = Mix(h ^ x[w]);
+    return h;
+  };
+  // Group of each slot, open addressing; the table grows with the groups,
+  // so that few distinct strings keep it small.
+  size_t cap = 64;
+  std::vector<int> table(cap, -1);
+  for (int m = 0; m < n; ++m) {
+    const uint64_t* x = &keys[static_cast<size_t>(m) * words];
+    const uint64_t h = hash_of(m);
     for (size_t slot = static_cast<size_t>(h) & (cap - 1);; slot = (slot + 1) & (cap - 1)) {
       const int g = table[slot];
       if (g < 0) {
         table[slot] = static_cast<int>(groups.size());
         groups.push_back({m, 1});
+        hashes.push_back(h);
+        if (2 * groups.size() > cap) {
+          cap *= 4;
+          table.assign(cap, -1);
+          for (size_t k = 0; k < groups.size(); ++k) {
+            size_t at = static_cast<size_t>(hashes[k]) & (cap - 1);
+            while (table[at] >= 0) at = (at + 1) & (cap - 1);
+            table[at] = static_cast<int>(k);
+          }
+        }
         break;
       }
       const uint64_t* y = &keys[static_cast<size_t>(groups[static_cast<size_t>(g)].key) * words];

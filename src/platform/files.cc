@@ -138,11 +138,33 @@ class DiskFile : public File {
   DiskFile& operator=(const DiskFile&) = delete;
 
   long Read(void* buf, size_t n) override {
-    for (;;) {
-      ssize_t got = read(fd_, buf, n);
-      if (got >= 0) return static_cast<long>(got);
-      if (errno != EINTR) return -1;
+    if (!read_only_) return ReadSystem(buf, n);
+    // A file opened for reading is read in large blocks: small reads (lines,
+    // index blocks) cost no system call each.
+    auto p = static_cast<char*>(buf);
+    size_t done = 0;
+    while (done < n) {
+      if (rpos_ == rlen_) {
+        if (n - done >= kReadBlock) {
+          const long got = ReadSystem(p + done, n - done);
+          if (got < 0) return done > 0 ? static_cast<long>(done) : -1;
+          return static_cast<long>(done + static_cast<size_t>(got));
+        }
+        if (!rbuf_) rbuf_.reset(new char[kReadBlock]);
+        const long got = ReadSystem(rbuf_.get(), kReadBlock);
+        if (got <= 0) {
+          if (got < 0 && done == 0) return -1;
+          break;
+        }
+        rpos_ = 0;
+        rlen_ = static_cast<size_t>(got);
+      }
+      const size_t take = std::min(n - done, rlen_ - rpos_);
+      std::memcpy(p + done, rbuf_.get() + rpos_, take);
+      rpos_ += take;
+      done += take;
     }
+    return static_cast<long>(done);
   }
   long ReadAt(void* buf, size_t n, int64_t pos) override {
     if (pos < 0) return -1;
@@ -179,7 +201,10 @@ class DiskFile : public File {
     }
     return true;
   }
-  bool Seek(int64_t pos) override { return pos >= 0 && lseek(fd_, pos, SEEK_SET) == pos; }
+  bool Seek(int64_t pos) override {
+    rpos_ = rlen_ = 0;  // the block read ahead is no longer where reading goes on
+    return pos >= 0 && lseek(fd_, pos, SEEK_SET) == pos;
+  }
   int64_t Size() override {
     struct stat st;
     return fstat(fd_, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
@@ -199,6 +224,18 @@ class DiskFile : public File {
   }
 
  private:
+  /// Bytes read at once from a file opened for reading.
+  static constexpr size_t kReadBlock = 32 * 1024;
+
+  /// One read of the system at the file's position.
+  long ReadSystem(void* buf, size_t n) {
+    for (;;) {
+      ssize_t got = read(fd_, buf, n);
+      if (got >= 0) return static_cast<long>(got);
+      if (errno != EINTR) return -1;
+    }
+  }
+
   /// Maps a read-only file once, as large as it is now; without a mapping
   /// (an empty file, a device, no guard) reads go to the system.
   void Map() {
@@ -217,6 +254,8 @@ class DiskFile : public File {
   bool map_tried_ = false;
   const char* map_ = nullptr;
   size_t map_size_ = 0;
+  std::unique_ptr<char[]> rbuf_;  ///< block read ahead by Read (read-only files)
+  size_t rpos_ = 0, rlen_ = 0;    ///< next byte of it to hand out, bytes in it
 };
 
 }  // namespace
