@@ -293,41 +293,76 @@ void CollectPlain(PatternEnv& env) {
   struct Field {
     int start, len;
   };
+  // The fields as far as the string keeps them.
   std::vector<Field> fields;
   int total = 0;
-  for (int k = 1; k <= cp.VarAkt; ++k) {
+  int low = 1, reach = 0;  // first and last column they take
+  for (int k = 1; k <= cp.VarAkt && total < MusMux; ++k) {
     const Variable& v = d.var[ItemSlot(d, cp, k)];
-    fields.push_back({v.start, v.len});
-    total += v.len;
+    const int take = std::min<int>(v.len, MusMux - total);
+    if (take <= 0) continue;
+    fields.push_back({v.start, take});
+    total += take;
+    low = std::min<int>(low, v.start);
+    reach = std::max(reach, v.start + take - 1);
   }
-  const int len = std::min(total, MusMux);
+  const int len = total;
   const int words = std::max(1, (len + 7) / 8);
+  const int pad = len > 0 && len < 8 ? 8 * (8 - len) : 0;  // code 0 behind a one-word string
+  const Field* const fields_begin = fields.data();
+  const Field* const fields_end = fields_begin + fields.size();
   const int first = std::max(0, env.call.start_line - 1);
   const int last = std::min<int>(d.EliMax, static_cast<int>(d.index.size())) - 1;
   // The words of each collected string, in case order.
   std::vector<uint64_t> keys(static_cast<size_t>(std::clamp(last - first + 1, 0, MusMax)) * words);
   char buf[MusMux + 8] = {};  // one string; code 0 behind it fills the last word
   int n = 0, read = 0;
-  for (int i = first; i <= last; ++i) {
-    const int32_t slot = d.index[static_cast<size_t>(i)];
-    if (slot == 0 || (slot < 0 && ps.EliSta != 0)) continue;
-    ++read;
-    const std::string_view text = CaseText(d, i);
-    if (n >= MusMax) {
-      env.io.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(2));
-      env.io.con.WriteLn();
-      continue;
+  // Walks the cases to collect and hands each one's text to store; past
+  // MusMax every case gets the overflow message instead.
+  auto walk = [&](auto&& store) {
+    for (int i = first; i <= last; ++i) {
+      const int32_t slot = d.index[static_cast<size_t>(i)];
+      if (slot == 0 || (slot < 0 && ps.EliSta != 0)) continue;
+      ++read;
+      const std::string_view text = CaseText(d, i);
+      if (n >= MusMax) {
+        env.io.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(2));
+        env.io.con.WriteLn();
+        continue;
+      }
+      store(text, &keys[static_cast<size_t>(n) * words]);
+      ps.AnzVgge = static_cast<int16_t>(++n);
     }
+  };
+  // The string cut into buf, then packed.
+  auto pack = [&](std::string_view text, uint64_t* key) {
     int at = 0;
-    for (const Field& f : fields) {
-      if (at >= len) break;
-      const int take = std::min(f.len, len - at);
-      CopyColumns(text, f.start, take, buf + at);
-      at += take;
+    for (const Field* f = fields_begin; f != fields_end; ++f) {
+      CopyColumns(text, f->start, f->len, buf + at);
+      at += f->len;
     }
-    uint64_t* key = &keys[static_cast<size_t>(n) * words];
     for (int w = 0; w < words; ++w) key[w] = BigEndianWord(buf + 8 * w);
-    ps.AnzVgge = static_cast<int16_t>(++n);
+  };
+  if (len == 1 && low >= 1) {
+    // One column: its character is the string.
+    const auto col = static_cast<size_t>(fields_begin->start - 1);
+    walk([&](std::string_view text, uint64_t* key) {
+      const unsigned char c = col < text.size() ? static_cast<unsigned char>(text[col]) : ' ';
+      *key = uint64_t{c} << 56;
+    });
+  } else if (words == 1 && low >= 1) {
+    // The common case: a string of one word, mostly all of it inside the text.
+    const auto need = static_cast<size_t>(reach);
+    walk([&](std::string_view text, uint64_t* key) {
+      if (text.size() < need) return pack(text, key);
+      uint64_t w = 0;
+      const auto* t = reinterpret_cast<const unsigned char*>(text.data()) - 1;
+      for (const Field* f = fields_begin; f != fields_end; ++f)
+        for (int c = 0; c < f->len; ++c) w = w << 8 | t[f->start + c];
+      *key = w << pad;
+    });
+  } else {
+    walk(pack);
   }
   ps.AnzVgge = static_cast<int16_t>(n);
   std::vector<StoreEntry>& st = ps.store;
@@ -346,6 +381,7 @@ void CollectPlain(PatternEnv& env) {
 
   // The distinct strings, each with its first case and its number of cases.
   struct Group {
+    uint64_t word;  // the string's first word
     int key, size;
   };
   std::vector<Group> groups;
@@ -356,18 +392,28 @@ void CollectPlain(PatternEnv& env) {
     for (int w = 0; w < words; ++w) h = Mix(h ^ x[w]);
     return h;
   };
-  // Group of each slot, open addressing; the table grows with the groups,
-  // so that few distinct strings keep it small.
+  if (len == 1) {
+    // One character: a count for each code, the codes in order.
+    int count[256] = {}, seen[256] = {};
+    for (int m = 0; m < n; ++m) {
+      const auto c = static_cast<size_t>(keys[static_cast<size_t>(m)] >> 56);
+      if (count[c]++ == 0) seen[c] = m;
+    }
+    for (size_t c = 0; c < 256; ++c)
+      if (count[c] > 0) groups.push_back({uint64_t{c} << 56, seen[c], count[c]});
+  }
+  // Else a group for each slot, open addressing; the table grows with the
+  // groups, so that few distinct strings keep it small.
   size_t cap = 64;
-  std::vector<int> table(cap, -1);
-  for (int m = 0; m < n; ++m) {
+  std::vector<int> table(len == 1 ? 0 : cap, -1);
+  for (int m = 0; m < n && len != 1; ++m) {
     const uint64_t* x = &keys[static_cast<size_t>(m) * words];
     const uint64_t h = hash_of(m);
     for (size_t slot = static_cast<size_t>(h) & (cap - 1);; slot = (slot + 1) & (cap - 1)) {
       const int g = table[slot];
       if (g < 0) {
         table[slot] = static_cast<int>(groups.size());
-        groups.push_back({m, 1});
+        groups.push_back({x[0], m, 1});
         hashes.push_back(h);
         if (2 * groups.size() > cap) {
           cap *= 4;
@@ -380,16 +426,19 @@ void CollectPlain(PatternEnv& env) {
         }
         break;
       }
-      const uint64_t* y = &keys[static_cast<size_t>(groups[static_cast<size_t>(g)].key) * words];
-      int w = 0;
-      while (w < words && x[w] == y[w]) ++w;
-      if (w == words) {
-        ++groups[static_cast<size_t>(g)].size;
-        break;
+      Group& grp = groups[static_cast<size_t>(g)];
+      if (grp.word == x[0]) {
+        const uint64_t* y = &keys[static_cast<size_t>(grp.key) * words];
+        int w = 1;
+        while (w < words && x[w] == y[w]) ++w;
+        if (w == words) {
+          ++grp.size;
+          break;
+        }
       }
     }
   }
-  std::sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
+  if (len != 1) std::sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
     const uint64_t* x = &keys[static_cast<size_t>(a.key) * words];
     const uint64_t* y = &keys[static_cast<size_t>(b.key) * words];
     int w = 0;

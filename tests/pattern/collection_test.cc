@@ -45,9 +45,10 @@ Trial RandomTrial(std::mt19937& rng) {
     s.states.push_back(st == 0 ? 0 : st == 1 ? -1 : 1);
   }
   for (int k = 1; k <= 6; ++k) s.vars.push_back({"V" + std::to_string(k), pick(1, 16), pick(1, 6)});
-  const char* patterns[] = {"V1",          "V1,V2",    "V1/V2",           "V1:V2/V3",
-                            "V1,V2,V3/V4,V5,V6", "V2:V1", "V3,200-202/V1", "V1,1-40/V2"};
-  s.pattern = patterns[pick(0, 7)];
+  const char* patterns[] = {"V1",       "V1,V2", "V1/V2",         "V1:V2/V3",   "V1,V2,V3/V4,V5,V6",
+                            "V2:V1",    "5",     "14",            "3:V1",       "V3,200-202/V1",
+                            "V1,1-40/V2"};
+  s.pattern = patterns[pick(0, 10)];
   s.sta = static_cast<int8_t>(pick(0, 1) ? -1 : 0);
   s.von = static_cast<int16_t>(pick(0, 4));
   s.trace = pick(0, 3) == 0;
@@ -73,7 +74,7 @@ bool Prepare(Harness& h, const Trial& s) {
 TEST(Collection, AgreesWithCaseLoopSortAndMerge) {
   std::mt19937 rng(20261222);
   int compared = 0;
-  for (int round = 0; round < 80; ++round) {
+  for (int round = 0; round < 120; ++round) {
     const Trial s = RandomTrial(rng);
     SCOPED_TRACE("round " + std::to_string(round) + ": " + s.pattern);
     Harness got, want;
@@ -99,7 +100,7 @@ TEST(Collection, AgreesWithCaseLoopSortAndMerge) {
     }
     EXPECT_EQ(got.Screen(), want.Screen());
   }
-  EXPECT_GT(compared, 60);
+  EXPECT_GT(compared, 100);
 }
 
 }  // namespace
