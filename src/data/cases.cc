@@ -59,7 +59,7 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   // overflow check comes first: the index never holds more than MusMax lines.
   auto end_line = [&](int64_t end, bool terminated) {
     d.index.push_back(static_cast<int32_t>(line_start));
-    d.line_end.push_back(terminated ? end : -end);
+    d.line_end.push_back(static_cast<int32_t>(terminated ? end : -end));
     ++lines;
     d.longest = std::max<int>(d.longest, static_cast<int>(end - line_start));
     if (lines > MusMax) {

@@ -29,7 +29,7 @@ struct DataState {
   std::vector<int32_t> index;            ///< line index, entries 0..EliMax
   /// For each indexed line: the position (1-based) of the byte after its
   /// text, where its line end stands; negative when no line end follows.
-  std::vector<int64_t> line_end;
+  std::vector<int32_t> line_end;
   int EliMax = MusMax;                   ///< lines indexed
   int longest = 0;                       ///< longest line without its end
   int record_len = 0;                    ///< bytes read per case: longest + 2

@@ -313,12 +313,17 @@ void CollectPlain(PatternEnv& env) {
   const Field* const fields_end = fields_begin + fields.size();
   const int first = std::max(0, env.call.start_line - 1);
   const int last = std::min<int>(d.EliMax, static_cast<int>(d.index.size())) - 1;
-  // The words of each collected string, in case order.
-  std::vector<uint64_t> keys(static_cast<size_t>(std::clamp(last - first + 1, 0, MusMax)) * words);
+  const bool one_column = len == 1 && low >= 1;
+  // The words of each collected string, in case order (one column needs
+  // only its counts).
+  std::vector<uint64_t> keys(
+      one_column ? 0 : static_cast<size_t>(std::clamp(last - first + 1, 0, MusMax)) * words);
+  int count[256] = {}, seen[256] = {};  // one column: cases and first case of each code
   char buf[MusMux + 8] = {};  // one string; code 0 behind it fills the last word
+  uint64_t von = 0;           // one column: the string of entry MusVon
   int n = 0, read = 0;
-  // Walks the cases to collect and hands each one's text to store; past
-  // MusMax every case gets the overflow message instead.
+  // Walks the cases to collect and hands each one's text and number (from
+  // 0) to store; past MusMax every case gets the overflow message instead.
   auto walk = [&](auto&& store) {
     for (int i = first; i <= last; ++i) {
       const int32_t slot = d.index[static_cast<size_t>(i)];
@@ -330,121 +335,115 @@ void CollectPlain(PatternEnv& env) {
         env.io.con.WriteLn();
         continue;
       }
-      store(text, &keys[static_cast<size_t>(n) * words]);
+      store(text, n);
       ps.AnzVgge = static_cast<int16_t>(++n);
     }
   };
   // The string cut into buf, then packed.
-  auto pack = [&](std::string_view text, uint64_t* key) {
+  auto pack = [&](std::string_view text, int m) {
     int at = 0;
     for (const Field* f = fields_begin; f != fields_end; ++f) {
       CopyColumns(text, f->start, f->len, buf + at);
       at += f->len;
     }
+    uint64_t* key = &keys[static_cast<size_t>(m) * words];
     for (int w = 0; w < words; ++w) key[w] = BigEndianWord(buf + 8 * w);
   };
-  if (len == 1 && low >= 1) {
-    // One column: its character is the string.
+  if (one_column) {
+    // Its character is the string.
     const auto col = static_cast<size_t>(fields_begin->start - 1);
-    walk([&](std::string_view text, uint64_t* key) {
-      const unsigned char c = col < text.size() ? static_cast<unsigned char>(text[col]) : ' ';
-      *key = uint64_t{c} << 56;
+    walk([&](std::string_view text, int m) {
+      const auto c = col < text.size() ? static_cast<unsigned char>(text[col]) : uint8_t{' '};
+      if (count[c]++ == 0) seen[c] = m;
+      if (m + 1 == ps.MusVon) von = uint64_t{c} << 56;
     });
   } else if (words == 1 && low >= 1) {
-    // The common case: a string of one word, mostly all of it inside the text.
+    // A string of one word, mostly all of it inside the text.
     const auto need = static_cast<size_t>(reach);
-    walk([&](std::string_view text, uint64_t* key) {
-      if (text.size() < need) return pack(text, key);
+    walk([&](std::string_view text, int m) {
+      if (text.size() < need) return pack(text, m);
       uint64_t w = 0;
       const auto* t = reinterpret_cast<const unsigned char*>(text.data()) - 1;
       for (const Field* f = fields_begin; f != fields_end; ++f)
         for (int c = 0; c < f->len; ++c) w = w << 8 | t[f->start + c];
-      *key = w << pad;
+      keys[static_cast<size_t>(m)] = w << pad;
     });
   } else {
     walk(pack);
   }
   ps.AnzVgge = static_cast<int16_t>(n);
   std::vector<StoreEntry>& st = ps.store;
-  auto string_of = [&](int m, char* out) {
-    for (int c = 0; c < len; ++c)
-      out[c] = static_cast<char>(keys[static_cast<size_t>(m) * words + c / 8] >> (8 * (7 - c % 8)));
+  // The string of the words at x.
+  auto string_of = [&](const uint64_t* x, char* out) {
+    for (int c = 0; c < len; ++c) out[c] = static_cast<char>(x[c / 8] >> (8 * (7 - c % 8)));
   };
   // The pattern line shows the third variable's value of entry MusVon as
   // it stands after the loop, unsorted.
   if (cp.DriVarCount > 0 && ps.MusVon >= 1 && ps.MusVon <= n) {
-    string_of(ps.MusVon - 1, buf);
+    string_of(one_column ? &von : &keys[static_cast<size_t>(ps.MusVon - 1) * words], buf);
     SetEntry(st[ps.MusVon], buf, len, 1);
   }
   ReportCollected(env, read);
   if (n == 0) return;
 
-  // The distinct strings, each with its first case and its number of cases.
+  // The distinct strings, each with its first word, its first case and its
+  // number of cases, in order.
   struct Group {
-    uint64_t word;  // the string's first word
+    uint64_t word;
     int key, size;
   };
   std::vector<Group> groups;
-  std::vector<uint64_t> hashes;  // of each group
-  auto hash_of = [&](int m) {
-    const uint64_t* x = &keys[static_cast<size_t>(m) * words];
-    uint64_t h = 0;
-    for (int w = 0; w < words; ++w) h = Mix(h ^ x[w]);
-    return h;
-  };
-  if (len == 1) {
-    // One character: a count for each code, the codes in order.
-    int count[256] = {}, seen[256] = {};
-    for (int m = 0; m < n; ++m) {
-      const auto c = static_cast<size_t>(keys[static_cast<size_t>(m)] >> 56);
-      if (count[c]++ == 0) seen[c] = m;
-    }
+  if (one_column) {
     for (size_t c = 0; c < 256; ++c)
       if (count[c] > 0) groups.push_back({uint64_t{c} << 56, seen[c], count[c]});
-  }
-  // Else a group for each slot, open addressing; the table grows with the
-  // groups, so that few distinct strings keep it small.
-  size_t cap = 64;
-  std::vector<int> table(len == 1 ? 0 : cap, -1);
-  for (int m = 0; m < n && len != 1; ++m) {
-    const uint64_t* x = &keys[static_cast<size_t>(m) * words];
-    const uint64_t h = hash_of(m);
-    for (size_t slot = static_cast<size_t>(h) & (cap - 1);; slot = (slot + 1) & (cap - 1)) {
-      const int g = table[slot];
-      if (g < 0) {
-        table[slot] = static_cast<int>(groups.size());
-        groups.push_back({x[0], m, 1});
-        hashes.push_back(h);
-        if (2 * groups.size() > cap) {
-          cap *= 4;
-          table.assign(cap, -1);
-          for (size_t k = 0; k < groups.size(); ++k) {
-            size_t at = static_cast<size_t>(hashes[k]) & (cap - 1);
-            while (table[at] >= 0) at = (at + 1) & (cap - 1);
-            table[at] = static_cast<int>(k);
+  } else {
+    std::vector<uint64_t> hashes;  // of each group
+    // A group for each slot, open addressing; the table grows with the
+    // groups, so that few distinct strings keep it small.
+    size_t cap = 64;
+    std::vector<int> table(cap, -1);
+    for (int m = 0; m < n; ++m) {
+      const uint64_t* x = &keys[static_cast<size_t>(m) * words];
+      uint64_t h = 0;
+      for (int w = 0; w < words; ++w) h = Mix(h ^ x[w]);
+      for (size_t slot = static_cast<size_t>(h) & (cap - 1);; slot = (slot + 1) & (cap - 1)) {
+        const int g = table[slot];
+        if (g < 0) {
+          table[slot] = static_cast<int>(groups.size());
+          groups.push_back({x[0], m, 1});
+          hashes.push_back(h);
+          if (2 * groups.size() > cap) {
+            cap *= 4;
+            table.assign(cap, -1);
+            for (size_t k = 0; k < groups.size(); ++k) {
+              size_t at = static_cast<size_t>(hashes[k]) & (cap - 1);
+              while (table[at] >= 0) at = (at + 1) & (cap - 1);
+              table[at] = static_cast<int>(k);
+            }
           }
-        }
-        break;
-      }
-      Group& grp = groups[static_cast<size_t>(g)];
-      if (grp.word == x[0]) {
-        const uint64_t* y = &keys[static_cast<size_t>(grp.key) * words];
-        int w = 1;
-        while (w < words && x[w] == y[w]) ++w;
-        if (w == words) {
-          ++grp.size;
           break;
+        }
+        Group& grp = groups[static_cast<size_t>(g)];
+        if (grp.word == x[0]) {
+          const uint64_t* y = &keys[static_cast<size_t>(grp.key) * words];
+          int w = 1;
+          while (w < words && x[w] == y[w]) ++w;
+          if (w == words) {
+            ++grp.size;
+            break;
+          }
         }
       }
     }
+    std::sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
+      if (a.word != b.word) return a.word < b.word;
+      const uint64_t* x = &keys[static_cast<size_t>(a.key) * words];
+      const uint64_t* y = &keys[static_cast<size_t>(b.key) * words];
+      int w = 1;
+      while (w + 1 < words && x[w] == y[w]) ++w;
+      return w < words && x[w] < y[w];
+    });
   }
-  if (len != 1) std::sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
-    const uint64_t* x = &keys[static_cast<size_t>(a.key) * words];
-    const uint64_t* y = &keys[static_cast<size_t>(b.key) * words];
-    int w = 0;
-    while (w + 1 < words && x[w] == y[w]) ++w;
-    return x[w] < y[w];
-  });
 
   const int distinct = static_cast<int>(groups.size());
   st[0].s.assign(MusMux, '\0');
@@ -452,7 +451,7 @@ void CollectPlain(PatternEnv& env) {
   int at = 1;  // first place of the group's run in the sorted order
   for (int g = 0; g < distinct; ++g) {
     const Group& grp = groups[static_cast<size_t>(g)];
-    string_of(grp.key, buf);
+    string_of(words == 1 ? &grp.word : &keys[static_cast<size_t>(grp.key) * words], buf);
     SetEntry(st[g + 1], buf, len, static_cast<int16_t>(grp.size));
     for (int j = std::max(at, distinct + 2); j < at + grp.size; ++j) SetEntry(st[j], buf, len, 1);
     at += grp.size;

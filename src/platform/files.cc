@@ -139,37 +139,18 @@ class DiskFile : public File {
 
   long Read(void* buf, size_t n) override {
     if (!read_only_) return ReadSystem(buf, n);
-    // A file opened for reading is read in large blocks: small reads (lines,
-    // index blocks) cost no system call each.
-    auto p = static_cast<char*>(buf);
-    size_t done = 0;
-    while (done < n) {
-      if (rpos_ == rlen_) {
-        if (n - done >= kReadBlock) {
-          const long got = ReadSystem(p + done, n - done);
-          if (got < 0) return done > 0 ? static_cast<long>(done) : -1;
-          return static_cast<long>(done + static_cast<size_t>(got));
-        }
-        if (!rbuf_) rbuf_.reset(new char[kReadBlock]);
-        const long got = ReadSystem(rbuf_.get(), kReadBlock);
-        if (got <= 0) {
-          if (got < 0 && done == 0) return -1;
-          break;
-        }
-        rpos_ = 0;
-        rlen_ = static_cast<size_t>(got);
-      }
-      const size_t take = std::min(n - done, rlen_ - rpos_);
-      std::memcpy(p + done, rbuf_.get() + rpos_, take);
-      rpos_ += take;
-      done += take;
-    }
-    return static_cast<long>(done);
+    // A file opened for reading keeps its own position and is read like
+    // any read at an offset (through its mapping): small reads, lines and
+    // index blocks, cost no system call each.
+    const long got = ReadAt(buf, n, pos_);
+    if (got > 0) pos_ += got;
+    return got;
   }
   long ReadAt(void* buf, size_t n, int64_t pos) override {
     if (pos < 0) return -1;
     // A file opened for reading is read through a mapping of it: no system
-    // call per read.
+    // call per read. What lies beyond the mapping (the file grew) is read
+    // from the system.
     if (!map_tried_) Map();
     if (map_ && static_cast<uint64_t>(pos) < map_size_) {
       n = std::min(n, map_size_ - static_cast<size_t>(pos));
@@ -202,8 +183,9 @@ class DiskFile : public File {
     return true;
   }
   bool Seek(int64_t pos) override {
-    rpos_ = rlen_ = 0;  // the block read ahead is no longer where reading goes on
-    return pos >= 0 && lseek(fd_, pos, SEEK_SET) == pos;
+    if (pos < 0 || lseek(fd_, pos, SEEK_SET) != pos) return false;
+    pos_ = pos;
+    return true;
   }
   int64_t Size() override {
     struct stat st;
@@ -224,9 +206,6 @@ class DiskFile : public File {
   }
 
  private:
-  /// Bytes read at once from a file opened for reading.
-  static constexpr size_t kReadBlock = 32 * 1024;
-
   /// One read of the system at the file's position.
   long ReadSystem(void* buf, size_t n) {
     for (;;) {
@@ -254,8 +233,7 @@ class DiskFile : public File {
   bool map_tried_ = false;
   const char* map_ = nullptr;
   size_t map_size_ = 0;
-  std::unique_ptr<char[]> rbuf_;  ///< block read ahead by Read (read-only files)
-  size_t rpos_ = 0, rlen_ = 0;    ///< next byte of it to hand out, bytes in it
+  int64_t pos_ = 0;  ///< where Read goes on in a file opened for reading
 };
 
 }  // namespace
