@@ -45,11 +45,14 @@ inline std::string_view CaseText(DataState& d, int i) {
   // it was indexed.
   const auto k = static_cast<size_t>(i);
   if (i > d.current && k < d.line_end.size() && k < d.index.size()) {
-    const int64_t pos = d.index[k] < 0 ? -int64_t{d.index[k]} : int64_t{d.index[k]};
+    const int64_t x = d.index[k];
+    const int64_t pos = x < 0 ? -x : x;
     const int64_t end = d.line_end[k];
-    const int64_t text = end - pos;
-    const int64_t at = pos - 1 - d.ahead_from;
-    if (pos != 0 && end > 0 && text >= 0 && text <= CaseLen && at >= 0 && at + text + 1 <= d.ahead_len) {
+    // As unsigned numbers, so that one comparison also refuses a negative one.
+    const auto text = static_cast<uint64_t>(end - pos);
+    const auto at = static_cast<uint64_t>(pos - 1 - d.ahead_from);
+    const auto held = static_cast<uint64_t>(d.ahead_len);
+    if (pos != 0 && end > 0 && text <= CaseLen && at < held && text < held - at) {
       const char* src = d.ahead.get() + at;
       if (src[text] == '\r' || src[text] == '\n') {
         d.current = i;

@@ -269,7 +269,10 @@ inline uint64_t Mix(uint64_t z) {
 // Sets an entry to a pattern string and its count, in the entry's own
 // buffer when the length stays.
 inline void SetEntry(StoreEntry& e, const char* p, int len, int16_t count) {
-  if (e.s.size() == static_cast<size_t>(len)) {
+  const size_t size = e.s.size();
+  if (size == 1 && len == 1) {
+    e.s.data()[0] = p[0];
+  } else if (size == static_cast<size_t>(len)) {
     char* to = e.s.data();
     for (int c = 0; c < len; ++c) to[c] = p[c];  // a few characters: no call
   } else {
@@ -324,10 +327,12 @@ void CollectPlain(PatternEnv& env) {
   int n = 0, read = 0;
   // Walks the cases to collect and hands each one's text and number (from
   // 0) to store; past MusMax every case gets the overflow message instead.
+  const bool all_cases = ps.EliSta == 0;
+  const int von_at = ps.MusVon;
   auto walk = [&](auto&& store) {
     for (int i = first; i <= last; ++i) {
       const int32_t slot = d.index[static_cast<size_t>(i)];
-      if (slot == 0 || (slot < 0 && ps.EliSta != 0)) continue;
+      if (slot == 0 || (slot < 0 && !all_cases)) continue;
       ++read;
       const std::string_view text = CaseText(d, i);
       if (n >= MusMax) {
@@ -355,7 +360,7 @@ void CollectPlain(PatternEnv& env) {
     walk([&](std::string_view text, int m) {
       const auto c = col < text.size() ? static_cast<unsigned char>(text[col]) : uint8_t{' '};
       if (count[c]++ == 0) seen[c] = m;
-      if (m + 1 == ps.MusVon) von = uint64_t{c} << 56;
+      if (m + 1 == von_at) von = uint64_t{c} << 56;
     });
   } else if (words == 1 && low >= 1) {
     // A string of one word, mostly all of it inside the text.
