@@ -260,6 +260,10 @@ std::string DiskFileSystem::MapName(std::string_view name) {
     const char* prn = std::getenv("ZELORA_PRN");
     return prn && *prn ? std::string(prn) : std::string("ZELORA-Q.PRN");
   }
+  // A name that exists as written needs no matching: one look instead of
+  // one for each of its folders.
+  struct stat whole;
+  if (!s.empty() && s.find("//") == std::string::npos && lstat(s.c_str(), &whole) == 0) return s;
   std::string path;
   size_t i = 0;
   if (!s.empty() && s[0] == '/') {

@@ -77,6 +77,12 @@ TEST_F(DiskTest, NamesMatchIgnoringCaseWithEitherSeparatorAndDrive) {
     EXPECT_EQ(ReadAll(*f), c.content);
     EXPECT_TRUE(disk_.Exists(c.name));
   }
+  // The path a name stands for: as written when it exists so, separators
+  // single, each missing component matched.
+  EXPECT_EQ(DiskFileSystem::MapName("Daten\\Umfrage.Txt"), "Daten/Umfrage.Txt");
+  EXPECT_EQ(DiskFileSystem::MapName("Daten//Umfrage.Txt"), "Daten/Umfrage.Txt");
+  EXPECT_EQ(DiskFileSystem::MapName("./DATEN/../Daten/UMFRAGE.TXT"), "./Daten/../Daten/Umfrage.Txt");
+  EXPECT_EQ(DiskFileSystem::MapName("daten/neu.zdp"), "Daten/neu.zdp");
   // An absolute name built from the current directory is matched too.
   EXPECT_TRUE(disk_.Exists(disk_.CurrentDir() + "DATEN\\umfrage.TXT"));
   EXPECT_EQ(disk_.CurrentDir(), fs::current_path().string() + "/");
