@@ -80,7 +80,7 @@ int IoCodeOf(int err, const std::string& path, bool creating) {
 /// An open POSIX file.
 // A read of a mapped file that shrank after it was mapped faults with
 // SIGBUS. The copy out of the mapping runs under a guard: such a fault ends
-// the copy instead of the program, and the read reports nothing read.
+// the copy instead of the program, and the read asks the system instead.
 // Volatile: the handler must see the guard set around the copy, which the
 // compiler would otherwise take for dead stores.
 thread_local sigjmp_buf* volatile t_bus_guard = nullptr;
@@ -140,9 +140,11 @@ class DiskFile : public File {
   long Read(void* buf, size_t n) override {
     if (!read_only_) return ReadSystem(buf, n);
     // A file opened for reading keeps its own position and is read like
-    // any read at an offset (through its mapping): small reads, lines and
-    // index blocks, cost no system call each.
-    const long got = ReadAt(buf, n, pos_);
+    // any read at an offset, through its mapping: small reads, lines and
+    // index blocks, cost no system call each. A file without a mapping (a
+    // device, a pipe) is read as it comes.
+    if (!map_tried_) Map();
+    const long got = map_ ? ReadAt(buf, n, pos_) : ReadSystem(buf, n);
     if (got > 0) pos_ += got;
     return got;
   }
@@ -153,8 +155,9 @@ class DiskFile : public File {
     // from the system.
     if (!map_tried_) Map();
     if (map_ && static_cast<uint64_t>(pos) < map_size_) {
-      n = std::min(n, map_size_ - static_cast<size_t>(pos));
-      return GuardedCopy(buf, map_ + pos, n) ? static_cast<long>(n) : 0;
+      const size_t take = std::min(n, map_size_ - static_cast<size_t>(pos));
+      if (GuardedCopy(buf, map_ + pos, take)) return static_cast<long>(take);
+      // The file shrank under the mapping: the system tells what is left.
     }
     auto p = static_cast<char*>(buf);
     size_t done = 0;

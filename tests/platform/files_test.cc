@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace zq {
 namespace {
@@ -194,6 +196,24 @@ TEST_F(DiskTest, ReadsInAnySizeAndAfterSeeksGiveTheFile) {
   std::string at(10, '\0');
   EXPECT_EQ(f->ReadAt(at.data(), at.size(), 70000), 10);
   EXPECT_EQ(at, bytes.substr(70000, 10));
+}
+
+// A file without a mapping (here a pipe) is read as it comes.
+TEST_F(DiskTest, APipeIsReadAsItComes) {
+  ASSERT_EQ(mkfifo("PIPE.DAT", 0600), 0);
+  std::thread writer([] { std::ofstream("PIPE.DAT", std::ios::binary) << "eins\r\nzwei\r\n"; });
+  int io;
+  auto f = disk_.Open("pipe.dat", OpenMode::kRead, &io);
+  std::vector<std::string> lines;
+  bool failed = true;
+  if (f) {
+    LineReader in(*f);
+    for (std::string line; in.ReadLine(&line);) lines.push_back(line);
+    failed = in.failed();
+  }
+  writer.join();
+  EXPECT_EQ(lines, (std::vector<std::string>{"eins", "zwei"}));
+  EXPECT_FALSE(failed);
 }
 
 TEST_F(DiskTest, PrinterFileIsAlwaysAppended) {
