@@ -3,6 +3,7 @@
 #include "data/cases.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -87,7 +88,13 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
         // clear in x).
         for (uint64_t x; k + 8 <= got; k += 8) {
           std::memcpy(&x, block.data() + k, sizeof x);
-          if (((x - 0x1B1B1B1B1B1B1B1Bull) & ~x & 0x8080808080808080ull) != 0) break;
+          const uint64_t low = (x - 0x1B1B1B1B1B1B1B1Bull) & ~x & 0x8080808080808080ull;
+          if (low != 0) {
+            // The first byte marked is a control code (a borrow only marks
+            // bytes after it); on a little-endian machine it is the lowest.
+            if constexpr (std::endian::native == std::endian::little) k += std::countr_zero(low) / 8;
+            break;
+          }
         }
         while (k < got && block[k] != kCR && block[k] != kLF && block[k] != kCtrlZ) ++k;
         pos += k - j;
