@@ -620,6 +620,11 @@ bool LineReader::ReadLine(std::string* line) {
   if (Eof()) return false;
   line->clear();
   for (;;) {
+    // The bytes up to a line end or a Ctrl-Z in one piece.
+    long k = pos_;
+    while (k < len_ && buf_[k] != '\r' && buf_[k] != '\n' && buf_[k] != '\x1A') ++k;
+    line->append(buf_ + pos_, static_cast<size_t>(k - pos_));
+    pos_ = k;
     int c = Peek();
     if (c < 0 || c == 0x1A) break;
     Get();
