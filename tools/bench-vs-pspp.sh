@@ -63,7 +63,7 @@ EOF
 # rounds of one run each, in turn, so that a drift of the machine's speed
 # meets both alike. Prints each side's median, minimum and maximum wall
 # time in seconds.
-rounds=11
+rounds=21
 side_by_side() {
   local a=() b=() t0 t1
   "$1" >/dev/null 2>&1
@@ -112,6 +112,7 @@ span() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f-%.1f ms", a * 1000, b * 1
 echo "ten tables, 3113 cases: zelora-q-ext $(ms "$zq_ten"), pspp $(ms "$ps_ten"), ratio $(ratio "$zq_ten" "$ps_ten") (goal <= 0.1)"
 echo "one table,  3113 cases: zelora-q-ext $(ms "$zq_one"), pspp $(ms "$ps_one"), ratio $(ratio "$zq_one" "$ps_one") (goal <= 0.2)"
 echo "  medians of $rounds rounds side by side; spread: ten zelora-q-ext $(span "$zq_ten_min" "$zq_ten_max"), pspp $(span "$ps_ten_min" "$ps_ten_max"); one zelora-q-ext $(span "$zq_one_min" "$zq_one_max"), pspp $(span "$ps_one_min" "$ps_one_max")"
+echo "  fastest runs: ratio ten $(ratio "$zq_ten_min" "$ps_ten_min"), one $(ratio "$zq_one_min" "$ps_one_min") (a wide spread: a busy machine; $(nproc) processors, load $(cut -d' ' -f1 /proc/loadavg))"
 echo "peak RSS of the ten-table session: ${rss} KiB (goal < 4096)"
 if [ -x "$build/pattern_ext_test" ]; then
   (cd "$root" && "$build/pattern_ext_test" --gtest_filter='*Bench*' 2>/dev/null) |
