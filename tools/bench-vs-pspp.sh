@@ -58,20 +58,32 @@ EOF
 # The shell's own clock; bash 5 has it.
 [ -n "${EPOCHREALTIME:-}" ] || { echo "needs bash 5 (EPOCHREALTIME)" >&2; exit 1; }
 
-# Median of seven wall-clock runs of a command, in seconds (after one run
-# that is not counted; the list file made by the first run stays, as it
-# does for a user).
-median() {
-  local t=()
-  "$@" >/dev/null 2>&1
-  for _ in 1 2 3 4 5 6 7; do
-    local t0 t1
+# The two commands side by side: one run of each that is not counted (the
+# list file made by the first run stays, as it does for a user), then
+# rounds of one run each, in turn, so that a drift of the machine's speed
+# meets both alike. Prints each side's median, minimum and maximum wall
+# time in seconds.
+rounds=21
+side_by_side() {
+  local a=() b=() t0 t1
+  "$1" >/dev/null 2>&1
+  "$2" >/dev/null 2>&1
+  for _ in $(seq 1 "$rounds"); do
     t0=$EPOCHREALTIME  # no process of its own, unlike date
-    "$@" >/dev/null 2>&1
+    "$1" >/dev/null 2>&1
     t1=$EPOCHREALTIME
-    t+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.5f", b - a }')")
+    a+=("$t0 $t1")
+    t0=$EPOCHREALTIME
+    "$2" >/dev/null 2>&1
+    t1=$EPOCHREALTIME
+    b+=("$t0 $t1")
   done
-  printf '%s\n' "${t[@]}" | sort -g | sed -n 4p
+  for side in a b; do
+    local -n runs=$side
+    printf '%s\n' "${runs[@]}" | awk '{ printf "%.5f\n", $2 - $1 }' | sort -g |
+      awk '{ t[NR] = $1 } END { printf "%s %s %s ", t[int((NR + 1) / 2)], t[1], t[NR] }'
+  done
+  echo
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 ms() { awk -v a="$1" 'BEGIN { printf "%.1f ms", a * 1000 }'; }
@@ -89,19 +101,22 @@ tables=$(grep -ao 'AriMi=' BENCH.ZDP | wc -l)
 # Each side is one process started from this shell, the keys read from a file.
 run_ten() { "$zq" BENCH.DAT <ten.keys; }
 run_one() { "$zq" BENCH.DAT <one.keys; }
-zq_ten=$(median run_ten)
-ps_ten=$(median pspp ten.sps)
-zq_one=$(median run_one)
-ps_one=$(median pspp one.sps)
+ps_ten_run() { pspp ten.sps; }
+ps_one_run() { pspp one.sps; }
+read -r zq_ten zq_ten_min zq_ten_max ps_ten ps_ten_min ps_ten_max < <(side_by_side run_ten ps_ten_run)
+read -r zq_one zq_one_min zq_one_max ps_one ps_one_min ps_one_max < <(side_by_side run_one ps_one_run)
 
 rss=$( { /usr/bin/time -f '%M' "$zq" BENCH.DAT <ten.keys >/dev/null; } 2>&1 | tail -1)
 
+span() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f-%.1f ms", a * 1000, b * 1000 }'; }
 echo "ten tables, 3113 cases: zelora-q-ext $(ms "$zq_ten"), pspp $(ms "$ps_ten"), ratio $(ratio "$zq_ten" "$ps_ten") (goal <= 0.1)"
 echo "one table,  3113 cases: zelora-q-ext $(ms "$zq_one"), pspp $(ms "$ps_one"), ratio $(ratio "$zq_one" "$ps_one") (goal <= 0.2)"
+echo "  medians of $rounds rounds side by side; spread: ten zelora-q-ext $(span "$zq_ten_min" "$zq_ten_max"), pspp $(span "$ps_ten_min" "$ps_ten_max"); one zelora-q-ext $(span "$zq_one_min" "$zq_one_max"), pspp $(span "$ps_one_min" "$ps_one_max")"
+echo "  fastest runs: ratio ten $(ratio "$zq_ten_min" "$ps_ten_min"), one $(ratio "$zq_one_min" "$ps_one_min") (a wide spread: a busy machine; $(nproc) processors, load $(cut -d' ' -f1 /proc/loadavg))"
 echo "peak RSS of the ten-table session: ${rss} KiB (goal < 4096)"
 if [ -x "$build/pattern_ext_test" ]; then
   (cd "$root" && "$build/pattern_ext_test" --gtest_filter='*Bench*' 2>/dev/null) |
-    grep -E '^collection of|^  (case loop|sort|merge|total) ' | sed 's/^ */collection: /' || true
+    grep -E '^collection of|^  (case loop|sort|merge|total|collect) ' | sed 's/^ */collection: /' || true
 fi
 if [ -x "$build/platform_test" ]; then
   "$build/platform_test" --gtest_filter='RenderBench.*' 2>/dev/null | grep '\[bench\]' || true

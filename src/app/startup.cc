@@ -365,14 +365,18 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
 
   // The settings files of the current folder come first, so that users
   // keep their own beside their data; else those of the installation.
+  // Each place is looked at once; *missing tells whether either had it.
   const std::string dir = r.fs.CurrentDir();
-  auto settings_file = [&](const char* name) {
-    if (!FileMissing(r, dir + name) || c.install_dir.empty()) return dir + name;
+  auto settings_file = [&](const char* name, bool* missing) {
+    *missing = FileMissing(r, dir + name);
+    if (!*missing || c.install_dir.empty()) return dir + name;
     const std::string installed = c.install_dir + name;
-    return FileMissing(r, installed) ? dir + name : installed;
+    *missing = FileMissing(r, installed);
+    return *missing ? dir + name : installed;
   };
-  c.zsy_name = settings_file("ZELORA-Q.ZSY");
-  c.zsx_name = settings_file("ZELORA-Q.ZSX");
+  bool zsy_missing = false, zsx_missing = false;
+  c.zsy_name = settings_file("ZELORA-Q.ZSY", &zsy_missing);
+  c.zsx_name = settings_file("ZELORA-Q.ZSX", &zsx_missing);
   r.cs.out.settings_name = c.zsy_name;
   r.cs.trace = 0;
   r.pat.AnzVgge = -1;
@@ -385,8 +389,6 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   c.description_named = false;
 
   // Both settings files must be there.
-  bool zsy_missing = FileMissing(r, c.zsy_name);
-  bool zsx_missing = FileMissing(r, c.zsx_name);
   if (zsy_missing || zsx_missing) {
     r.con.Write(std::string(kMark) + "es fehlt Datei ");
     if (zsy_missing) r.con.Write(std::string(kMark) + c.zsy_name);

@@ -3,6 +3,7 @@
 #include "data/cases.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,10 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   if (!d.file) return {};
   if (!d.file->Seek(0)) ReadError(d);
   d.file_size = d.file->Size();
+  // Room for every line the index can take (a line holds at least its end).
+  const auto most = static_cast<size_t>(std::clamp<int64_t>(d.file_size + 2, 2, MusMax + 2));
+  d.index.reserve(most);
+  d.line_end.reserve(most);
   const long last_wanted = static_cast<long>(start_line) + line_count - 1;
   std::vector<char> block(PufMax);
   int64_t pos = 0;         // 1-based position of the byte looked at
@@ -55,7 +60,7 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   // overflow check comes first: the index never holds more than MusMax lines.
   auto end_line = [&](int64_t end, bool terminated) {
     d.index.push_back(static_cast<int32_t>(line_start));
-    d.line_end.push_back(terminated ? end : -end);
+    d.line_end.push_back(static_cast<int32_t>(terminated ? end : -end));
     ++lines;
     d.longest = std::max<int>(d.longest, static_cast<int>(end - line_start));
     if (lines > MusMax) {
@@ -78,6 +83,19 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
         // Between line ends only a Ctrl-Z matters: runs of other bytes are
         // passed over at once.
         long k = j;
+        // Eight bytes at a time while none of them is a control code up to
+        // Ctrl-Z (a byte below 0x1B: its high bit is set in x - 0x1B and
+        // clear in x).
+        for (uint64_t x; k + 8 <= got; k += 8) {
+          std::memcpy(&x, block.data() + k, sizeof x);
+          const uint64_t low = (x - 0x1B1B1B1B1B1B1B1Bull) & ~x & 0x8080808080808080ull;
+          if (low != 0) {
+            // The first byte marked is a control code (a borrow only marks
+            // bytes after it); on a little-endian machine it is the lowest.
+            if constexpr (std::endian::native == std::endian::little) k += std::countr_zero(low) / 8;
+            break;
+          }
+        }
         while (k < got && block[k] != kCR && block[k] != kLF && block[k] != kCtrlZ) ++k;
         pos += k - j;
         j = k;
@@ -133,7 +151,7 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   return {lines, false};
 }
 
-std::string_view CaseText(DataState& d, int i) {
+std::string_view CaseTextRead(DataState& d, int i) {
   // A pass over the cases goes forward through the file; a case at or
   // before the last one read starts a new pass, which reads the file anew.
   if (i <= d.current) d.ahead_len = 0;
@@ -157,9 +175,14 @@ std::string_view CaseText(DataState& d, int i) {
     const int64_t from = pos - 1;
     auto held = [&] { return from >= d.ahead_from && from + want <= d.ahead_from + d.ahead_len; };
     if (!held()) {
-      if (d.ahead.size() < static_cast<size_t>(std::max(kReadAhead, want)))
-        d.ahead.resize(static_cast<size_t>(std::max(kReadAhead, want)));
-      const long got = d.file->ReadAt(d.ahead.data(), d.ahead.size(), from);
+      // As much as the file holds from here, up to the read-ahead size; the
+      // room is not cleared first, the read fills what is used.
+      const int64_t size = std::max(want, std::min(kReadAhead, d.file_size - from));
+      if (d.ahead_size < size) {
+        d.ahead.reset(new char[static_cast<size_t>(size)]);
+        d.ahead_size = size;
+      }
+      const long got = d.file->ReadAt(d.ahead.get(), static_cast<size_t>(size), from);
       d.ahead_from = from;
       d.ahead_len = std::max<long>(got, 0);
       if (got < 0) ReadError(d);
@@ -167,7 +190,7 @@ std::string_view CaseText(DataState& d, int i) {
     const char* src = rec;
     long got = 0;
     if (held()) {
-      src = d.ahead.data() + (from - d.ahead_from);
+      src = d.ahead.get() + (from - d.ahead_from);
       got = static_cast<long>(want);
     } else {
       // Read ahead came back short (the file is shorter than indexed): this

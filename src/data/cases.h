@@ -1,13 +1,16 @@
 // Line index of the data file, reading one case, values and the case map.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "base/limits.h"
+#include "data/state.h"
 
 namespace zq {
 
 struct Io;
-struct DataState;
 
 /// Thrown when a seek or read of the data file or the data description
 /// fails: the data can no longer be trusted, so the run ends (the main loop
@@ -29,11 +32,36 @@ struct IndexResult {
 IndexResult IndexLines(DataState& d, int start_line, int line_count);
 /// Makes case i (0-based) the current case line, statements applied.
 void ReadCase(DataState& d, int i);
+/// CaseText for every case the bytes read ahead do not hold ready: reads,
+/// checks, or reports.
+std::string_view CaseTextRead(DataState& d, int i);
 /// The text of case i as read (without its line end, cut to the case
 /// line's 254 columns; empty for no case), with the same checks as
 /// ReadCase but no statements applied and no case line built; valid until
 /// the next read.
-std::string_view CaseText(DataState& d, int i);
+inline std::string_view CaseText(DataState& d, int i) {
+  // The common case here: the next case of a pass, a whole line no longer
+  // than the case line, held by the bytes read ahead and still ended where
+  // it was indexed.
+  const auto k = static_cast<size_t>(i);
+  if (i > d.current && k < d.line_end.size() && k < d.index.size()) {
+    const int64_t x = d.index[k];
+    const int64_t pos = x < 0 ? -x : x;
+    const int64_t end = d.line_end[k];
+    // As unsigned numbers, so that one comparison also refuses a negative one.
+    const auto text = static_cast<uint64_t>(end - pos);
+    const auto at = static_cast<uint64_t>(pos - 1 - d.ahead_from);
+    const auto held = static_cast<uint64_t>(d.ahead_len);
+    if (pos != 0 && end > 0 && text <= CaseLen && at < held && text < held - at) {
+      const char* src = d.ahead.get() + at;
+      if (src[text] == '\r' || src[text] == '\n') {
+        d.current = i;
+        return {src, static_cast<size_t>(text)};
+      }
+    }
+  }
+  return CaseTextRead(d, i);
+}
 /// True when a case read runs statements on it, so that only ReadCase
 /// gives its line.
 bool CasesTransformed(const DataState& d);

@@ -157,7 +157,11 @@ bool ListRecordWhole(std::string_view rec) {
 
 bool ListSizeDiffers(const ListState& s, const DataState& d) { return s.elimax != d.EliMax; }
 
-bool WriteListCount(ListState& s) {
+namespace {
+
+// Rewrites the count in the header and syncs it; with only_changed a whole
+// header that already holds the count (and was synced so) is left alone.
+bool RewriteListCount(ListState& s, bool only_changed) {
   if (!s.file) return false;
   std::string head(kListHeaderSize, ' ');
   long got = s.file->ReadAt(head.data(), head.size(), 0);
@@ -168,11 +172,19 @@ bool WriteListCount(ListState& s) {
     head.resize(kListHeaderSize - 1, ' ');
     head += '\xFF';
   }
+  const std::string before = head;
   SetListCount(head, s.count);
+  if (only_changed && got == kListHeaderSize && head == before && s.disk_count == s.count) return true;
   if (!WriteAt(*s.file, 0, head) || !s.file->Sync()) return false;
   s.disk_count = s.count;
   return true;
 }
+
+}  // namespace
+
+// At the end of a run the count has mostly not changed: no write, and no
+// wait for the medium then.
+bool WriteListCount(ListState& s) { return RewriteListCount(s, true); }
 
 ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string name,
                          const DataState& d) {
@@ -355,7 +367,7 @@ ListSaved SaveList(ListState& s, const DataState& d, std::string_view argument,
       // counting it before the record is written over.
       int keep = s.count;
       s.count = k - 1;
-      ok = WriteListCount(s);
+      ok = RewriteListCount(s, false);
       s.count = keep;
     }
     ok = ok && WriteAt(f, pos, rec) && f.Sync();
@@ -367,7 +379,7 @@ ListSaved SaveList(ListState& s, const DataState& d, std::string_view argument,
   s.count = std::max(s.count, k);
   s.next = s.count + 1;
   r.number = k;
-  if (!WriteListCount(s)) r.fault = ListFault::kIo;
+  if (!RewriteListCount(s, false)) r.fault = ListFault::kIo;
   return r;
 }
 

@@ -82,7 +82,8 @@ ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string n
 /// True when the records were made for another number of lines than this
 /// run's: then only the overview and going back work.
 bool ListSizeDiffers(const ListState& s, const DataState& d);
-/// Rewrites the count in the header (bytes 31-36) and syncs it.
+/// Rewrites the count in the header (bytes 31-36) and syncs it, as at the
+/// end of a run; a whole header that already holds it is not written again.
 bool WriteListCount(ListState& s);
 
 /// The 12-character name an action argument stands for: a whole number n is

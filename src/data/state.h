@@ -29,7 +29,7 @@ struct DataState {
   std::vector<int32_t> index;            ///< line index, entries 0..EliMax
   /// For each indexed line: the position (1-based) of the byte after its
   /// text, where its line end stands; negative when no line end follows.
-  std::vector<int64_t> line_end;
+  std::vector<int32_t> line_end;
   int EliMax = MusMax;                   ///< lines indexed
   int longest = 0;                       ///< longest line without its end
   int record_len = 0;                    ///< bytes read per case: longest + 2
@@ -43,7 +43,8 @@ struct DataState {
   /// wrote last); anyone else who writes into the line sets it to CaseLen.
   int line_used = CaseLen;
   std::vector<char> record;              ///< read buffer of one case record
-  std::vector<char> ahead;               ///< bytes of the data file read ahead for the cases
+  std::unique_ptr<char[]> ahead;         ///< bytes of the data file read ahead for the cases
+  int64_t ahead_size = 0;                ///< room in ahead
   int64_t ahead_from = 0;                ///< offset (0-based) of ahead[0]
   int64_t ahead_len = 0;                 ///< bytes of ahead that hold the file
   bool io_error = false;                 ///< a seek or read of the data file failed

@@ -4,6 +4,7 @@
 #include "pattern/store.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
@@ -216,6 +217,257 @@ bool SortAlikeGroups(std::vector<StoreEntry>& st, int first, int last, int q, in
   return true;
 }
 
+// The selection state before a case loop, at trace level 1 and above.
+void TraceLoop(PatternEnv& env) {
+  const PatternState& ps = env.pat;
+  if (env.io.cs.trace <= 0) return;
+  env.io.con.WriteLn();
+  env.io.con.Write("(EliSit=" + IntStr(ps.EliSit) + ",EliMod=" + IntStr(ps.EliMod) +
+                   ",EliMem=" + IntStr(ps.EliMem) + ",EliSta=" + IntStr(ps.EliSta) + ") ");
+  env.io.con.WriteLn();
+}
+
+// The line after a collecting loop: cases read and available, the pattern.
+void ReportCollected(PatternEnv& env, int read) {
+  PatternState& ps = env.pat;
+  env.io.con.Write(IntStr(read) + " Vgge gelesen, " + IntStr(ps.AnzVgge) + " verfuegbar: ");
+  ShowCurrentPattern(env);
+  ps.MusZae = ps.AnzVgge;
+}
+
+// Writes len columns from column start of a case's text to out: the text's
+// characters, blanks outside it.
+inline void CopyColumns(std::string_view text, int start, int len, char* out) {
+  const int n = static_cast<int>(text.size());
+  if (start >= 1 && start + len - 1 <= n) {
+    const char* from = text.data() + start - 1;
+    for (int c = 0; c < len; ++c) out[c] = from[c];  // a few columns: no call
+    return;
+  }
+  for (int c = 0; c < len; ++c) {
+    const int col = start + c;
+    out[c] = col >= 1 && col <= n ? text[static_cast<size_t>(col - 1)] : ' ';
+  }
+}
+
+// Eight bytes as one word whose order is theirs on their character codes.
+inline uint64_t BigEndianWord(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+  return w;
+}
+
+// A word's bits spread over all of it (the finaliser of splitmix64), for
+// hashing keys that differ only in a few high bytes.
+inline uint64_t Mix(uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+// Sets an entry to a pattern string and its count, in the entry's own
+// buffer when the length stays.
+inline void SetEntry(StoreEntry& e, const char* p, int len, int16_t count) {
+  const size_t size = e.s.size();
+  if (size == 1 && len == 1) {
+    e.s.data()[0] = p[0];
+  } else if (size == static_cast<size_t>(len)) {
+    char* to = e.s.data();
+    for (int c = 0; c < len; ++c) to[c] = p[c];  // a few characters: no call
+  } else {
+    e.s.assign(p, static_cast<size_t>(len));
+  }
+  e.count = count;
+}
+
+// The collection without statements and repetitions, where every pattern
+// string has the same length: the strings are packed into words as they are
+// cut from the cases' text, the distinct ones found by hashing and sorted,
+// and the store written once, as the sort and the merge leave it: the
+// distinct patterns with their counts, the end mark, behind it the sorted
+// strings the merge passed over, and the second end mark behind the last
+// case. As after any collection the strings of equal keys are alike, so
+// this is the selection sort's order.
+void CollectPlain(PatternEnv& env) {
+  PatternState& ps = env.pat;
+  DataState& d = env.data;
+  const CompiledPattern& cp = ps.cp;
+  struct Field {
+    int start, len;
+  };
+  // The fields as far as the string keeps them.
+  std::vector<Field> fields;
+  int total = 0;
+  int low = 1, reach = 0;  // first and last column they take
+  for (int k = 1; k <= cp.VarAkt && total < MusMux; ++k) {
+    const Variable& v = d.var[ItemSlot(d, cp, k)];
+    const int take = std::min<int>(v.len, MusMux - total);
+    if (take <= 0) continue;
+    fields.push_back({v.start, take});
+    total += take;
+    low = std::min<int>(low, v.start);
+    reach = std::max(reach, v.start + take - 1);
+  }
+  const int len = total;
+  const int words = std::max(1, (len + 7) / 8);
+  const int pad = len > 0 && len < 8 ? 8 * (8 - len) : 0;  // code 0 behind a one-word string
+  const Field* const fields_begin = fields.data();
+  const Field* const fields_end = fields_begin + fields.size();
+  const int first = std::max(0, env.call.start_line - 1);
+  const int last = std::min<int>(d.EliMax, static_cast<int>(d.index.size())) - 1;
+  const bool one_column = len == 1 && low >= 1;
+  // The words of each collected string, in case order (one column needs
+  // only its counts).
+  std::vector<uint64_t> keys(
+      one_column ? 0 : static_cast<size_t>(std::clamp(last - first + 1, 0, MusMax)) * words);
+  int count[256] = {}, seen[256] = {};  // one column: cases and first case of each code
+  char buf[MusMux + 8] = {};  // one string; code 0 behind it fills the last word
+  uint64_t von = 0;           // one column: the string of entry MusVon
+  int n = 0, read = 0;
+  // Walks the cases to collect and hands each one's text and number (from
+  // 0) to store; past MusMax every case gets the overflow message instead.
+  const bool all_cases = ps.EliSta == 0;
+  const int von_at = ps.MusVon;
+  auto walk = [&](auto&& store) {
+    for (int i = first; i <= last; ++i) {
+      const int32_t slot = d.index[static_cast<size_t>(i)];
+      if (slot == 0 || (slot < 0 && !all_cases)) continue;
+      ++read;
+      const std::string_view text = CaseText(d, i);
+      if (n >= MusMax) {
+        env.io.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(2));
+        env.io.con.WriteLn();
+        continue;
+      }
+      store(text, n);
+      ps.AnzVgge = static_cast<int16_t>(++n);
+    }
+  };
+  // The string cut into buf, then packed.
+  auto pack = [&](std::string_view text, int m) {
+    int at = 0;
+    for (const Field* f = fields_begin; f != fields_end; ++f) {
+      CopyColumns(text, f->start, f->len, buf + at);
+      at += f->len;
+    }
+    uint64_t* key = &keys[static_cast<size_t>(m) * words];
+    for (int w = 0; w < words; ++w) key[w] = BigEndianWord(buf + 8 * w);
+  };
+  if (one_column) {
+    // Its character is the string.
+    const auto col = static_cast<size_t>(fields_begin->start - 1);
+    walk([&](std::string_view text, int m) {
+      const auto c = col < text.size() ? static_cast<unsigned char>(text[col]) : uint8_t{' '};
+      if (count[c]++ == 0) seen[c] = m;
+      if (m + 1 == von_at) von = uint64_t{c} << 56;
+    });
+  } else if (words == 1 && low >= 1) {
+    // A string of one word, mostly all of it inside the text.
+    const auto need = static_cast<size_t>(reach);
+    walk([&](std::string_view text, int m) {
+      if (text.size() < need) return pack(text, m);
+      uint64_t w = 0;
+      const auto* t = reinterpret_cast<const unsigned char*>(text.data()) - 1;
+      for (const Field* f = fields_begin; f != fields_end; ++f)
+        for (int c = 0; c < f->len; ++c) w = w << 8 | t[f->start + c];
+      keys[static_cast<size_t>(m)] = w << pad;
+    });
+  } else {
+    walk(pack);
+  }
+  ps.AnzVgge = static_cast<int16_t>(n);
+  std::vector<StoreEntry>& st = ps.store;
+  // The string of the words at x.
+  auto string_of = [&](const uint64_t* x, char* out) {
+    for (int c = 0; c < len; ++c) out[c] = static_cast<char>(x[c / 8] >> (8 * (7 - c % 8)));
+  };
+  // The pattern line shows the third variable's value of entry MusVon as
+  // it stands after the loop, unsorted.
+  if (cp.DriVarCount > 0 && ps.MusVon >= 1 && ps.MusVon <= n) {
+    string_of(one_column ? &von : &keys[static_cast<size_t>(ps.MusVon - 1) * words], buf);
+    SetEntry(st[ps.MusVon], buf, len, 1);
+  }
+  ReportCollected(env, read);
+  if (n == 0) return;
+
+  // The distinct strings, each with its first word, its first case and its
+  // number of cases, in order.
+  struct Group {
+    uint64_t word;
+    int key, size;
+  };
+  std::vector<Group> groups;
+  if (one_column) {
+    for (size_t c = 0; c < 256; ++c)
+      if (count[c] > 0) groups.push_back({uint64_t{c} << 56, seen[c], count[c]});
+  } else {
+    std::vector<uint64_t> hashes;  // of each group
+    // A group for each slot, open addressing; the table grows with the
+    // groups, so that few distinct strings keep it small.
+    size_t cap = 64;
+    std::vector<int> table(cap, -1);
+    for (int m = 0; m < n; ++m) {
+      const uint64_t* x = &keys[static_cast<size_t>(m) * words];
+      uint64_t h = 0;
+      for (int w = 0; w < words; ++w) h = Mix(h ^ x[w]);
+      for (size_t slot = static_cast<size_t>(h) & (cap - 1);; slot = (slot + 1) & (cap - 1)) {
+        const int g = table[slot];
+        if (g < 0) {
+          table[slot] = static_cast<int>(groups.size());
+          groups.push_back({x[0], m, 1});
+          hashes.push_back(h);
+          if (2 * groups.size() > cap) {
+            cap *= 4;
+            table.assign(cap, -1);
+            for (size_t k = 0; k < groups.size(); ++k) {
+              size_t at = static_cast<size_t>(hashes[k]) & (cap - 1);
+              while (table[at] >= 0) at = (at + 1) & (cap - 1);
+              table[at] = static_cast<int>(k);
+            }
+          }
+          break;
+        }
+        Group& grp = groups[static_cast<size_t>(g)];
+        if (grp.word == x[0]) {
+          const uint64_t* y = &keys[static_cast<size_t>(grp.key) * words];
+          int w = 1;
+          while (w < words && x[w] == y[w]) ++w;
+          if (w == words) {
+            ++grp.size;
+            break;
+          }
+        }
+      }
+    }
+    std::sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
+      if (a.word != b.word) return a.word < b.word;
+      const uint64_t* x = &keys[static_cast<size_t>(a.key) * words];
+      const uint64_t* y = &keys[static_cast<size_t>(b.key) * words];
+      int w = 1;
+      while (w + 1 < words && x[w] == y[w]) ++w;
+      return w < words && x[w] < y[w];
+    });
+  }
+
+  const int distinct = static_cast<int>(groups.size());
+  st[0].s.assign(MusMux, '\0');
+  st[0].count = 0;
+  int at = 1;  // first place of the group's run in the sorted order
+  for (int g = 0; g < distinct; ++g) {
+    const Group& grp = groups[static_cast<size_t>(g)];
+    string_of(words == 1 ? &grp.word : &keys[static_cast<size_t>(grp.key) * words], buf);
+    SetEntry(st[g + 1], buf, len, static_cast<int16_t>(grp.size));
+    for (int j = std::max(at, distinct + 2); j < at + grp.size; ++j) SetEntry(st[j], buf, len, 1);
+    at += grp.size;
+  }
+  st[distinct + 1].s.assign(MusMux, '\xFF');
+  st[distinct + 1].count = 0;
+  st[n + 1].s.assign(MusMux, '\xFF');
+  st[n + 1].count = 0;
+  ps.MusZae = static_cast<int16_t>(distinct);
+}
+
 void PlaceSentinels(PatternState& ps) {
   ps.store[0].s.assign(MusMux, '\0');
   ps.store[0].count = 0;
@@ -242,12 +494,7 @@ std::string PatternString(const DataState& d, const CompiledPattern& cp) {
 
 int CaseLoop(PatternEnv& env, int start) {
   PatternState& ps = env.pat;
-  if (env.io.cs.trace > 0) {
-    env.io.con.WriteLn();
-    env.io.con.Write("(EliSit=" + IntStr(ps.EliSit) + ",EliMod=" + IntStr(ps.EliMod) +
-                ",EliMem=" + IntStr(ps.EliMem) + ",EliSta=" + IntStr(ps.EliSta) + ") ");
-    env.io.con.WriteLn();
-  }
+  TraceLoop(env);
   int n = start;
   int read = 0;
   const CompiledPattern& pcp = ps.cp;
@@ -300,9 +547,7 @@ int CaseLoop(PatternEnv& env, int start) {
   }
   if (start == 0) {
     ps.AnzVgge = static_cast<int16_t>(n);
-    env.io.con.Write(IntStr(read) + " Vgge gelesen, " + IntStr(ps.AnzVgge) + " verfuegbar: ");
-    ShowCurrentPattern(env);
-    ps.MusZae = ps.AnzVgge;
+    ReportCollected(env, read);
   }
   return n;
 }
@@ -312,6 +557,12 @@ int CollectStore(PatternEnv& env) {
   p.MusTop = MusMax;
   p.EliSit = 0;
   p.AnzVgge = 0;
+  const CompiledPattern& cp = p.cp;
+  if (cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] < 1 && !CasesTransformed(env.data)) {
+    TraceLoop(env);
+    CollectPlain(env);
+    return p.AnzVgge;
+  }
   CaseLoop(env, 0);
   if (p.AnzVgge == 0) return 0;
   SortStore(p.store, 1, p.AnzVgge, 1);

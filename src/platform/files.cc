@@ -80,7 +80,7 @@ int IoCodeOf(int err, const std::string& path, bool creating) {
 /// An open POSIX file.
 // A read of a mapped file that shrank after it was mapped faults with
 // SIGBUS. The copy out of the mapping runs under a guard: such a fault ends
-// the copy instead of the program, and the read reports nothing read.
+// the copy instead of the program, and the read asks the system instead.
 // Volatile: the handler must see the guard set around the copy, which the
 // compiler would otherwise take for dead stores.
 thread_local sigjmp_buf* volatile t_bus_guard = nullptr;
@@ -138,20 +138,26 @@ class DiskFile : public File {
   DiskFile& operator=(const DiskFile&) = delete;
 
   long Read(void* buf, size_t n) override {
-    for (;;) {
-      ssize_t got = read(fd_, buf, n);
-      if (got >= 0) return static_cast<long>(got);
-      if (errno != EINTR) return -1;
-    }
+    if (!read_only_) return ReadSystem(buf, n);
+    // A file opened for reading keeps its own position and is read like
+    // any read at an offset, through its mapping: small reads, lines and
+    // index blocks, cost no system call each. A file without a mapping (a
+    // device, a pipe) is read as it comes.
+    if (!map_tried_) Map();
+    const long got = map_ ? ReadAt(buf, n, pos_) : ReadSystem(buf, n);
+    if (got > 0) pos_ += got;
+    return got;
   }
   long ReadAt(void* buf, size_t n, int64_t pos) override {
     if (pos < 0) return -1;
     // A file opened for reading is read through a mapping of it: no system
-    // call per read.
+    // call per read. What lies beyond the mapping (the file grew) is read
+    // from the system.
     if (!map_tried_) Map();
     if (map_ && static_cast<uint64_t>(pos) < map_size_) {
-      n = std::min(n, map_size_ - static_cast<size_t>(pos));
-      return GuardedCopy(buf, map_ + pos, n) ? static_cast<long>(n) : 0;
+      const size_t take = std::min(n, map_size_ - static_cast<size_t>(pos));
+      if (GuardedCopy(buf, map_ + pos, take)) return static_cast<long>(take);
+      // The file shrank under the mapping: the system tells what is left.
     }
     auto p = static_cast<char*>(buf);
     size_t done = 0;
@@ -179,7 +185,11 @@ class DiskFile : public File {
     }
     return true;
   }
-  bool Seek(int64_t pos) override { return pos >= 0 && lseek(fd_, pos, SEEK_SET) == pos; }
+  bool Seek(int64_t pos) override {
+    if (pos < 0 || lseek(fd_, pos, SEEK_SET) != pos) return false;
+    pos_ = pos;
+    return true;
+  }
   int64_t Size() override {
     struct stat st;
     return fstat(fd_, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
@@ -199,6 +209,15 @@ class DiskFile : public File {
   }
 
  private:
+  /// One read of the system at the file's position.
+  long ReadSystem(void* buf, size_t n) {
+    for (;;) {
+      ssize_t got = read(fd_, buf, n);
+      if (got >= 0) return static_cast<long>(got);
+      if (errno != EINTR) return -1;
+    }
+  }
+
   /// Maps a read-only file once, as large as it is now; without a mapping
   /// (an empty file, a device, no guard) reads go to the system.
   void Map() {
@@ -217,6 +236,7 @@ class DiskFile : public File {
   bool map_tried_ = false;
   const char* map_ = nullptr;
   size_t map_size_ = 0;
+  int64_t pos_ = 0;  ///< where Read goes on in a file opened for reading
 };
 
 }  // namespace
@@ -243,6 +263,10 @@ std::string DiskFileSystem::MapName(std::string_view name) {
     const char* prn = std::getenv("ZELORA_PRN");
     return prn && *prn ? std::string(prn) : std::string("ZELORA-Q.PRN");
   }
+  // A name that exists as written needs no matching: one look instead of
+  // one for each of its folders.
+  struct stat whole;
+  if (!s.empty() && s.find("//") == std::string::npos && lstat(s.c_str(), &whole) == 0) return s;
   std::string path;
   size_t i = 0;
   if (!s.empty() && s[0] == '/') {
@@ -596,6 +620,11 @@ bool LineReader::ReadLine(std::string* line) {
   if (Eof()) return false;
   line->clear();
   for (;;) {
+    // The bytes up to a line end or a Ctrl-Z in one piece.
+    long k = pos_;
+    while (k < len_ && buf_[k] != '\r' && buf_[k] != '\n' && buf_[k] != '\x1A') ++k;
+    line->append(buf_ + pos_, static_cast<size_t>(k - pos_));
+    pos_ = k;
     int c = Peek();
     if (c < 0 || c == 0x1A) break;
     Get();

@@ -99,7 +99,12 @@ void Renderer::SetAttr(std::string& out, Attr a) {
 
 void Renderer::Put(std::string& out, const Cell& c, int col) {
   SetAttr(out, c.attr);
-  AppendUtf8(out, Cp437ToUnicode(c.ch));
+  // Printable ASCII is itself in both code pages.
+  if (c.ch >= 0x20 && c.ch < 0x7F) {
+    out += static_cast<char>(c.ch);
+  } else {
+    AppendUtf8(out, Cp437ToUnicode(c.ch));
+  }
   // Without automatic wrapping the cursor stays on the last column; whether
   // the terminal honoured that is not known, so the column is then unknown.
   cur_col_ = col >= term_cols_ ? 0 : col + 1;
@@ -111,6 +116,7 @@ std::string Renderer::Frame(const Screen& screen) {
   const int rows = std::min(screen.rows(), term_rows_);
   if (screen.rows() != shown_rows_) valid_ = false;
   if (!valid_) {
+    out.reserve(static_cast<size_t>(rows) * cols + 256);  // a whole screen, mostly one byte a cell
     out += "\x1b[0m\x1b[H\x1b[2J";
     attr_ = -1;
     cur_row_ = cur_col_ = 1;
@@ -122,10 +128,11 @@ std::string Renderer::Frame(const Screen& screen) {
   static_assert(std::has_unique_object_representations_v<Cell>);
   for (int r = 1; r <= rows; ++r) {
     // Most rows are as shown: one comparison of their bytes skips them.
-    if (valid_ && std::memcmp(screen.RowCells(r), &shown(r, 1), sizeof(Cell) * cols) == 0) continue;
+    const Cell* const row = screen.RowCells(r);  // row[c - 1]: the cell of column c
+    if (valid_ && std::memcmp(row, &shown(r, 1), sizeof(Cell) * cols) == 0) continue;
     int c = 1;
     while (c <= cols) {
-      if (valid_ && screen.At(r, c) == shown(r, c)) {
+      if (valid_ && row[c - 1] == shown(r, c)) {
         ++c;
         continue;
       }
@@ -133,23 +140,23 @@ std::string Renderer::Frame(const Screen& screen) {
       // Write the changed run; bridge a short gap of unchanged cells when
       // rewriting them costs fewer bytes than moving the cursor over them.
       while (c <= cols) {
-        const Cell& cell = screen.At(r, c);
+        const Cell& cell = row[c - 1];
         Put(out, cell, c);
         shown(r, c) = cell;
         ++c;
         if (!valid_) continue;
         int gap = 0, bytes = 0;
         bool same_attr = true;
-        while (c + gap <= cols && screen.At(r, c + gap) == shown(r, c + gap)) {
-          bytes += Utf8Length(screen.At(r, c + gap).ch);
-          same_attr = same_attr && screen.At(r, c + gap).attr == attr_;
+        while (c + gap <= cols && row[c + gap - 1] == shown(r, c + gap)) {
+          bytes += Utf8Length(row[c + gap - 1].ch);
+          same_attr = same_attr && row[c + gap - 1].attr == attr_;
           ++gap;
         }
         if (c + gap > cols) break;  // nothing more changes in this row
         if (gap == 0) continue;
         int move = 3 + (gap > 1) + (gap > 9);
         if (!same_attr || bytes >= move || cur_col_ == 0) break;
-        for (int i = 0; i < gap; ++i, ++c) Put(out, screen.At(r, c), c);
+        for (int i = 0; i < gap; ++i, ++c) Put(out, row[c - 1], c);
       }
     }
   }

@@ -2,6 +2,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zq {
 
@@ -52,14 +53,19 @@ int Screen::WhereX() const { return cx_ - wx1_ + 1; }
 int Screen::WhereY() const { return cy_ - wy1_ + 1; }
 
 void Screen::ClrScr() {
-  for (int y = wy1_; y <= wy2_; ++y)
-    for (int x = wx1_; x <= wx2_; ++x) CellAt(y, x) = Cell{' ', attr_};
+  // One blank row copied into each row: a clear comes with every page.
+  if (wx1_ <= wx2_) {
+    std::array<Cell, kCols> blank;
+    blank.fill(Cell{' ', attr_});
+    const int width = wx2_ - wx1_ + 1;
+    for (int y = wy1_; y <= wy2_; ++y) std::copy_n(blank.begin(), width, &CellAt(y, wx1_));
+  }
   cx_ = wx1_;
   cy_ = wy1_;
 }
 
 void Screen::ClrEol() {
-  for (int x = cx_; x <= wx2_; ++x) CellAt(cy_, x) = Cell{' ', attr_};
+  if (cx_ <= wx2_) std::fill(&CellAt(cy_, cx_), &CellAt(cy_, wx2_) + 1, Cell{' ', attr_});
 }
 
 void Screen::TextColor(int fg, bool blink) {

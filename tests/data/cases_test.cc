@@ -83,6 +83,36 @@ TEST(IndexLines, LineEnds) {
   }
 }
 
+// Line ends and a closing Ctrl-Z are found at any place of a run of text,
+// among bytes above 127 and control codes that are data.
+TEST(IndexLines, LineEndsAtAnyPlaceInLongText) {
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    for (int k = 0; k <= 20; ++k) {
+      SCOPED_TRACE(std::to_string(k) + (end == "\r\n" ? " CR LF" : end == "\n" ? " LF" : " CR"));
+      std::string first(static_cast<size_t>(k), 'a');
+      if (k > 2) first[static_cast<size_t>(k / 2)] = '\t';
+      if (k > 4) first[1] = '\xFF';
+      std::string second(static_cast<size_t>(k + 9), '\x1B');
+      second[static_cast<size_t>(k)] = '\x01';
+      const std::string last(static_cast<size_t>(k), 'z');
+      Harness h;
+      Open(h, first + end + second + end + last + "\x1A" + "rest");
+      const int32_t second_start = k + static_cast<int32_t>(end.size()) + 1;
+      const int32_t last_start = second_start + k + 9 + static_cast<int32_t>(end.size());
+      const int lines = k > 0 ? 3 : 2;  // an empty last line before the Ctrl-Z is no case
+      EXPECT_EQ(IndexLines(h.run.data, 1, 65000).lines, lines);
+      std::vector<int32_t> want{1, second_start, last_start};
+      if (k > 0) want.push_back(last_start + k);
+      EXPECT_EQ(h.run.data.index, want);
+      EXPECT_EQ(Case(h, 0), TrimmedCopy(first));
+      EXPECT_EQ(Case(h, 1), second);
+      if (k > 0) {
+        EXPECT_EQ(Case(h, 2), last);
+      }
+    }
+  }
+}
+
 TEST(IndexLines, LongestLineAndRecordLength) {
   Harness h;
   Open(h, "abc\r\nabcdefg\r\nab");

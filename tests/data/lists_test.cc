@@ -302,6 +302,26 @@ TEST(ListSave, WritesRecordThenCountInThatOrder) {
   EXPECT_EQ(l.s.next, 3);
 }
 
+TEST(ListCount, EndOfRunWritesOnlyAChangedCount) {
+  std::vector<std::string> log;
+  Lists l("+-", &log);
+  ASSERT_EQ(SaveList(l.s, l.d, "A", "").number, 1);
+  log.clear();
+  EXPECT_TRUE(WriteListCount(l.s));
+  EXPECT_TRUE(log.empty());  // the header holds the count: no write, no sync
+  ASSERT_EQ(GoBackLists(l.s, "").fault, ListFault::kOk);
+  EXPECT_TRUE(WriteListCount(l.s));
+  EXPECT_EQ(log, (std::vector<std::string>{"W0+128", "S"}));
+  EXPECT_EQ(l.Bytes().substr(30, 6), "     0");
+  // A cut header is made whole again even when its count field still holds the count.
+  std::string cut = l.Bytes().substr(0, 100);
+  l.fs.Put("T.ZSH", cut);
+  log.clear();
+  EXPECT_TRUE(WriteListCount(l.s));
+  EXPECT_EQ(log, (std::vector<std::string>{"W0+128", "S"}));
+  EXPECT_EQ(l.Bytes().size(), 128u);
+}
+
 // The list file after damage: what is reported, what is counted, and that
 // every counted list reads whole.
 TEST(ListOpen, DamagedFilesAreMended) {

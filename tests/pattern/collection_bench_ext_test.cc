@@ -1,6 +1,7 @@
 // Time of one collection in the extended edition: a full store of 3113
 // cases on disk with distinct patterns through the case loop, the sort and
-// the merge. Prints its figures; the reads per case are checked.
+// the merge, each step apart and the collection in one pass. Prints its
+// figures; the reads per case are checked.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -79,6 +80,22 @@ TEST(CollectionBench, DistinctPatternsOnDisk) {
     ASSERT_EQ(h.run.pat.store[j].count, 1);
     ASSERT_LT(h.run.pat.store[j - 1].s, h.run.pat.store[j].s);  // entry 0: the code-0 sentinel
   }
+  // The collection as the pattern prompt runs it (no statements, no
+  // repetitions): one pass that leaves the store as the three steps do.
+  std::vector<double> whole;
+  for (int run = 0; run < 5; ++run) {
+    file->reads = file->seeks = 0;
+    auto t0 = Clock::now();
+    ASSERT_EQ(CollectStore(h.run.penv), kCases);
+    whole.push_back(ms(Clock::now() - t0));
+    EXPECT_EQ(file->seeks, 0);
+    EXPECT_LE(file->reads, 1 + static_cast<int>(std::filesystem::file_size(path) / 65536));
+    ASSERT_EQ(h.run.pat.MusZae, kCases);
+  }
+  for (int j = 1; j <= kCases; ++j) {
+    ASSERT_EQ(h.run.pat.store[j].count, 1);
+    ASSERT_LT(h.run.pat.store[j - 1].s, h.run.pat.store[j].s);
+  }
   auto best = [](std::vector<double> v) { return *std::min_element(v.begin(), v.end()); };
   auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -89,6 +106,8 @@ TEST(CollectionBench, DistinctPatternsOnDisk) {
   std::printf("  sort      %8.2f / %8.2f\n", best(sort), median(sort));
   std::printf("  merge     %8.2f / %8.2f\n", best(merge), median(merge));
   std::printf("  total     %8.2f / %8.2f\n", best(total), median(total));
+  std::printf("  collect   %8.2f / %8.2f  (the three in one pass, as collected)\n", best(whole),
+              median(whole));
   RecordProperty("total_ms_median", std::to_string(median(total)));
   h.run.data.file.reset();
   std::filesystem::remove_all(dir);

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace zq {
 namespace {
@@ -77,6 +79,12 @@ TEST_F(DiskTest, NamesMatchIgnoringCaseWithEitherSeparatorAndDrive) {
     EXPECT_EQ(ReadAll(*f), c.content);
     EXPECT_TRUE(disk_.Exists(c.name));
   }
+  // The path a name stands for: as written when it exists so, separators
+  // single, each missing component matched.
+  EXPECT_EQ(DiskFileSystem::MapName("Daten\\Umfrage.Txt"), "Daten/Umfrage.Txt");
+  EXPECT_EQ(DiskFileSystem::MapName("Daten//Umfrage.Txt"), "Daten/Umfrage.Txt");
+  EXPECT_EQ(DiskFileSystem::MapName("./DATEN/../Daten/UMFRAGE.TXT"), "./Daten/../Daten/Umfrage.Txt");
+  EXPECT_EQ(DiskFileSystem::MapName("daten/neu.zdp"), "Daten/neu.zdp");
   // An absolute name built from the current directory is matched too.
   EXPECT_TRUE(disk_.Exists(disk_.CurrentDir() + "DATEN\\umfrage.TXT"));
   EXPECT_EQ(disk_.CurrentDir(), fs::current_path().string() + "/");
@@ -152,6 +160,60 @@ TEST_F(DiskTest, ModesRewriteAppendReadWriteAndSeek) {
   f = disk_.Open("p.ZDP", OpenMode::kRewrite, &io);
   ASSERT_TRUE(f);
   EXPECT_EQ(f->Size(), 0);
+}
+
+// Reads of a file opened for reading, in sizes small and large, across the
+// blocks read ahead, after seeks and at the end, give the file's bytes.
+TEST_F(DiskTest, ReadsInAnySizeAndAfterSeeksGiveTheFile) {
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += static_cast<char>('0' + (i * 7 + i / 251) % 75);
+  Create("BIG.DAT", bytes);
+  int io;
+  auto f = disk_.Open("BIG.DAT", OpenMode::kRead, &io);
+  ASSERT_TRUE(f);
+  std::string got;
+  const size_t sizes[] = {511, 1, 40000, 3, 32768, 7000};
+  for (size_t k = 0; got.size() < bytes.size(); ++k) {
+    std::string part(sizes[k % 6], '\0');
+    const long n = f->Read(part.data(), part.size());
+    ASSERT_GT(n, 0);
+    // Short only at the end of the file.
+    if (got.size() + part.size() <= bytes.size()) {
+      ASSERT_EQ(n, static_cast<long>(part.size()));
+    }
+    got += part.substr(0, static_cast<size_t>(n));
+  }
+  EXPECT_EQ(got, bytes);
+  char c = 0;
+  EXPECT_EQ(f->Read(&c, 1), 0);
+  for (int64_t pos : {int64_t{5}, int64_t{99999}, int64_t{32767}, int64_t{0}}) {
+    ASSERT_TRUE(f->Seek(pos));
+    std::string part(600, '\0');
+    const long n = f->Read(part.data(), part.size());
+    EXPECT_EQ(part.substr(0, static_cast<size_t>(n)), bytes.substr(static_cast<size_t>(pos), 600));
+  }
+  // Reads at an offset are not moved by what was read ahead.
+  std::string at(10, '\0');
+  EXPECT_EQ(f->ReadAt(at.data(), at.size(), 70000), 10);
+  EXPECT_EQ(at, bytes.substr(70000, 10));
+}
+
+// A file without a mapping (here a pipe) is read as it comes.
+TEST_F(DiskTest, APipeIsReadAsItComes) {
+  ASSERT_EQ(mkfifo("PIPE.DAT", 0600), 0);
+  std::thread writer([] { std::ofstream("PIPE.DAT", std::ios::binary) << "eins\r\nzwei\r\n"; });
+  int io;
+  auto f = disk_.Open("pipe.dat", OpenMode::kRead, &io);
+  std::vector<std::string> lines;
+  bool failed = true;
+  if (f) {
+    LineReader in(*f);
+    for (std::string line; in.ReadLine(&line);) lines.push_back(line);
+    failed = in.failed();
+  }
+  writer.join();
+  EXPECT_EQ(lines, (std::vector<std::string>{"eins", "zwei"}));
+  EXPECT_FALSE(failed);
 }
 
 TEST_F(DiskTest, PrinterFileIsAlwaysAppended) {
