@@ -91,7 +91,7 @@ ms() { awk -v a="$1" 'BEGIN { printf "%.1f ms", a * 1000 }'; }
 # A check that the keys give ten tables: the same session with each table
 # also sent to the protocol (the screen shows only its last picture when the
 # keys come faster than it is drawn).
-keys_check=$(printf 'x'; printf 'V1\rH\r'; for j in $(seq 2 10); do printf 'V%d\r\033H\r' "$j"; done)
+keys_check=$(printf 'x'; printf 'V1\rH\r'; for j in $(seq 2 10); do printf 'V%d\rH\r' "$j"; done)
 printf '%s' "$keys_check" >check.keys
 rm -f BENCH.ZSH BENCH.ZDP
 "$zq" BENCH.DAT <check.keys >/dev/null 2>&1
