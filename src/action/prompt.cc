@@ -68,7 +68,7 @@ class ActionLoop {
       if (key == kEditHelp) {
         // The help from the top of the screen, the table below it.
         io_.con.screen().ClrScr();
-        Help(io_, env_.help_file, "#ANWS.F1");
+        ShowHelpTopic(io_, "#ANWS.F1");
         top_ = kTableTopAfterHelp;
         row_ = kActionRowAfterHelp;
         DrawTable();
