@@ -6,6 +6,7 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "numeric/numeric.h"
 #include "numeric/realout.h"
 #include "pattern/compiler.h"
 
@@ -181,12 +182,7 @@ PairBlock PairOf(const std::vector<int16_t>& count, const Codes& cx, const Codes
     p.sxy += m * dx * dy;
     p.zsum += m * zx * zy;
   }
-  p.slope_yx = p.sxx != 0 ? p.sxy / p.sxx : 0;
-  p.icpt_yx = p.mean_y - p.slope_yx * p.mean_x;
-  p.slope_xy = p.syy != 0 ? p.sxy / p.syy : 0;
-  p.icpt_xy = p.mean_x - p.slope_xy * p.mean_y;
-  p.cov = p.sxy / p.n;
-  p.r = p.zsum / p.n;
+  CompleteRegression(p);
   return p;
 }
 

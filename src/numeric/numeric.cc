@@ -148,6 +148,10 @@ void PairCovariance(const std::vector<StoreEntry>& st, int from, int to, const C
     p.sxy += m * dx * dy;
     p.zsum += m * zx * zy;
   }
+  CompleteRegression(p);
+}
+
+void CompleteRegression(PairBlock& p) {
   p.slope_yx = p.sxx != 0 ? p.sxy / p.sxx : 0;
   p.icpt_yx = p.mean_y - p.slope_yx * p.mean_x;
   p.slope_xy = p.syy != 0 ? p.sxy / p.syy : 0;

@@ -28,6 +28,9 @@ void PairVariances(const std::vector<StoreEntry>& st, int from, int to, const Co
 /// Covariance, both regression lines and r; after PairVariances.
 void PairCovariance(const std::vector<StoreEntry>& st, int from, int to, const CompiledPattern& cp,
                     PairBlock& p);
+/// Both regression lines, the covariance and r from the sums of a pair
+/// block (sxx, syy, sxy, zsum, the means and n).
+void CompleteRegression(PairBlock& p);
 /// Writes the pair table of a finished pair block to the output channel,
 /// pausing every 20 screen rows; returns the key that ended it (13, 27 or
 /// the negative code of an extended key, which stops the table).
