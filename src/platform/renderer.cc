@@ -46,6 +46,11 @@ void Renderer::SetSize(int cols, int rows) {
   term_rows_ = rows;
 }
 
+void Renderer::SetTop(int top) {
+  if (top != top_) valid_ = false;
+  top_ = top;
+}
+
 void Renderer::MoveTo(std::string& out, int row, int col) {
   if (row == cur_row_ && col == cur_col_) return;
   // The shortest of the moves that are safe from where the cursor is.
@@ -108,7 +113,8 @@ void Renderer::Put(std::string& out, const Cell& c, int col) {
 std::string Renderer::Frame(const Screen& screen) {
   std::string out;
   const int cols = std::min(Screen::kCols, term_cols_);
-  const int rows = std::min(screen.rows(), term_rows_);
+  const int top = std::clamp(top_, 0, screen.rows() - 1);
+  const int rows = std::min(screen.rows() - top, term_rows_);
   if (screen.rows() != shown_rows_) valid_ = false;
   if (!valid_) {
     out += "\x1b[0m\x1b[H\x1b[2J";
@@ -122,10 +128,11 @@ std::string Renderer::Frame(const Screen& screen) {
   static_assert(std::has_unique_object_representations_v<Cell>);
   for (int r = 1; r <= rows; ++r) {
     // Most rows are as shown: one comparison of their bytes skips them.
-    if (valid_ && std::memcmp(screen.RowCells(r), &shown(r, 1), sizeof(Cell) * cols) == 0) continue;
+    const int sr = r + top;  // the screen row on terminal row r
+    if (valid_ && std::memcmp(screen.RowCells(sr), &shown(r, 1), sizeof(Cell) * cols) == 0) continue;
     int c = 1;
     while (c <= cols) {
-      if (valid_ && screen.At(r, c) == shown(r, c)) {
+      if (valid_ && screen.At(sr, c) == shown(r, c)) {
         ++c;
         continue;
       }
@@ -133,23 +140,23 @@ std::string Renderer::Frame(const Screen& screen) {
       // Write the changed run; bridge a short gap of unchanged cells when
       // rewriting them costs fewer bytes than moving the cursor over them.
       while (c <= cols) {
-        const Cell& cell = screen.At(r, c);
+        const Cell& cell = screen.At(sr, c);
         Put(out, cell, c);
         shown(r, c) = cell;
         ++c;
         if (!valid_) continue;
         int gap = 0, bytes = 0;
         bool same_attr = true;
-        while (c + gap <= cols && screen.At(r, c + gap) == shown(r, c + gap)) {
-          bytes += Utf8Length(screen.At(r, c + gap).ch);
-          same_attr = same_attr && screen.At(r, c + gap).attr == attr_;
+        while (c + gap <= cols && screen.At(sr, c + gap) == shown(r, c + gap)) {
+          bytes += Utf8Length(screen.At(sr, c + gap).ch);
+          same_attr = same_attr && screen.At(sr, c + gap).attr == attr_;
           ++gap;
         }
         if (c + gap > cols) break;  // nothing more changes in this row
         if (gap == 0) continue;
         int move = 3 + (gap > 1) + (gap > 9);
         if (!same_attr || bytes >= move || cur_col_ == 0) break;
-        for (int i = 0; i < gap; ++i, ++c) Put(out, screen.At(r, c), c);
+        for (int i = 0; i < gap; ++i, ++c) Put(out, screen.At(sr, c), c);
       }
     }
   }
@@ -160,8 +167,8 @@ std::string Renderer::Frame(const Screen& screen) {
   }
   // The cursor stands where the screen model has it, or is hidden when that
   // place lies outside the window.
-  int cr = screen.cursor_row(), cc = screen.cursor_col();
-  bool visible = cr <= rows && cc <= cols;
+  int cr = screen.cursor_row() - top, cc = screen.cursor_col();
+  bool visible = cr >= 1 && cr <= rows && cc <= cols;
   if (visible) MoveTo(out, cr, cc);
   if (cursor_on_ != (visible ? 1 : 0)) {
     out += visible ? "\x1b[?25h" : "\x1b[?25l";
