@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "crosstabscreen/crosstabscreen.h"
 #include "crosstabscreen/fixture.h"
@@ -26,9 +27,8 @@ test::Rows Square(int n) {
     for (int i = 0; i < n; ++i) {
       const int c = j == n - 1 && i == n - 1 ? left : 1 + (i * 7 + j * 3) % 41;
       left -= c;
-      char s[8];
-      std::snprintf(s, sizeof s, "%02d%02d", j + 1, i + 1);
-      rows.push_back({s, c});
+      const std::string col = std::to_string(101 + j).substr(1), row = std::to_string(101 + i).substr(1);
+      rows.push_back({col + row, c});
     }
   return rows;
 }
