@@ -91,6 +91,8 @@ struct Drawing {
   void Statistics() {
     const std::string line = ScreenStatsLine(ScreenStatsOf(t), Disp(io(), kVertical));
     if (on_screen()) {
+      screen().GotoXY(1, 2);
+      screen().ClrEol();
       screen().Put(1, 2, line.substr(0, std::min<size_t>(line.size(), Screen::kCols)));
     } else {
       OutLn(io(), line);
@@ -150,7 +152,12 @@ int ScreenPrompt(Io& io, const CrosstabTable& t, bool third_variable, bool parti
       io.con.Write("\a?\b\b\b");
       continue;
     }
-    // The key as typed routes the view: upper case to the output file.
+    // The key as typed routes the view: upper case to the output file. The
+    // routing message goes to line 2, where the statistics line stands.
+    if (IsFileRouting(k.preset)) {
+      io.con.screen().GotoXY(1, 2);
+      io.con.screen().ClrEol();
+    }
     SetOutput(io);
     return static_cast<int>(at) + 1;
   }

@@ -128,6 +128,14 @@ TEST(CrosstabScreenDialogueTest, ABadLetterLeavesNoTraceAfterTheNextKey) {
 }
 
 TEST(CrosstabScreenDialogueTest, UpperCaseWritesTheFileForm) {
+  // The routing message stands in line 2, line 1 keeps the prompt and title.
+  Harness m("A");
+  SetStore(m.run, 1, 1, kTwoByTwo);
+  EXPECT_FALSE(test::RunY(m));
+  EXPECT_EQ(m.Row(1), kLine1 + "abs Haeuf");
+  EXPECT_EQ(m.Row(2), " ---> *.ZDP");
+  EXPECT_EQ(m.Row(3).substr(0, 1), TL);
+
   Harness h("Az{Esc}");
   SetStore(h.run, 1, 1, kTwoByTwo);
   EXPECT_TRUE(test::RunY(h));
