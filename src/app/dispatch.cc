@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "crosstab/crosstab.h"
+#include "crosstabscreen/crosstabscreen.h"
 #include "frequencies/frequencies.h"
 #include "intercorr/intercorr.h"
 #include "pattern/listing.h"
@@ -37,6 +38,7 @@ void RunIntercorrelation(Run& r) { Intercorrelation(r.penv, r.icor); }
 void RunSubgroups(Run& r) { Subgroups(r.penv, r.sub); }
 void RunPatternList(Run& r) { PatternList(r.penv, r.plist); }
 void RunCrosstab(Run& r) { Crosstab(r.penv, r.xtab); }
+void RunCrosstabScreen(Run& r) { CrosstabScreen(r.penv, r.xtab); }
 void RunRankCompare(Run& r) { RankCompare(r.penv); }
 void RunPairs(Run& r) { CorrelatePairs(r.penv, r.pairs); }
 
@@ -53,7 +55,7 @@ constexpr Entry kTable[] = {
     {'R', true, RunRankCompare},   // rank comparison
     {'K', true, RunPairs},         // correlation and regression of pairs
     {'S', true, RunScatter},       // scatter diagram
-    {'Y', true, nullptr},          // second crosstab module
+    {'Y', true, RunCrosstabScreen},  // crosstab screen
 };
 
 const Entry* Find(char letter) {

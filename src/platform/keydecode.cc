@@ -319,6 +319,18 @@ void KeyDecoder::Timeout() {
   }
 }
 
+bool KeyDecoder::TakeScan(int scan) {
+  if (out_.size() - head_ < 2 || out_[head_] != '\0' ||
+      static_cast<uint8_t>(out_[head_ + 1]) != scan)
+    return false;
+  head_ += 2;
+  if (head_ == out_.size()) {
+    out_.clear();
+    head_ = 0;
+  }
+  return true;
+}
+
 int KeyDecoder::Next() {
   if (head_ >= out_.size()) return -1;
   int b = static_cast<uint8_t>(out_[head_++]);

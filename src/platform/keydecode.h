@@ -25,6 +25,9 @@ class KeyDecoder {
   bool has_keys() const { return head_ < out_.size(); }
   /// Takes the next decoded key byte; -1 when none is waiting.
   int Next();
+  /// Takes the extended key of the scan code when it is the next key; true
+  /// when it was taken.
+  bool TakeScan(int scan);
   /// Takes all decoded key bytes.
   std::string TakeAll();
 

@@ -212,9 +212,39 @@ void RealTerminal::CheckSize() {
   }
 }
 
+bool RealTerminal::PartShown() const {
+  return term_cols_ >= Screen::kCols && term_rows_ >= 25 && term_rows_ < last_.rows();
+}
+
+void RealTerminal::TakeViewKeys() {
+  if (!shown_any_ || !PartShown()) return;
+  for (;;) {
+    // xterm and tmux send F11 and F12 as the bytes that are Shift-F1 and
+    // Shift-F2 on rxvt and the Linux console; the decoder reads them so.
+    // Both forms move the part shown, and so do F11 and F12 with a modifier.
+    int scan = -1;
+    for (int s : {kScanF11, kScanF12, kScanShiftF1, kScanShiftF2, kScanShiftF11, kScanShiftF12,
+                  kScanCtrlF11, kScanCtrlF12, kScanAltF11, kScanAltF12})
+      if (decoder_.TakeScan(s)) {
+        scan = s;
+        break;
+      }
+    if (scan < 0) return;
+    const bool lower = scan == kScanF12 || scan == kScanShiftF2 || scan == kScanShiftF12 ||
+                       scan == kScanCtrlF12 || scan == kScanAltF12;
+    if (lower != lower_part_) {
+      lower_part_ = lower;
+      Draw();
+    }
+  }
+}
+
 void RealTerminal::Draw() {
   draw_pending_ = false;
-  if (warn_small_ && (term_cols_ < Screen::kCols || term_rows_ < last_.rows())) {
+  // A screen taller than a window of 25 rows or more is shown in parts.
+  const bool part = PartShown();
+  renderer_.SetTop(part && lower_part_ ? last_.rows() - term_rows_ : 0);
+  if (warn_small_ && !part && (term_cols_ < Screen::kCols || term_rows_ < last_.rows())) {
     // The message covers the last visible row until the next key.
     Screen shown = last_;
     int row = std::min(term_rows_, shown.rows());
@@ -239,6 +269,8 @@ void RealTerminal::Draw() {
 void RealTerminal::Show(const Screen& screen) {
   Enter();
   CheckSize();
+  // A new screen height shows its upper part first.
+  if (!shown_any_ || screen.rows() != last_.rows()) lower_part_ = false;
   last_ = screen;
   shown_any_ = true;
   // Keys typed ahead (or read from a file) come before the picture: the
@@ -299,10 +331,12 @@ bool RealTerminal::Pump(int timeout_ms) {
   // input ends or a signal arrives; true when a key byte is waiting.
   long deadline = timeout_ms < 0 ? -1 : NowMs() + timeout_ms;
   for (;;) {
+    TakeViewKeys();
     if (decoder_.has_keys()) return true;
     if (g_stop_signal) return false;
     if (in_eof_) {
       decoder_.Timeout();  // what is left of a sequence counts as typed
+      TakeViewKeys();
       return decoder_.has_keys();
     }
     long now = NowMs();

@@ -76,6 +76,12 @@ class RealTerminal : public Terminal {
   void CheckSize();
   /// Sends the last screen, with the too-small message while the window is too small.
   void Draw();
+  /// True when the window is wide enough and has at least 25 rows but fewer
+  /// than the screen: it shows a part of the screen, F11 and F12 move it.
+  bool PartShown() const;
+  /// Takes F11 (the upper part) and F12 (the lower part) out of the keys
+  /// while a part of the screen is shown, and draws the part asked for.
+  void TakeViewKeys();
   /// Polls with the stop and resize signals let through only during the wait,
   /// so that one arriving just before it still ends it.
   int WaitFor(pollfd* fds, int n, int timeout_ms);
@@ -92,11 +98,21 @@ class RealTerminal : public Terminal {
   Screen last_;            ///< the screen shown last, for redraws after a resize
   bool shown_any_ = false; ///< last_ holds a shown screen
   bool draw_pending_ = false; ///< last_ is not drawn yet: keys were waiting
-  int term_cols_ = 80, term_rows_ = 25;  ///< size of the terminal window
+  int term_cols_ = 0, term_rows_ = 0;  ///< size of the terminal window (0 until first read)
   bool warn_small_ = false; ///< the too-small message is on the window
+  bool lower_part_ = false; ///< F12 asked for the lower part of a screen taller than the window
   long sent_ = 0;          ///< bytes sent to the output so far
   std::vector<std::pair<int, struct sigaction>> saved_actions_;  ///< actions to put back
   sigset_t held_{};        ///< signals held back around the start of a wait
+};
+
+/// Scan codes of the keys that move the part of the screen a window shows:
+/// F11 and F12, also with Shift, Ctrl or Alt, and Shift-F1 and Shift-F2,
+/// whose bytes are those of F11 and F12 on xterm and tmux.
+enum ViewScan : int {
+  kScanF11 = 133, kScanF12 = 134, kScanShiftF11 = 135, kScanShiftF12 = 136,
+  kScanCtrlF11 = 137, kScanCtrlF12 = 138, kScanAltF11 = 139, kScanAltF12 = 140,
+  kScanShiftF1 = 84, kScanShiftF2 = 85,
 };
 
 /// The message for a window of cols x rows smaller than the screen of

@@ -46,6 +46,11 @@ void Renderer::SetSize(int cols, int rows) {
   term_rows_ = rows;
 }
 
+void Renderer::SetTop(int top) {
+  if (top != top_) valid_ = false;
+  top_ = top;
+}
+
 void Renderer::MoveTo(std::string& out, int row, int col) {
   if (row == cur_row_ && col == cur_col_) return;
   // The shortest of the moves that are safe from where the cursor is.
@@ -113,7 +118,8 @@ void Renderer::Put(std::string& out, const Cell& c, int col) {
 std::string Renderer::Frame(const Screen& screen) {
   std::string out;
   const int cols = std::min(Screen::kCols, term_cols_);
-  const int rows = std::min(screen.rows(), term_rows_);
+  const int top = std::clamp(top_, 0, screen.rows() - 1);
+  const int rows = std::min(screen.rows() - top, term_rows_);
   if (screen.rows() != shown_rows_) valid_ = false;
   if (!valid_) {
     out.reserve(static_cast<size_t>(rows) * cols + 256);  // a whole screen, mostly one byte a cell
@@ -128,7 +134,8 @@ std::string Renderer::Frame(const Screen& screen) {
   static_assert(std::has_unique_object_representations_v<Cell>);
   for (int r = 1; r <= rows; ++r) {
     // Most rows are as shown: one comparison of their bytes skips them.
-    const Cell* const row = screen.RowCells(r);  // row[c - 1]: the cell of column c
+    const int sr = r + top;  // the screen row on terminal row r
+    const Cell* const row = screen.RowCells(sr);  // row[c - 1]: the cell of column c
     if (valid_ && std::memcmp(row, &shown(r, 1), sizeof(Cell) * cols) == 0) continue;
     int c = 1;
     while (c <= cols) {
@@ -167,8 +174,8 @@ std::string Renderer::Frame(const Screen& screen) {
   }
   // The cursor stands where the screen model has it, or is hidden when that
   // place lies outside the window.
-  int cr = screen.cursor_row(), cc = screen.cursor_col();
-  bool visible = cr <= rows && cc <= cols;
+  int cr = screen.cursor_row() - top, cc = screen.cursor_col();
+  bool visible = cr >= 1 && cr <= rows && cc <= cols;
   if (visible) MoveTo(out, cr, cc);
   if (cursor_on_ != (visible ? 1 : 0)) {
     out += visible ? "\x1b[?25h" : "\x1b[?25l";

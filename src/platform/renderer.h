@@ -17,6 +17,11 @@ class Renderer {
   /// Sets the size of the terminal window; drawing is clipped to it. A
   /// change of size forces a full redraw.
   void SetSize(int cols, int rows);
+  /// Shows the screen from the row below `top` (a window with fewer rows
+  /// than the screen shows a part of it). A change forces a full redraw.
+  void SetTop(int top);
+  /// The screen rows above the part shown.
+  int top() const { return top_; }
   /// Forgets what the terminal shows: the next frame clears and draws everything.
   void Invalidate() { valid_ = false; }
   /// The bytes that turn the last frame into this screen; the screen becomes
@@ -35,6 +40,7 @@ class Renderer {
   int shown_rows_ = 0;       ///< rows of the shown frame
   bool valid_ = false;       ///< shown_ matches the terminal
   int term_cols_ = Screen::kCols, term_rows_ = 50;  ///< terminal window
+  int top_ = 0;              ///< screen rows above the terminal's first row
   int cur_row_ = 0;          ///< terminal cursor row (1-based), 0 = unknown
   int cur_col_ = 0;          ///< terminal cursor column, 0 = unknown
   int attr_ = -1;            ///< terminal attribute, -1 = unknown

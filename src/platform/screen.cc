@@ -109,6 +109,16 @@ void Screen::WriteLn(std::string_view bytes) {
   Write("\r\n");
 }
 
+void Screen::Put(int x, int y, std::string_view bytes) {
+  const int row = wy1_ + y - 1;
+  if (y < 1 || row > wy2_) return;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const int col = wx1_ + x - 1 + static_cast<int>(i);
+    if (col > wx2_) break;
+    if (col >= wx1_) CellAt(row, col) = Cell{static_cast<uint8_t>(bytes[i]), attr_};
+  }
+}
+
 const Cell& Screen::At(int row, int col) const {
   if (row < 1 || row > rows_ || col < 1 || col > kCols) return kOutside;
   return cells_[(row - 1) * kCols + (col - 1)];

@@ -84,6 +84,10 @@ class Screen {
   void Write(std::string_view bytes);
   /// Write, then CR LF.
   void WriteLn(std::string_view bytes = {});
+  /// Draws the bytes from column x of row y (relative to the window) as
+  /// cells with the current attribute, control bytes included, cut at the
+  /// window's right edge: no wrap, no scroll, the cursor stays.
+  void Put(int x, int y, std::string_view bytes);
 
   /// The cell at absolute row and column (both 1-based).
   const Cell& At(int row, int col) const;

@@ -214,8 +214,8 @@ TEST(DispatchTest, ResultStaysOnTheScreenWhenTheProtocolIsNotWritten) {
   }
 }
 
-TEST(DispatchTest, AnalysesNotInThisBuildRunNothing) {
-  for (char letter : std::string("Y")) {
+TEST(DispatchTest, LettersWithoutAnAnalysisRunNothing) {
+  for (char letter : std::string("BQ")) {
     Harness h;
     h.run.cs.out.protocol_name = "DATA.ZDP";
     test::SetStore(h.run, 1, 1, {{"12", 1}});

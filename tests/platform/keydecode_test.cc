@@ -119,5 +119,19 @@ TEST(KeyDecoder, TimeoutTellsALoneEscFromASequence) {
   EXPECT_FALSE(d.has_keys());
 }
 
+TEST(KeyDecoder, TakeScanTakesOnlyTheNextKey) {
+  KeyDecoder d;
+  // Plain "CSI 24 ~" is Shift-F2 (scan 85) to the decoder.
+  d.Feed("a\x1b[24~");
+  EXPECT_FALSE(d.TakeScan(85));  // behind "a"
+  EXPECT_EQ(d.Next(), 'a');
+  EXPECT_FALSE(d.TakeScan(84));
+  EXPECT_TRUE(d.TakeScan(85));
+  EXPECT_FALSE(d.has_keys());
+  d.Feed("\x1b[23~b");
+  EXPECT_TRUE(d.TakeScan(84));
+  EXPECT_EQ(d.TakeAll(), "b");
+}
+
 }  // namespace
 }  // namespace zq

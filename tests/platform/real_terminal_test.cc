@@ -4,12 +4,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <string>
 #include <vector>
+
+#include "platform/vt_model.h"
 
 namespace zq {
 namespace {
@@ -122,6 +126,84 @@ TEST(RealTerminal, ShowSendsTheRendererFrames) {
   s.Write("x");
   t.Show(s);
   EXPECT_EQ(out.Drain(), "x");
+}
+
+/// A pseudo terminal of 80 x 25 whose slave end the program uses.
+struct Pty {
+  Pty() {
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
+    slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    winsize ws{};
+    ws.ws_col = 80;
+    ws.ws_row = 25;
+    ioctl(slave, TIOCSWINSZ, &ws);
+  }
+  ~Pty() {
+    if (slave >= 0) close(slave);
+    if (master >= 0) close(master);
+  }
+  /// What the program sent, until nothing more comes for a while.
+  std::string Drain() {
+    std::string s;
+    char buf[4096];
+    for (pollfd p{master, POLLIN, 0}; poll(&p, 1, 100) > 0;) {
+      ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      s.append(buf, static_cast<size_t>(n));
+    }
+    return s;
+  }
+  int master = -1, slave = -1;
+};
+
+/// The terminal's cells after the bytes (the wrap switch left out).
+void Feed(test::VtModel& vt, std::string bytes) {
+  for (size_t at; (at = bytes.find("\x1b[?7l")) != std::string::npos;) bytes.erase(at, 5);
+  vt.Feed(bytes);
+}
+
+TEST(RealTerminal, AWindowOf25RowsShowsFiftyInTwoHalves) {
+  Pty pty;
+  if (pty.slave < 0) GTEST_SKIP() << "no pseudo terminal";
+  RealTerminal t(pty.slave, pty.slave);
+  test::VtModel vt(80, 25);
+  Screen s(50);
+  s.Write("oben");
+  s.GotoXY(1, 26);
+  s.Write("unten");
+  s.GotoXY(1, 50);
+  s.Write("Ende");
+  t.Show(s);
+  Feed(vt, pty.Drain());
+  // The upper half, without the too-small message.
+  EXPECT_EQ(vt.At(1, 1).ch, U'o');
+  EXPECT_EQ(vt.At(25, 1).ch, U' ');
+  // F12 is taken by the terminal: the lower half; the key after it comes through.
+  ASSERT_EQ(write(pty.master, "\x1b[24~x", 6), 6);
+  EXPECT_EQ(t.ReadByte(), 'x');
+  Feed(vt, pty.Drain());
+  EXPECT_EQ(vt.At(1, 1).ch, U'u');
+  EXPECT_EQ(vt.At(25, 1).ch, U'E');
+  // F11: the upper half again.
+  ASSERT_EQ(write(pty.master, "\x1b[23~y", 6), 6);
+  EXPECT_EQ(t.ReadByte(), 'y');
+  Feed(vt, pty.Drain());
+  EXPECT_EQ(vt.At(1, 1).ch, U'o');
+  // xterm's F12 with a modifier is taken too.
+  ASSERT_EQ(write(pty.master, "\x1b[24;2~z", 8), 8);
+  EXPECT_EQ(t.ReadByte(), 'z');
+  Feed(vt, pty.Drain());
+  EXPECT_EQ(vt.At(1, 1).ch, U'u');
+  // On 25 rows the same bytes are a key like the others.
+  Screen small;
+  t.Show(small);
+  Feed(vt, pty.Drain());
+  ASSERT_EQ(write(pty.master, "\x1b[24~", 5), 5);
+  const std::string key = DecodeKeys("\x1b[24~");
+  ASSERT_EQ(key.size(), 2u);
+  EXPECT_EQ(t.ReadByte(), 0);
+  EXPECT_EQ(t.ReadByte(), static_cast<uint8_t>(key[1]));
 }
 
 }  // namespace

@@ -146,6 +146,34 @@ TEST(Renderer, SmallWindowGetsWhatFits) {
   ExpectShows(big, s);
 }
 
+TEST(Renderer, ShowsTheRowsBelowTheTop) {
+  Screen s(50);
+  for (int r = 1; r <= 50; ++r) {
+    s.GotoXY(1, r);
+    s.Write("Zeile " + std::to_string(r));
+  }
+  s.GotoXY(3, 30);
+  Renderer rd;
+  rd.SetSize(80, 25);
+  rd.SetTop(25);
+  VtModel vt(80, 25);
+  vt.Feed(rd.Frame(s));
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 1; c <= 8; ++c)
+      ASSERT_EQ(vt.At(r, c).ch, Expected(s.At(r + 25, c)).ch) << r << " " << c;
+  EXPECT_TRUE(vt.cursor_visible());
+  EXPECT_EQ(vt.row(), 5);
+  EXPECT_EQ(vt.col(), 3);
+  // A change below the top reaches its row; back at the top, all is drawn again.
+  s.GotoXY(1, 50);
+  s.Write("x");
+  vt.Feed(rd.Frame(s));
+  EXPECT_EQ(vt.At(25, 1).ch, U'x');
+  rd.SetTop(0);
+  vt.Feed(rd.Frame(s));
+  ExpectShows(vt, s);
+}
+
 TEST(Renderer, BellsAndModeChange) {
   Screen s;
   Renderer r;

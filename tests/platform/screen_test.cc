@@ -145,5 +145,23 @@ TEST(ScreenTest, FiftyRowMode) {
   EXPECT_EQ(s.At(26, 1).ch, ' ');  // outside: a blank cell
 }
 
+TEST(ScreenTest, PutDrawsWithoutMovingWrappingOrScrolling) {
+  Screen s(50);
+  s.SetWindow(71, 45, 80, 50);
+  s.GotoXY(2, 3);
+  // The last cell of the window and of the screen: nothing scrolls.
+  s.Put(1, 6, "0123456789xyz");
+  s.Put(1, 1, "a\r\nb");
+  EXPECT_EQ(s.RowText(50).substr(70), "0123456789");
+  EXPECT_EQ(s.RowText(45).substr(70, 4), "a\r\nb");
+  EXPECT_EQ(s.RowText(44), std::string(80, ' '));
+  EXPECT_EQ(s.WhereX(), 2);
+  EXPECT_EQ(s.WhereY(), 3);
+  // Outside the window: nothing.
+  s.Put(1, 7, "q");
+  s.Put(11, 1, "q");
+  for (int r = 1; r <= 50; ++r) EXPECT_EQ(s.RowText(r).find('q'), std::string::npos) << r;
+}
+
 }  // namespace
 }  // namespace zq
