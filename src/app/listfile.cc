@@ -19,9 +19,19 @@ bool CreateListFile(Run& r, const std::string& name) {
   h.count = 0;
   int io = 0;
   std::unique_ptr<File> f = r.fs.Open(name, OpenMode::kRewrite, &io);
-  bool ok = f && f->Write(FormatListHeader(h)) && f->Write(FormatListIndex(r.data)) && f->Sync();
-  if (!ok) {
-    CheckFileAccess(r, io != 0 ? io : kIoAccessDenied, name);
+  if (!f) {
+    ReportOpenFailure(r, io, name);
+    return false;
+  }
+  const bool ok = f->Write(FormatListHeader(h)) && f->Write(FormatListIndex(r.data)) && f->Sync();
+  const bool closed = f->Close();
+  if (!ok || !closed) {
+    // A list file not written whole is not left behind for the next run.
+    const int cause = f->error();
+    f.reset();
+    r.fs.Remove(name, nullptr);
+    ReportWriteError(r, cause, name);
+    r.pat.AnzVgge = -1;
     return false;
   }
   r.con.WriteLn("Datei <" + name + "> eingerichtet ");
@@ -65,13 +75,21 @@ bool OpenListFile(Run& r, const std::string& name) {
   return true;
 }
 
-bool WriteListCount(Run& r) { return WriteListCount(r.core.lists); }
+bool WriteListCount(Run& r) {
+  ListState& lists = r.core.lists;
+  if (WriteListCount(lists)) return true;
+  ReportWriteError(r, lists.file ? lists.file->error() : 0, lists.name);
+  return false;
+}
 
-void CloseListFile(Run& r) {
-  if (r.core.lists.file) {
-    r.core.lists.file->Flush();
-    r.core.lists.file.reset();
-  }
+bool CloseListFile(Run& r) {
+  ListState& lists = r.core.lists;
+  if (!lists.file) return true;
+  const bool closed = lists.file->Flush() && lists.file->Close();
+  const int cause = lists.file->error();
+  lists.file.reset();
+  if (!closed) ReportWriteError(r, cause, lists.name);
+  return closed;
 }
 
 }  // namespace zq
