@@ -120,7 +120,7 @@ bool OfferStatements(Run& r, const std::string& name) {
   r.cs.paging = false;
   StatementEnv env{r.penv, r.st};
   const int faults = ReadStatementFile(
-      env, *file, k == 'J' || k == 'j' ? StatementFileMode::kAll : StatementFileMode::kConfirm);
+      env, *file, k == 'J' || k == 'j' ? StatementFileMode::kAll : StatementFileMode::kConfirm, name);
   if (faults == 0) return true;
   EndLine(r);
   r.con.WriteLn(std::string(kMark) + "TraFo-Anw fehlerhaft. ");
@@ -244,7 +244,8 @@ void IndexAndOpenFiles(Run& r) {
 
   // List file: created at the first start, then opened for the run.
   std::string list = c.base_name + "ZSH";
-  if ((FileMissing(r, list) || ListFileShort(r, list)) && !CreateListFile(r, list)) return;
+  // Looked up, not opened: a file that fails to open is not made anew over its lists.
+  if ((!r.fs.Exists(list) || ListFileShort(r, list)) && !CreateListFile(r, list)) return;
   if (!OpenListFile(r, list)) return;
   if (r.cs.trace != 0)
     r.con.WriteLn(std::to_string(c.lists.count) + " Listen existent fuer " + c.lists.name);
@@ -255,7 +256,8 @@ void IndexAndOpenFiles(Run& r) {
   o.protocol_name = protocol;
   r.con.Write("Protokoll:    " + protocol);
   if (r.pat.AnzVgge > 0) {
-    bool missing = FileMissing(r, protocol);
+    // Looked up, not opened: a protocol that fails to open is not emptied.
+    bool missing = !r.fs.Exists(protocol);
     r.con.Write(missing ? " - neu " : " - erweitern ");
     io = 0;
     std::unique_ptr<File> f =
@@ -566,7 +568,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   if (!c.description_named && DescriptionNameCollides(c)) return refuse(c.description_name);
 
   std::string statements = c.base_name + "ZDA";
-  if (!FileMissing(r, statements)) {
+  if (r.fs.Exists(statements)) {
     r.con.Write("DatenTransformationsDatei: " + statements);
     if (r.data.AnzVar == 0) {
       r.con.Write(" - nur, wenn *.ZDB");

@@ -173,7 +173,9 @@ int OpenChannel(Io& io, int flag) {
       io_code == kIoPathNotFound) {
     io.con.Write("+++ Mehrfachzugriff (#" + std::to_string(io_code) + ") ");
   } else {
-    // A full disk, a write-protected folder, a failing device: said so.
+    // A full disk, a write-protected folder, a failing device: said so,
+    // on a line of its own.
+    if (io.con.screen().WhereX() > 1) io.con.WriteLn();
     io.con.Write("+++ Schreibfehler auf " + name + ": " + std::string(IoCause(io_code)) + " (#" +
                  std::to_string(io_code) + ") ");
   }

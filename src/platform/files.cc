@@ -465,12 +465,15 @@ struct MemoryFileSystem::Faults {
   FileOp op = FileOp::kOpen;  ///< the kind of operation to fail
   long at = 0;          ///< its number (by count), 0 = none
   int err = 0;          ///< the system error it fails with
+  std::string hit;      ///< the file it failed on
 
-  /// Counts an operation; the DOS I/O code it fails with, 0 when it does not.
-  int Next(FileOp o, bool writing) {
+  /// Counts an operation on the file; the DOS I/O code it fails with, 0
+  /// when it does not.
+  int Next(FileOp o, bool writing, const std::string& name) {
     const long n = ++count[static_cast<int>(o)];
     if (at == 0 || o != op || n != at) return 0;
     at = 0;  // once
+    hit = name;
     return IoCodeOfError(err, writing);
   }
 };
@@ -480,8 +483,9 @@ namespace {
 class MemoryFile : public File {
  public:
   MemoryFile(std::shared_ptr<MemoryFileSystem::Entry> e, std::shared_ptr<MemoryFileSystem::Faults> f,
-             bool writable, bool append)
-      : e_(std::move(e)), faults_(std::move(f)), writable_(writable), append_(append) {
+             std::string name, bool writable, bool append)
+      : e_(std::move(e)), faults_(std::move(f)), name_(std::move(name)), writable_(writable),
+        append_(append) {
     if (append_) pos_ = e_->data.size();
   }
   ~MemoryFile() override {
@@ -491,7 +495,7 @@ class MemoryFile : public File {
   MemoryFile& operator=(const MemoryFile&) = delete;
 
   long Read(void* buf, size_t n) override {
-    if (int io = faults_->Next(FileOp::kRead, false)) return error_ = io, -1;
+    if (int io = faults_->Next(FileOp::kRead, false, name_)) return error_ = io, -1;
     if (n == 0 || pos_ >= e_->data.size()) return 0;  // the buffer may be null
     size_t k = std::min(n, e_->data.size() - pos_);
     std::memcpy(buf, e_->data.data() + pos_, k);
@@ -499,7 +503,7 @@ class MemoryFile : public File {
     return static_cast<long>(k);
   }
   bool Write(const void* buf, size_t n) override {
-    if (int io = faults_->Next(FileOp::kWrite, true)) return error_ = io, false;
+    if (int io = faults_->Next(FileOp::kWrite, true, name_)) return error_ = io, false;
     if (!writable_) return error_ = kIoAccessDenied, false;
     if (n == 0) return true;  // nothing to copy; the buffer may be null
     if (append_) pos_ = e_->data.size();
@@ -524,13 +528,14 @@ class MemoryFile : public File {
     if (closed_) return true;
     closed_ = true;
     if (e_->locker == this) e_->locker = nullptr;
-    if (int io = faults_->Next(FileOp::kClose, writable_)) return error_ = io, false;
+    if (int io = faults_->Next(FileOp::kClose, writable_, name_)) return error_ = io, false;
     return true;
   }
 
  private:
   std::shared_ptr<MemoryFileSystem::Entry> e_;
   std::shared_ptr<MemoryFileSystem::Faults> faults_;
+  std::string name_;
   bool closed_ = false;
   size_t pos_ = 0;
   bool writable_, append_;
@@ -560,7 +565,7 @@ std::unique_ptr<File> MemoryFileSystem::Open(std::string_view name, OpenMode mod
     *io = f->second;
     return nullptr;
   }
-  if (int code = Tally().Next(FileOp::kOpen, mode != OpenMode::kRead)) {
+  if (int code = Tally().Next(FileOp::kOpen, mode != OpenMode::kRead, key)) {
     *io = code;
     return nullptr;
   }
@@ -576,7 +581,7 @@ std::unique_ptr<File> MemoryFileSystem::Open(std::string_view name, OpenMode mod
     it->second->data.clear();
   }
   *io = kIoOk;
-  return std::make_unique<MemoryFile>(it->second, faults_, mode != OpenMode::kRead,
+  return std::make_unique<MemoryFile>(it->second, faults_, key, mode != OpenMode::kRead,
                                       mode == OpenMode::kAppend);
 }
 
@@ -605,7 +610,7 @@ bool MemoryFileSystem::Rename(std::string_view from, std::string_view to, int* i
     *io = kIoFileNotFound;
     return false;
   }
-  if (int code = Tally().Next(FileOp::kRename, true)) {
+  if (int code = Tally().Next(FileOp::kRename, true, f)) {
     *io = code;
     return false;
   }
@@ -658,7 +663,10 @@ void MemoryFileSystem::FailNth(FileOp op, long n, int err) {
   f.op = op;
   f.at = n > 0 ? f.count[static_cast<int>(op)] + n : 0;
   f.err = err;
+  f.hit.clear();
 }
+
+std::string MemoryFileSystem::FailedName() const { return faults_ ? faults_->hit : std::string(); }
 
 long MemoryFileSystem::Count(FileOp op) const {
   return faults_ ? faults_->count[static_cast<int>(op)] : 0;

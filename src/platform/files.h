@@ -159,6 +159,8 @@ class MemoryFileSystem : public FileSystem {
   void FailNth(FileOp op, long n, int err);
   /// Operations of the kind done (or failed) so far, over all files.
   long Count(FileOp op) const;
+  /// The name of the file the set failure hit, empty while it has not.
+  std::string FailedName() const;
 
   struct Entry;   ///< shared state of one stored file
   struct Faults;  ///< operation counts and the one operation to fail

@@ -1,0 +1,180 @@
+// Every file operation of a whole run made to fail in turn: the run ends in
+// order or goes on with a message that names the file, never reports a
+// success it did not have, and leaves no list file or transformed copy that
+// a later run would take for whole.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "action/action_run.h"
+#include "app/fixture.h"
+#include "data/listfile.h"
+#include "data/lists.h"
+#include "data/state.h"
+#include "help/recorder.h"
+#include "support/source_file.h"
+
+namespace zq::test {
+namespace {
+
+/// The statement file: column 4 from SEX, column 5 counting ones.
+const std::string kStatements =
+    "UMF.ZDA  Testanweisungen\r\n"
+    "\\BEDINGUNG SEX=1\\4=M\\4=W\r\n"
+    "\\ZAEHLEN 5:1-3=1\r\n";
+
+/// Takes the statements, starts, collects SEX, sends its frequencies to the
+/// protocol, saves the selection as a background list and ends.
+const std::string kSession =
+    "Jx" "SEX{Enter}H{Enter}{Esc}SICHERN maenner{Enter}alle{Enter}ENDE{Enter}";
+
+/// The installed settings files (their call made UMF.DAT), the twelve cases,
+/// their description and the statement file.
+void InstallSession(MemoryFileSystem& fs) {
+  static const std::string zsy = SourceFile("share/ZELORA-Q.ZSY");
+  static const std::string zsx = [] {
+    std::string z = SourceFile("share/ZELORA-Q.ZSX");
+    return z.replace(0, z.find("\r\n"), "UMF.DAT");
+  }();
+  fs.Put(kZsy, zsy);
+  fs.Put(kZsx, zsx);
+  fs.Put("UMF.DAT", kTwelve);
+  fs.Put("UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n");
+  fs.Put("UMF.ZDA", kStatements);
+}
+
+/// One run of the session on the files; the screens it showed.
+struct SessionRun {
+  explicit SessionRun(MemoryFileSystem& files) : r(kSession) {
+    r.fs = files;
+    r.run.core.program_path = "ZQ";
+    r.run.cs.clock = Harness().run.cs.clock;
+    exit = MainProgram(r.run, {"UMF.DAT"});
+    files = r.fs;
+  }
+  /// True when a screen shown, or the last one, has a row holding all the texts.
+  bool ShowedRow(const std::vector<std::string>& texts) const {
+    auto has = [&](const Screen& s) {
+      for (int row = 1; row <= s.rows(); ++row) {
+        const std::string line = RowOf(s, row);
+        bool all = true;
+        for (const std::string& t : texts) all = all && line.find(t) != std::string::npos;
+        if (all) return true;
+      }
+      return false;
+    };
+    for (const Screen& s : r.term.shown)
+      if (has(s)) return true;
+    return has(r.run.con.screen());
+  }
+  RecordedRun r;
+  int exit = -1;
+};
+
+/// The bare file name (as shown) of a memory file key.
+std::string Shown(const std::string& key) {
+  const size_t slash = key.rfind('/');
+  return slash == std::string::npos ? key : key.substr(slash + 1);
+}
+
+/// True when the list file would be taken as whole by a later run: its
+/// header reads, it holds the index, and every list it counts is whole.
+bool ListFileWhole(MemoryFileSystem& fs, std::string* why) {
+  const std::string bytes = fs.Get("UMF.ZSH");
+  const ListHeader h = ParseListHeader(bytes);
+  if (bytes.size() < static_cast<size_t>(kListHeaderSize) || h.elimax != 12 ||
+      static_cast<int64_t>(bytes.size()) < h.offset) {
+    *why = "header or index cut: " + std::to_string(bytes.size()) + " bytes";
+    return false;
+  }
+  DataState d;
+  d.EliMax = 12;
+  d.file_size = static_cast<int64_t>(kTwelve.size());
+  int io = 0;
+  ListState s;
+  const ListOpenResult open = OpenLists(s, fs.Open("UMF.ZSH", OpenMode::kReadWrite, &io), "UMF.ZSH", d);
+  if (open.io_error || open.damage != kListWhole) {
+    *why = "damage " + std::to_string(open.damage);
+    return false;
+  }
+  return true;
+}
+
+TEST(FaultInjection, EveryFailedOperationEndsInOrderOrIsShown) {
+  // The run without a failure, as the measure of the others.
+  MemoryFileSystem clean;
+  InstallSession(clean);
+  SessionRun good(clean);
+  ASSERT_EQ(good.exit, 0);
+  ASSERT_TRUE(good.ShowedRow({"aufbereitete Eingabedatei: UMF.ZDT"}));
+  ASSERT_TRUE(good.ShowedRow({"Datei <UMF.ZSH> eingerichtet"}));
+  ASSERT_TRUE(good.ShowedRow({"1 Hintergrundlisten"}));
+  const std::string copy = clean.Get("UMF.ZDT");
+  ASSERT_EQ(copy.substr(0, 7), "112M2\r\n");
+  ASSERT_NE(clean.Get("UMF.ZDP").find("UMF.ZDP abgeschlossen. <$$$>"), std::string::npos);
+
+  struct Op {
+    FileOp op;
+    const char* name;
+  };
+  const Op ops[] = {{FileOp::kOpen, "open"},   {FileOp::kRead, "read"},
+                    {FileOp::kWrite, "write"}, {FileOp::kRename, "rename"},
+                    {FileOp::kClose, "close"}};
+  const int errors[] = {ENOSPC, EIO, EACCES};
+  int fired = 0;
+  for (const Op& op : ops) {
+    MemoryFileSystem count;
+    InstallSession(count);
+    count.FailNth(op.op, 0, 0);
+    SessionRun measured(count);
+    const long total = count.Count(op.op);
+    ASSERT_GT(total, 0) << op.name;
+    for (int err : errors) {
+      for (long n = 1; n <= total; ++n) {
+        MemoryFileSystem fs;
+        InstallSession(fs);
+        fs.FailNth(op.op, n, err);
+        SessionRun run(fs);
+        const std::string hit = fs.FailedName();
+        SCOPED_TRACE(std::string(op.name) + " #" + std::to_string(n) + " errno " +
+                     std::to_string(err) + " on " + hit);
+        ASSERT_EQ(run.exit, 0);
+        ASSERT_FALSE(hit.empty());
+        ++fired;
+        EXPECT_TRUE(run.ShowedRow({"--- Ende Zelora-Q ---"}));
+        // The run went on as if nothing had failed, or the failure was shown.
+        const bool as_clean = fs.Get("UMF.ZDT") == copy && fs.Get("UMF.ZSH") == clean.Get("UMF.ZSH") &&
+                              fs.Get("UMF.ZDP") == clean.Get("UMF.ZDP");
+        // The copy is written under another name until it is whole; its
+        // messages name the copy.
+        const bool shown = run.ShowedRow({"+++", hit == "UMF.ZT$" ? "UMF.ZDT" : Shown(hit)});
+        EXPECT_TRUE(shown || as_clean) << "failure not shown";
+        // No success is claimed for what failed.
+        if (fs.Exists("UMF.ZDT")) {
+          EXPECT_EQ(fs.Get("UMF.ZDT"), copy) << "a transformed copy that is not whole";
+        } else {
+          EXPECT_FALSE(run.ShowedRow({"aufbereitete Eingabedatei: UMF.ZDT"}));
+        }
+        EXPECT_FALSE(fs.Exists("UMF.ZT$"));
+        std::string why;
+        if (fs.Exists("UMF.ZSH")) {
+          EXPECT_TRUE(ListFileWhole(fs, &why)) << why;
+        } else {
+          EXPECT_FALSE(run.ShowedRow({"Datei <UMF.ZSH> eingerichtet"}));
+        }
+        if (run.ShowedRow({"1 Hintergrundlisten"})) {
+          // A list counted at the end is in the file for the next run.
+          const std::string bytes = fs.Get("UMF.ZSH");
+          EXPECT_NE(bytes.find("[     maenner]"), std::string::npos);
+        }
+        EXPECT_EQ(fs.Get("UMF.DAT"), kTwelve);
+      }
+    }
+  }
+  EXPECT_GT(fired, 30);
+}
+
+}  // namespace
+}  // namespace zq::test
