@@ -268,13 +268,13 @@ int IoCodeOfError(int err, bool writing) {
 std::string_view IoCause(int io) {
   switch (io) {
     case kIoOk: return {};
-    case kIoFileNotFound: return "Datei nicht gefunden";
-    case kIoPathNotFound: return "Verzeichnis nicht gefunden";
-    case kIoTooManyFiles: return "zu viele offene Dateien";
+    case kIoFileNotFound: return "nicht gefunden";
+    case kIoPathNotFound: return "Pfad nicht gefunden";
+    case kIoTooManyFiles: return "zu viele Dateien offen";
     case kIoAccessDenied: return "Zugriff verweigert";
-    case kIoWriteProtected: return "Verzeichnis oder Datei schreibgeschuetzt";
-    case kIoWriteFault: return "Schreibfehler des Datentraegers";
-    case kIoReadFault: return "Lesefehler des Datentraegers";
+    case kIoWriteProtected: return "schreibgeschuetzt";
+    case kIoWriteFault: return "Schreibfehler";
+    case kIoReadFault: return "Lesefehler";
     case kIoDiskFull: return "Datentraeger voll";
     default: return "E/A-Fehler";
   }

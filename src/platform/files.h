@@ -27,8 +27,8 @@ enum IoResult : int {
 /// The DOS I/O code of a system error number (errno) of a failed
 /// operation; writing tells a write from a read for device errors.
 int IoCodeOfError(int err, bool writing);
-/// The cause of a failed operation in the program's words, by DOS I/O
-/// code; empty for 0.
+/// The cause of a failed operation in the program's words, short enough
+/// for a message line, by DOS I/O code; empty for 0.
 std::string_view IoCause(int io);
 
 /// The operations of a file system that can be made to fail in tests.

@@ -176,5 +176,76 @@ TEST(FaultInjection, EveryFailedOperationEndsInOrderOrIsShown) {
   EXPECT_GT(fired, 30);
 }
 
+
+// A list file that could not be written whole is not left behind, and the
+// next run, with space again, makes it anew as at a first start.
+TEST(ListFileFaults, FailedCreationLeavesNoListFile) {
+  for (long n : {1L, 2L}) {  // the header, the line index
+    SCOPED_TRACE(n);
+    Harness h;
+    Install(h);
+    h.fs.FailNth(FileOp::kWrite, n, ENOSPC);
+    Start(h, {"UMF.DAT"});
+    EXPECT_TRUE(HasRow(h, " +++ E/A-Fehler beim Schreiben der Datei UMF.ZSH: Datentraeger voll (#39)"))
+        << h.Screen();
+    EXPECT_FALSE(Shows(h, "eingerichtet"));
+    EXPECT_FALSE(Shows(h, "Mehrfachzugriff"));
+    EXPECT_FALSE(h.fs.Exists("UMF.ZSH"));
+    EXPECT_EQ(h.run.pat.AnzVgge, -1);
+
+    Harness again;
+    again.fs = h.fs;
+    again.run.core.program_path = "ZQ";
+    Start(again, {"UMF.DAT"});
+    EXPECT_TRUE(HasRow(again, "Datei <UMF.ZSH> eingerichtet")) << again.Screen();
+    EXPECT_EQ(again.run.pat.AnzVgge, 4);
+  }
+}
+
+// A list file shorter than its header is what a failed creation leaves: it
+// is made anew, with no warning about another data file.
+TEST(ListFileFaults, ShortListFileIsMadeAnew) {
+  for (size_t size : {size_t{0}, size_t{100}}) {
+    SCOPED_TRACE(size);
+    Harness h;
+    Install(h);
+    h.fs.Put("UMF.ZSH", std::string(size, ' '));
+    Start(h, {"UMF.DAT"});
+    EXPECT_TRUE(HasRow(h, "Datei <UMF.ZSH> eingerichtet")) << h.Screen();
+    EXPECT_FALSE(Shows(h, "ungleich"));
+    EXPECT_EQ(h.run.pat.AnzVgge, 4);
+    const ListHeader head = ParseListHeader(h.fs.Get("UMF.ZSH"));
+    EXPECT_EQ(head.elimax, 4);
+    EXPECT_EQ(head.offset, kListHeaderSize + 4 * 5);
+  }
+}
+
+// The writes at the end of a run: the protocol's closing line and the list
+// count; each one that fails is shown, and the run still ends in order.
+TEST(ListFileFaults, FailedWritesAtTheEndAreShown) {
+  struct Case {
+    const char* what;
+    long from_last;  // 0 = the last write of the run
+    std::string row;
+  };
+  const Case cases[] = {
+      {"list count", 0, " +++ E/A-Fehler beim Schreiben der Datei UMF.ZSH: Datentraeger voll (#39)"},
+      {"closing line", 1, "+++ Schreibfehler auf UMF.ZDP: Datentraeger voll (#39) \xAF"},
+  };
+  Harness clean("x");
+  Install(clean);
+  Go(clean, {"UMF.DAT"});
+  const long writes = clean.fs.Count(FileOp::kWrite);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h("x");
+    Install(h);
+    h.fs.FailNth(FileOp::kWrite, writes - c.from_last, ENOSPC);
+    EXPECT_EQ(Go(h, {"UMF.DAT"}), 0);
+    EXPECT_TRUE(HasRow(h, c.row)) << h.Screen();
+    EXPECT_TRUE(HasRow(h, "--- Ende Zelora-Q ---"));
+  }
+}
+
 }  // namespace
 }  // namespace zq::test

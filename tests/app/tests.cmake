@@ -26,3 +26,8 @@ add_test(NAME app_readme_example
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/readme_example_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_readme_example PROPERTIES TIMEOUT 60
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# The list file on a full and on a read-only tmpfs (root only, else skipped).
+add_test(NAME app_fulldisk
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fulldisk_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_fulldisk PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
