@@ -17,19 +17,27 @@ bool CreateListFile(Run& r, const std::string& name) {
   h.file_size = d.file_size;
   h.elimax = d.EliMax;
   h.count = 0;
+  // Written under another name and renamed when whole: a run that is cut
+  // off, or a disk that is full, leaves no list file that is not whole.
+  std::string partial = name;
+  partial.back() = partial.back() == '$' ? '~' : '$';
   int io = 0;
-  std::unique_ptr<File> f = r.fs.Open(name, OpenMode::kRewrite, &io);
+  std::unique_ptr<File> f = r.fs.Open(partial, OpenMode::kRewrite, &io);
   if (!f) {
     ReportOpenFailure(r, io, name);
     return false;
   }
   const bool ok = f->Write(FormatListHeader(h)) && f->Write(FormatListIndex(r.data)) && f->Sync();
   const bool closed = f->Close();
+  int cause = f->error();
+  f.reset();
+  if (ok && closed && !r.fs.Rename(partial, name, &cause)) {
+    r.fs.Remove(partial, nullptr);
+    ReportOpenFailure(r, cause, name);
+    return false;
+  }
   if (!ok || !closed) {
-    // A list file not written whole is not left behind for the next run.
-    const int cause = f->error();
-    f.reset();
-    r.fs.Remove(name, nullptr);
+    r.fs.Remove(partial, nullptr);
     ReportWriteError(r, cause, name);
     r.pat.AnzVgge = -1;
     return false;

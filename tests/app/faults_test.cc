@@ -147,9 +147,10 @@ TEST(FaultInjection, EveryFailedOperationEndsInOrderOrIsShown) {
         // The run went on as if nothing had failed, or the failure was shown.
         const bool as_clean = fs.Get("UMF.ZDT") == copy && fs.Get("UMF.ZSH") == clean.Get("UMF.ZSH") &&
                               fs.Get("UMF.ZDP") == clean.Get("UMF.ZDP");
-        // The copy is written under another name until it is whole; its
-        // messages name the copy.
-        const bool shown = run.ShowedRow({"+++", hit == "UMF.ZT$" ? "UMF.ZDT" : Shown(hit)});
+        // The copy and the list file are written under other names until
+        // they are whole; their messages name them.
+        const std::string named = hit == "UMF.ZT$" ? "UMF.ZDT" : hit == "UMF.ZS$" ? "UMF.ZSH" : Shown(hit);
+        const bool shown = run.ShowedRow({"+++", named});
         EXPECT_TRUE(shown || as_clean) << "failure not shown";
         // No success is claimed for what failed.
         if (fs.Exists("UMF.ZDT")) {
@@ -158,6 +159,7 @@ TEST(FaultInjection, EveryFailedOperationEndsInOrderOrIsShown) {
           EXPECT_FALSE(run.ShowedRow({"aufbereitete Eingabedatei: UMF.ZDT"}));
         }
         EXPECT_FALSE(fs.Exists("UMF.ZT$"));
+        EXPECT_FALSE(fs.Exists("UMF.ZS$"));
         std::string why;
         if (fs.Exists("UMF.ZSH")) {
           EXPECT_TRUE(ListFileWhole(fs, &why)) << why;
