@@ -31,3 +31,6 @@ add_test(NAME app_fulldisk
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fulldisk_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_fulldisk PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# The real program killed at random moments of a keyed session.
+add_dependencies(app_test zelora-q)
+target_compile_definitions(app_test PRIVATE ZQ_PROGRAM="$<TARGET_FILE:zelora-q>")
