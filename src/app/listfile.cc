@@ -19,8 +19,12 @@ bool CreateListFile(Run& r, const std::string& name) {
   h.count = 0;
   // Written under another name and renamed when whole: a run that is cut
   // off, or a disk that is full, leaves no list file that is not whole.
+  // The name is never one of the run's own input files.
   std::string partial = name;
-  partial.back() = partial.back() == '$' ? '~' : '$';
+  for (char mark : {'$', '~', '!'}) {
+    partial.back() = mark;
+    if (partial != r.core.input_name && partial != r.core.description_name) break;
+  }
   int io = 0;
   std::unique_ptr<File> f = r.fs.Open(partial, OpenMode::kRewrite, &io);
   if (!f) {

@@ -206,6 +206,19 @@ TEST(ListFileFaults, FailedCreationLeavesNoListFile) {
 
 // A list file shorter than its header is what a failed creation leaves: it
 // is made anew, with no warning about another data file.
+// The list file is written under another name first; never under the
+// name of the data file itself.
+TEST(ListFileFaults, TheListFileIsNeverWrittenOverTheDataFile) {
+  Harness h;
+  Install(h);
+  h.fs.Put("UMF.ZS$", kData);
+  Start(h, {"UMF.ZS$"});
+  EXPECT_TRUE(HasRow(h, "Datei <UMF.ZSH> eingerichtet")) << h.Screen();
+  EXPECT_EQ(h.fs.Get("UMF.ZS$"), kData);
+  EXPECT_FALSE(h.fs.Exists("UMF.ZS~"));
+  EXPECT_EQ(h.run.pat.AnzVgge, 4);
+}
+
 TEST(ListFileFaults, ShortListFileIsMadeAnew) {
   for (size_t size : {size_t{0}, size_t{100}}) {
     SCOPED_TRACE(size);
