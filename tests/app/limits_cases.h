@@ -10,6 +10,7 @@
 
 #include "app/fixture.h"
 #include "base/limits.h"
+#include "console/keys.h"
 #include "data/cases.h"
 #include "data/description.h"
 #include "pattern/compiler.h"
@@ -134,6 +135,35 @@ inline void CheckLimits() {
          const std::string& s = r.h.run.pat.store[1].s;
          EXPECT_EQ(s, std::string(std::min<size_t>(static_cast<size_t>(n), MusMux), '7'));
          return s.size() == static_cast<size_t>(n);
+       }},
+      {"HisMax: entries of the input history", HisMax,
+       [](int n) {
+         Harness h;
+         for (int k = 1; k <= n; ++k) {
+           h.run.cs.hist.kept = "P" + std::to_string(k);
+           AddToHistory(h.run.io, false, '\\');
+         }
+         // The newest line is always there; the first one only while it fits.
+         const auto& e = h.run.cs.hist.entry;
+         EXPECT_EQ(e[static_cast<size_t>(h.run.cs.hist.newest)], std::string(1, '\0') + "P" + std::to_string(n));
+         return e[1] == std::string(1, '\0') + "P1";
+       }},
+      {"HisLen: characters of a history entry, its kind included", HisLen,
+       [](int n) {
+         Harness h;
+         h.run.cs.hist.kept = std::string(static_cast<size_t>(n - 1), 'x');
+         AddToHistory(h.run.io, false, '\\');
+         const std::string& e = h.run.cs.hist.entry[1];
+         EXPECT_EQ(e, std::string(1, '\0') + std::string(static_cast<size_t>(std::min(n, HisLen) - 1), 'x'));
+         return e.size() == static_cast<size_t>(n);
+       }},
+      {"KeptLen: characters kept of the last accepted line", KeptLen,
+       [](int n) {
+         Harness h;
+         h.run.cs.hist.kept = std::string(static_cast<size_t>(n), 'x');
+         AddToHistory(h.run.io, false, '\\');
+         EXPECT_EQ(h.run.cs.hist.kept.size(), static_cast<size_t>(std::min(n, KeptLen)));
+         return h.run.cs.hist.kept.size() == static_cast<size_t>(n);
        }},
   };
   for (const LimitCase& c : cases) {
