@@ -155,7 +155,8 @@ class MemoryFileSystem : public FileSystem {
   void FailOpen(std::string_view name, int io);
   /// Makes the nth operation of the kind from now on (1 = the next one)
   /// fail with the system error err (ENOSPC, EIO, EACCES, ...); n = 0 clears.
-  /// A failed write stores nothing.
+  /// A failed write stores nothing. A copy of the file system shares the
+  /// counts and the failure set, as its files do.
   void FailNth(FileOp op, long n, int err);
   /// Operations of the kind done (or failed) so far, over all files.
   long Count(FileOp op) const;
