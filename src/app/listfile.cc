@@ -70,7 +70,14 @@ bool OpenListFile(Run& r, const std::string& name) {
   ListState& lists = r.core.lists;
   ListOpenResult open = OpenLists(lists, std::move(f), name, d);
   if (open.io_error) {
-    CheckFileAccess(r, kIoAccessDenied, name);
+    // A read or write that failed is said as such; an unknown cause stays
+    // the access message it always was.
+    if (open.cause == 0 || open.cause == kIoAccessDenied) {
+      CheckFileAccess(r, kIoAccessDenied, name);
+    } else {
+      ReportWriteError(r, open.cause, name);
+      r.pat.AnzVgge = -1;
+    }
     return false;
   }
   for (ListDamage kind : {kListHeaderBad, kListTruncated, kListCountTooHigh, kListRecordBad})

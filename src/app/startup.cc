@@ -338,7 +338,9 @@ void CheckFileAccess(Run& r, int io, std::string_view name) {
 
 void ReportWriteError(Run& r, int io, std::string_view name) {
   EndLine(r);
-  std::string text = std::string(kMark) + "E/A-Fehler beim Schreiben der Datei " + std::string(name);
+  std::string text = std::string(kMark) +
+                     (io == kIoReadFault ? "E/A-Fehler beim Lesen der Datei " : "E/A-Fehler beim Schreiben der Datei ") +
+                     std::string(name);
   if (io != 0) text += ": " + std::string(IoCause(io)) + " (#" + std::to_string(io) + ")";
   r.con.WriteLn(text + " ");
 }

@@ -36,7 +36,7 @@ void ShowUsage(Run& r, std::string_view error_line);
 void CheckFileAccess(Run& r, int io, std::string_view name);
 /// Reports a failed write of the file on a line of its own, with its cause
 /// when the I/O code tells one: " +++ E/A-Fehler beim Schreiben der Datei
-/// NAME: cause (#n) ".
+/// NAME: cause (#n) " (a device's read fault: "beim Lesen der Datei").
 void ReportWriteError(Run& r, int io, std::string_view name);
 /// Reports a file of the run that could not be opened for writing: a file
 /// in use elsewhere (access denied, too many files) as "Mehrfachzugriff", a

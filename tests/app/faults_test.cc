@@ -26,9 +26,11 @@ const std::string kStatements =
     "\\ZAEHLEN 5:1-3=1\r\n";
 
 /// Takes the statements, starts, collects SEX, sends its frequencies to the
-/// protocol, saves the selection as a background list and ends.
-const std::string kSession =
-    "Jx" "SEX{Enter}H{Enter}{Esc}SICHERN maenner{Enter}alle{Enter}ENDE{Enter}";
+/// protocol, saves the selection as a background list under the name and
+/// ends.
+std::string Session(const std::string& list) {
+  return "Jx" "SEX{Enter}H{Enter}{Esc}SICHERN " + list + "{Enter}alle{Enter}ENDE{Enter}";
+}
 
 /// The installed settings files (their call made UMF.DAT), the twelve cases,
 /// their description and the statement file.
@@ -47,7 +49,7 @@ void InstallSession(MemoryFileSystem& fs) {
 
 /// One run of the session on the files; the screens it showed.
 struct SessionRun {
-  explicit SessionRun(MemoryFileSystem& files) : r(kSession) {
+  SessionRun(MemoryFileSystem& files, const std::string& keys) : r(keys) {
     r.fs = files;
     r.run.core.program_path = "ZQ";
     r.run.cs.clock = Harness().run.cs.clock;
@@ -102,15 +104,17 @@ bool ListFileWhole(MemoryFileSystem& fs, std::string* why) {
   return true;
 }
 
-TEST(FaultInjection, EveryFailedOperationEndsInOrderOrIsShown) {
+/// Fails every operation of the session on the files in turn, with each
+/// system error, and checks what each run shows and leaves.
+void FailEachOperation(const MemoryFileSystem& start, const std::string& list, int lists) {
+  const std::string keys = Session(list);
+  const std::string counted = std::to_string(lists) + " Hintergrundlisten";
   // The run without a failure, as the measure of the others.
-  MemoryFileSystem clean;
-  InstallSession(clean);
-  SessionRun good(clean);
+  MemoryFileSystem clean = start;
+  SessionRun good(clean, keys);
   ASSERT_EQ(good.exit, 0);
   ASSERT_TRUE(good.ShowedRow({"aufbereitete Eingabedatei: UMF.ZDT"}));
-  ASSERT_TRUE(good.ShowedRow({"Datei <UMF.ZSH> eingerichtet"}));
-  ASSERT_TRUE(good.ShowedRow({"1 Hintergrundlisten"}));
+  ASSERT_TRUE(good.ShowedRow({counted}));
   const std::string copy = clean.Get("UMF.ZDT");
   ASSERT_EQ(copy.substr(0, 7), "112M2\r\n");
   ASSERT_NE(clean.Get("UMF.ZDP").find("UMF.ZDP abgeschlossen. <$$$>"), std::string::npos);
@@ -125,18 +129,17 @@ TEST(FaultInjection, EveryFailedOperationEndsInOrderOrIsShown) {
   const int errors[] = {ENOSPC, EIO, EACCES};
   int fired = 0;
   for (const Op& op : ops) {
-    MemoryFileSystem count;
-    InstallSession(count);
+    MemoryFileSystem count = start;
     count.FailNth(op.op, 0, 0);
-    SessionRun measured(count);
-    const long total = count.Count(op.op);
+    const long before = count.Count(op.op);
+    SessionRun measured(count, keys);
+    const long total = count.Count(op.op) - before;
     ASSERT_GT(total, 0) << op.name;
     for (int err : errors) {
       for (long n = 1; n <= total; ++n) {
-        MemoryFileSystem fs;
-        InstallSession(fs);
+        MemoryFileSystem fs = start;
         fs.FailNth(op.op, n, err);
-        SessionRun run(fs);
+        SessionRun run(fs, keys);
         const std::string hit = fs.FailedName();
         SCOPED_TRACE(std::string(op.name) + " #" + std::to_string(n) + " errno " +
                      std::to_string(err) + " on " + hit);
@@ -166,10 +169,10 @@ TEST(FaultInjection, EveryFailedOperationEndsInOrderOrIsShown) {
         } else {
           EXPECT_FALSE(run.ShowedRow({"Datei <UMF.ZSH> eingerichtet"}));
         }
-        if (run.ShowedRow({"1 Hintergrundlisten"})) {
+        if (run.ShowedRow({counted})) {
           // A list counted at the end is in the file for the next run.
-          const std::string bytes = fs.Get("UMF.ZSH");
-          EXPECT_NE(bytes.find("[     maenner]"), std::string::npos);
+          EXPECT_NE(fs.Get("UMF.ZSH").find("[" + std::string(12 - list.size(), ' ') + list + "]"),
+                    std::string::npos);
         }
         EXPECT_EQ(fs.Get("UMF.DAT"), kTwelve);
       }
@@ -178,6 +181,27 @@ TEST(FaultInjection, EveryFailedOperationEndsInOrderOrIsShown) {
   EXPECT_GT(fired, 30);
 }
 
+// The first run: the copy, the list file and the protocol are made.
+TEST(FaultInjection, EveryFailedOperationOfAFirstRunIsShown) {
+  MemoryFileSystem fs;
+  InstallSession(fs);
+  FailEachOperation(fs, "maenner", 1);
+}
+
+// A later run: the copy made again, the list file and the protocol opened
+// and added to.
+TEST(FaultInjection, EveryFailedOperationOfALaterRunIsShown) {
+  MemoryFileSystem fs;
+  InstallSession(fs);
+  SessionRun first(fs, Session("maenner"));
+  ASSERT_EQ(first.exit, 0);
+  // The files of the first run, copied so that the runs share nothing.
+  MemoryFileSystem later;
+  for (const char* name : {"ZELORA-Q.ZSY", "ZELORA-Q.ZSX", "UMF.DAT", "UMF.ZDB", "UMF.ZDA", "UMF.ZDT",
+                           "UMF.ZSH", "UMF.ZDP"})
+    later.Put(name, fs.Get(name));
+  FailEachOperation(later, "frauen", 2);
+}
 
 // A list file that could not be written whole is not left behind, and the
 // next run, with space again, makes it anew as at a first start.
