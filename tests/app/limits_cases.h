@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/fixture.h"
 #include "base/limits.h"
@@ -15,6 +16,9 @@
 #include "data/description.h"
 #include "pattern/compiler.h"
 #include "pattern/store.h"
+#include "statements/compiler.h"
+#include "statements/records.h"
+#include "statements/state.h"
 
 namespace zq::test {
 
@@ -164,6 +168,32 @@ inline void CheckLimits() {
          AddToHistory(h.run.io, false, '\\');
          EXPECT_EQ(h.run.cs.hist.kept.size(), static_cast<size_t>(std::min(n, KeptLen)));
          return h.run.cs.hist.kept.size() == static_cast<size_t>(n);
+       }},
+      {"kMaxRecordLen: length of one compiled statement", kMaxRecordLen,
+       [](int n) {
+         StatementState st;
+         const AppendFault f = AppendRecord(st, std::vector<uint8_t>(static_cast<size_t>(n - 1), 1));
+         if (f != AppendFault::kNone) {
+           EXPECT_EQ(f, AppendFault::kTooLong);
+           EXPECT_EQ(st.TrfLge, 0);  // nothing appended
+         }
+         return f == AppendFault::kNone;
+       }},
+      {"kCodeSize: bytes of all compiled statements", kCodeSize,
+       [](int n) {
+         // Records as long as they may be, the last one filling up to byte n.
+         StatementState st;
+         for (int at = CodeEnd(st) + 1; at < n; at = CodeEnd(st) + 1) {
+           const int len = std::min(n - at, kMaxRecordLen);
+           const AppendFault f = AppendRecord(st, std::vector<uint8_t>(static_cast<size_t>(len - 1), 1));
+           if (f != AppendFault::kNone) {
+             EXPECT_EQ(f, AppendFault::kNoRoom);
+             EXPECT_EQ(CodeEnd(st), at - 1);  // the code as it was
+             return false;
+           }
+         }
+         EXPECT_EQ(CodeEnd(st) + 1, n);  // the final 0 on byte n
+         return true;
        }},
   };
   for (const LimitCase& c : cases) {
