@@ -17,7 +17,15 @@ Io& IoOf(ActionEnv& env) { return env.se.pe.io; }
 void Report(ActionEnv& env, ListFault f) {
   Io& io = IoOf(env);
   io.con.WriteLn();
-  io.con.WriteLn(ListFaultText(f));
+  std::string text(ListFaultText(f));
+  if (f == ListFault::kIo) {
+    // Which file, and why, when the system told.
+    text += env.lists.name;
+    const int cause = env.lists.file ? env.lists.file->error() : 0;
+    if (cause != 0) text += ": " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ")";
+    text += " ";
+  }
+  io.con.WriteLn(text);
   WaitKeyWithMark(io);
 }
 

@@ -72,6 +72,12 @@ bool ReadActionTable(Io& io, ActionTable& st, std::string_view settings_name) {
     have = in.ReadLine(&line);
     if (have) ++line_no;
   }
+  // A settings file that cannot be read to its end is not taken.
+  auto read_failed = [&] {
+    io.con.WriteLn(" +++ E/A-Fehler beim Lesen der Datei " + std::string(settings_name) + " ");
+    return false;
+  };
+  if (in.failed()) return read_failed();
   if (!have) return true;  // no table: no action is offered
 
   int number = 0;
@@ -91,6 +97,7 @@ bool ReadActionTable(Io& io, ActionTable& st, std::string_view settings_name) {
   int expected = 0;
   for (;;) {
     have = in.ReadLine(&line);
+    if (in.failed()) return read_failed();
     if (!have) return true;  // end of file without "$anweis<"
     ++line_no;
     if (line.compare(0, 8, "$anweis<") == 0) return true;

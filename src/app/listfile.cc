@@ -17,11 +17,33 @@ bool CreateListFile(Run& r, const std::string& name) {
   h.file_size = d.file_size;
   h.elimax = d.EliMax;
   h.count = 0;
+  // Written under another name and renamed when whole: a run that is cut
+  // off, or a disk that is full, leaves no list file that is not whole.
+  // The name is never one of the run's own input files.
+  std::string partial = name;
+  for (char mark : {'$', '~', '!'}) {
+    partial.back() = mark;
+    if (partial != r.core.input_name && partial != r.core.description_name) break;
+  }
   int io = 0;
-  std::unique_ptr<File> f = r.fs.Open(name, OpenMode::kRewrite, &io);
-  bool ok = f && f->Write(FormatListHeader(h)) && f->Write(FormatListIndex(r.data)) && f->Sync();
-  if (!ok) {
-    CheckFileAccess(r, io != 0 ? io : kIoAccessDenied, name);
+  std::unique_ptr<File> f = r.fs.Open(partial, OpenMode::kRewrite, &io);
+  if (!f) {
+    ReportOpenFailure(r, io, name);
+    return false;
+  }
+  const bool ok = f->Write(FormatListHeader(h)) && f->Write(FormatListIndex(r.data)) && f->Sync();
+  const bool closed = f->Close();
+  int cause = f->error();
+  f.reset();
+  if (ok && closed && !r.fs.Rename(partial, name, &cause)) {
+    r.fs.Remove(partial, nullptr);
+    ReportOpenFailure(r, cause, name);
+    return false;
+  }
+  if (!ok || !closed) {
+    r.fs.Remove(partial, nullptr);
+    ReportWriteError(r, cause, name);
+    r.pat.AnzVgge = -1;
     return false;
   }
   r.con.WriteLn("Datei <" + name + "> eingerichtet ");
@@ -48,7 +70,14 @@ bool OpenListFile(Run& r, const std::string& name) {
   ListState& lists = r.core.lists;
   ListOpenResult open = OpenLists(lists, std::move(f), name, d);
   if (open.io_error) {
-    CheckFileAccess(r, kIoAccessDenied, name);
+    // A read or write that failed is said as such; an unknown cause stays
+    // the access message it always was.
+    if (open.cause == 0 || open.cause == kIoAccessDenied) {
+      CheckFileAccess(r, kIoAccessDenied, name);
+    } else {
+      ReportWriteError(r, open.cause, name);
+      r.pat.AnzVgge = -1;
+    }
     return false;
   }
   for (ListDamage kind : {kListHeaderBad, kListTruncated, kListCountTooHigh, kListRecordBad})
@@ -65,13 +94,21 @@ bool OpenListFile(Run& r, const std::string& name) {
   return true;
 }
 
-bool WriteListCount(Run& r) { return WriteListCount(r.core.lists); }
+bool WriteListCount(Run& r) {
+  ListState& lists = r.core.lists;
+  if (WriteListCount(lists)) return true;
+  ReportWriteError(r, lists.file ? lists.file->error() : 0, lists.name);
+  return false;
+}
 
-void CloseListFile(Run& r) {
-  if (r.core.lists.file) {
-    r.core.lists.file->Flush();
-    r.core.lists.file.reset();
-  }
+bool CloseListFile(Run& r) {
+  ListState& lists = r.core.lists;
+  if (!lists.file) return true;
+  const bool closed = lists.file->Flush() && lists.file->Close();
+  const int cause = lists.file->error();
+  lists.file.reset();
+  if (!closed) ReportWriteError(r, cause, lists.name);
+  return closed;
 }
 
 }  // namespace zq

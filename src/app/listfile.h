@@ -9,16 +9,19 @@ namespace zq {
 struct Run;
 
 /// Creates the list file of the run (header with no lists, line index) and
-/// reports it; false when it cannot be written.
+/// reports it; false when it cannot be written whole, which is reported
+/// with its cause and leaves no list file.
 bool CreateListFile(Run& r, const std::string& name);
 /// Opens the list file for reading and writing and locks it for the run;
 /// checks its header and records (reporting and mending damage) and warns
 /// when it does not match the data file. On failure "Mehrfachzugriff" is
 /// reported and AnzVgge becomes -1.
 bool OpenListFile(Run& r, const std::string& name);
-/// Rewrites the number of background lists (header bytes 31-36) and syncs it.
+/// Rewrites the number of background lists (header bytes 31-36) and syncs
+/// it; a failure is reported with its cause.
 bool WriteListCount(Run& r);
-/// Closes the list file (which releases its lock).
-void CloseListFile(Run& r);
+/// Closes the list file (which releases its lock); a failed close is
+/// reported with its cause.
+bool CloseListFile(Run& r);
 
 }  // namespace zq

@@ -342,14 +342,20 @@ void End(Run& r) {
     r.con.WriteLn();
     OutputState& o = r.cs.out;
     o.mode = 2;
-    RouteToFile(r.io);
-    OutLn(r.io, o.protocol_name + " abgeschlossen. <$$$>");
-    std::string tail;
-    int kod = r.cs.out.KodArt + 1;
-    const std::string& repr = r.cs.out.repr[static_cast<size_t>(kod >= 0 && kod <= 2 ? kod : 1)];
-    if (repr.size() >= 30) tail = repr.substr(29, 7);
-    EndRow(r, " Ausgabe ---> Datei " + o.current + tail + std::to_string(o.mode));
-    CloseChannel(r.io);
+    // The end sequence runs through also when the keys have ended (or a
+    // stop signal came): a message of it then waits for no key.
+    try {
+      RouteToFile(r.io);
+      OutLn(r.io, o.protocol_name + " abgeschlossen. <$$$>");
+      std::string tail;
+      int kod = r.cs.out.KodArt + 1;
+      const std::string& repr = r.cs.out.repr[static_cast<size_t>(kod >= 0 && kod <= 2 ? kod : 1)];
+      if (repr.size() >= 30) tail = repr.substr(29, 7);
+      EndRow(r, " Ausgabe ---> Datei " + o.current + tail + std::to_string(o.mode));
+      CloseChannel(r.io);
+    } catch (const InputEnded&) {
+      if (r.con.screen().WhereX() > 1) r.con.WriteLn();
+    }
     r.data.file.reset();
     if (c.lists.file) {
       WriteListCount(r);

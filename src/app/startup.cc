@@ -13,6 +13,7 @@
 #include "app/settings.h"
 #include "data/cases.h"
 #include "data/description.h"
+#include "data/listfile.h"
 #include "help/viewer.h"
 #include "action/table.h"
 #include "statements/copy.h"
@@ -119,7 +120,7 @@ bool OfferStatements(Run& r, const std::string& name) {
   r.cs.paging = false;
   StatementEnv env{r.penv, r.st};
   const int faults = ReadStatementFile(
-      env, *file, k == 'J' || k == 'j' ? StatementFileMode::kAll : StatementFileMode::kConfirm);
+      env, *file, k == 'J' || k == 'j' ? StatementFileMode::kAll : StatementFileMode::kConfirm, name);
   if (faults == 0) return true;
   EndLine(r);
   r.con.WriteLn(std::string(kMark) + "TraFo-Anw fehlerhaft. ");
@@ -152,15 +153,18 @@ bool WriteCopy(Run& r) {
                   c.input_name);
     return false;
   }
-  auto write_error = [&]() {
+  auto write_error = [&](int cause) {
     r.fs.Remove(partial, nullptr);
-    r.con.WriteLn(std::string(kMark) + "E/A-Fehler beim Schreiben der Datei " + target + " ");
+    ReportWriteError(r, cause, target);
     return false;
   };
   std::unique_ptr<File> copy = r.fs.Open(partial, OpenMode::kRewrite, &io);
-  if (!copy) return write_error();
+  if (!copy) return write_error(io);
   const CopyResult done = WriteTransformedCopy(r.st, c.call, *data, *copy);
-  const bool flushed = done.ok() && copy->Flush();
+  const bool flushed = done.ok() && copy->Flush() && copy->Sync();
+  // A copy that could not be closed cleanly may have lost bytes.
+  const bool closed = copy->Close();
+  const int cause = copy->error();
   copy.reset();
   data.reset();
   if (done.read_failed) {
@@ -169,7 +173,8 @@ bool WriteCopy(Run& r) {
                   " ");
     return false;
   }
-  if (!flushed || !r.fs.Rename(partial, target, &io)) return write_error();
+  if (!flushed || !closed) return write_error(cause);
+  if (!r.fs.Rename(partial, target, &io)) return write_error(io);
   c.input_name = target;
   c.input_ext = "ZDT";
   c.call.filter_col = 0;
@@ -177,6 +182,14 @@ bool WriteCopy(Run& r) {
   r.con.WriteLn("aufbereitete Eingabedatei: " + target + "   Anz Vgg: " +
                 std::to_string(done.cases));
   return true;
+}
+
+/// True when the list file is shorter than its header and not in use by
+/// another run: what a failed creation leaves, to be made anew.
+bool ListFileShort(Run& r, const std::string& name) {
+  int io = 0;
+  std::unique_ptr<File> f = r.fs.Open(name, OpenMode::kReadWrite, &io);
+  return f && f->Lock() && f->Size() >= 0 && f->Size() < kListHeaderSize;
 }
 
 /// Opens the data file, indexes it, applies start line and column filter;
@@ -231,7 +244,8 @@ void IndexAndOpenFiles(Run& r) {
 
   // List file: created at the first start, then opened for the run.
   std::string list = c.base_name + "ZSH";
-  if (FileMissing(r, list) && !CreateListFile(r, list)) return;
+  // Looked up, not opened: a file that fails to open is not made anew over its lists.
+  if ((!r.fs.Exists(list) || ListFileShort(r, list)) && !CreateListFile(r, list)) return;
   if (!OpenListFile(r, list)) return;
   if (r.cs.trace != 0)
     r.con.WriteLn(std::to_string(c.lists.count) + " Listen existent fuer " + c.lists.name);
@@ -242,18 +256,31 @@ void IndexAndOpenFiles(Run& r) {
   o.protocol_name = protocol;
   r.con.Write("Protokoll:    " + protocol);
   if (r.pat.AnzVgge > 0) {
-    bool missing = FileMissing(r, protocol);
+    // Looked up, not opened: a protocol that fails to open is not emptied.
+    bool missing = !r.fs.Exists(protocol);
     r.con.Write(missing ? " - neu " : " - erweitern ");
     io = 0;
     std::unique_ptr<File> f =
         r.fs.Open(protocol, missing ? OpenMode::kRewrite : OpenMode::kAppend, &io);
     if (!f) {
-      CheckFileAccess(r, io != 0 ? io : kIoAccessDenied, protocol);
+      ReportOpenFailure(r, io, protocol);
       return;
     }
     o.file = std::move(f);
     o.current = protocol;
     WriteProtocolHeader(r.io);
+    if (o.write_failed) {
+      // A header that did not reach the file ends the start: the run's
+      // results would go where they are lost.
+      const int cause = o.write_error;
+      o.write_failed = false;
+      o.write_error = 0;
+      o.file.reset();
+      o.current = "CON";
+      ReportWriteError(r, cause, protocol);
+      r.pat.AnzVgge = -1;
+      return;
+    }
     RouteToConsole(r.io);  // back to the console: the idle state of the channel
   } else {
     Warn(r, std::string(kMark) + "keine gueltigen Datensaetze erfasst" + std::string(kMark));
@@ -306,6 +333,24 @@ void CheckFileAccess(Run& r, int io, std::string_view name) {
   r.con.Write(std::string(kMark) + "Mehrfachzugriff (#" + std::to_string(io) + ") ");
   if (!name.empty()) r.con.Write("auf Datei " + std::string(name));
   r.con.WriteLn();
+  r.pat.AnzVgge = -1;
+}
+
+void ReportWriteError(Run& r, int io, std::string_view name) {
+  EndLine(r);
+  std::string text = std::string(kMark) +
+                     (io == kIoReadFault ? "E/A-Fehler beim Lesen der Datei " : "E/A-Fehler beim Schreiben der Datei ") +
+                     std::string(name);
+  if (io != 0) text += ": " + std::string(IoCause(io)) + " (#" + std::to_string(io) + ")";
+  r.con.WriteLn(text + " ");
+}
+
+void ReportOpenFailure(Run& r, int io, std::string_view name) {
+  if (io == 0 || io == kIoAccessDenied || io == kIoTooManyFiles || io == kIoPathNotFound) {
+    CheckFileAccess(r, io != 0 ? io : kIoAccessDenied, name);
+    return;
+  }
+  ReportWriteError(r, io, name);
   r.pat.AnzVgge = -1;
 }
 
@@ -527,7 +572,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   if (!c.description_named && DescriptionNameCollides(c)) return refuse(c.description_name);
 
   std::string statements = c.base_name + "ZDA";
-  if (!FileMissing(r, statements)) {
+  if (r.fs.Exists(statements)) {
     r.con.Write("DatenTransformationsDatei: " + statements);
     if (r.data.AnzVar == 0) {
       r.con.Write(" - nur, wenn *.ZDB");

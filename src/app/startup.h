@@ -34,5 +34,14 @@ bool FileMissing(Run& r, std::string_view name);
 void ShowUsage(Run& r, std::string_view error_line);
 /// Reports a non-zero I/O result as "Mehrfachzugriff (#n) " and sets AnzVgge to -1.
 void CheckFileAccess(Run& r, int io, std::string_view name);
+/// Reports a failed write of the file on a line of its own, with its cause
+/// when the I/O code tells one: " +++ E/A-Fehler beim Schreiben der Datei
+/// NAME: cause (#n) " (a device's read fault: "beim Lesen der Datei").
+void ReportWriteError(Run& r, int io, std::string_view name);
+/// Reports a file of the run that could not be opened for writing: a file
+/// in use elsewhere (access denied, too many files) as "Mehrfachzugriff", a
+/// full disk, a write-protected folder or a device fault as a write error
+/// with its cause. Sets AnzVgge to -1.
+void ReportOpenFailure(Run& r, int io, std::string_view name);
 
 }  // namespace zq

@@ -24,7 +24,10 @@ constexpr size_t kPendingLimit = 64 * 1024;
 /// Writes the gathered bytes to the channel's file.
 void WritePending(OutputState& o) {
   if (o.pending.empty()) return;
-  if (!o.file->Write(o.pending)) o.write_failed = true;
+  if (!o.file->Write(o.pending)) {
+    if (!o.write_failed) o.write_error = o.file->error();
+    o.write_failed = true;
+  }
   o.pending.clear();
 }
 
@@ -33,7 +36,9 @@ void CloseFile(Io& io) {
   OutputState& o = io.cs.out;
   if (!o.file) return;
   WritePending(o);
-  if (!o.file->Flush()) o.write_failed = true;
+  // A file that cannot be closed cleanly may have lost what was written.
+  if (!o.file->Flush() || !o.file->Close()) o.write_failed = true;
+  if (o.write_failed && o.write_error == 0) o.write_error = o.file->error();
   o.file.reset();
 }
 
@@ -49,8 +54,13 @@ void BindConsole(Io& io) {
   SetDisplayChars(io, false);
   if (had_file && o.write_failed) {
     o.write_failed = false;
+    const int cause = o.write_error;
+    o.write_error = 0;
     if (io.con.screen().WhereX() > 1) io.con.WriteLn();
-    io.con.Write("+++ Schreibfehler auf " + name + " ");
+    io.con.Write("+++ Schreibfehler auf " + name +
+                 (cause != 0 ? ": " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ")"
+                             : std::string()) +
+                 " ");
     WaitKeyWithMark(io);
     io.con.WriteLn();
   }
@@ -165,14 +175,25 @@ int OpenChannel(Io& io, int flag) {
   if (f) {
     o.file = std::move(f);
     o.write_failed = false;
+    o.write_error = 0;
     if (flag == 1) SetDisplayChars(io, true);
     return flag;
   }
   if (io_code == 0) io_code = kIoAccessDenied;
+  const std::string name = o.current;
   BindConsole(io);
   io.cs.key.preset = 0;
   io.cs.key.preset_code = 0;
-  io.con.Write("+++ Mehrfachzugriff (#" + std::to_string(io_code) + ") ");
+  if (io_code == kIoAccessDenied || io_code == kIoTooManyFiles || io_code == kIoFileNotFound ||
+      io_code == kIoPathNotFound) {
+    io.con.Write("+++ Mehrfachzugriff (#" + std::to_string(io_code) + ") ");
+  } else {
+    // A full disk, a write-protected folder, a failing device: said so,
+    // on a line of its own.
+    if (io.con.screen().WhereX() > 1) io.con.WriteLn();
+    io.con.Write("+++ Schreibfehler auf " + name + ": " + std::string(IoCause(io_code)) + " (#" +
+                 std::to_string(io_code) + ") ");
+  }
   WaitKeyWithMark(io);
   io.con.WriteLn();
   return kOpenFailed;

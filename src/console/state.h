@@ -42,6 +42,7 @@ struct OutputState {
   bool file_chars = false;       ///< true while the file display characters are loaded
   bool write_failed = false;     ///< a write to the channel's file failed since it was opened
   std::string pending;           ///< bytes for the file not written yet (written at the latest on closing)
+  int write_error = 0;           ///< DOS I/O code of that failure, 0 when unknown
   // Set up by the start-up:
   std::string banner;            ///< banner line, first line of every protocol header
   std::string data_name;         ///< data file name shown in the protocol header

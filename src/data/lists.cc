@@ -197,6 +197,7 @@ ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string n
   long got = size < 0 ? -1 : f.ReadAt(head.data(), head.size(), 0);
   if (got < 0) {
     res.io_error = true;
+    res.cause = f.error();
     return res;
   }
   head.resize(static_cast<size_t>(got));
@@ -245,6 +246,7 @@ ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string n
   for (int k = 1; k <= h.count && !scan; ++k) {
     if (!ReadExact(f, RecordPos(s, k), rec, s.record_size)) {
       res.io_error = true;
+      res.cause = f.error();
       return res;
     }
     if (rec[0] == ' ' || ListRecordWhole(rec)) {
@@ -268,7 +270,10 @@ ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string n
   if (res.damage != kListWhole && !res.io_error) {
     if (!f.Sync() || !WriteAt(f, 0, FormatListHeader(h)) || !f.Sync()) res.io_error = true;
   }
-  if (res.io_error) return res;
+  if (res.io_error) {
+    res.cause = f.error();
+    return res;
+  }
   s.count = h.count;
   s.disk_count = h.count;
   s.next = h.count + 1;

@@ -69,6 +69,7 @@ struct ListOpenResult {
   uint8_t damage = kListWhole;  ///< ListDamage bits
   int dropped = 0;              ///< counted records no longer counted or freed
   bool io_error = false;        ///< a read or write failed (the file is not taken)
+  int cause = 0;                ///< DOS I/O code of that failure, 0 when unknown
   bool rebuilt = false;         ///< header and index were written anew from this run
 };
 

@@ -55,8 +55,17 @@ bool IsDevice(std::string_view normalised, std::string_view dev) {
 }
 
 /// DOS I/O code of a failed open.
-int IoCodeOf(int err, const std::string& path, bool creating) {
+int IoCodeOf(int err, const std::string& path, bool creating, bool writing = false) {
   switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EROFS:
+    case EIO:
+    case EACCES:
+    case EPERM:
+      // A full medium, a failing device, a file or folder that may not be
+      // written: said as such, not as a file in use.
+      return IoCodeOfError(err, writing || creating);
     case ENOENT: {
       if (creating) return kIoPathNotFound;
       size_t slash = path.rfind('/');
@@ -130,10 +139,7 @@ bool GuardBusErrors() {
 class DiskFile : public File {
  public:
   DiskFile(int fd, bool read_only) : fd_(fd), read_only_(read_only) {}
-  ~DiskFile() override {
-    if (map_) munmap(const_cast<char*>(map_), map_size_);
-    close(fd_);
-  }
+  ~DiskFile() override { Close(); }
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
 
@@ -166,7 +172,7 @@ class DiskFile : public File {
       if (got == 0) break;
       if (got < 0) {
         if (errno == EINTR) continue;
-        return -1;
+        return Failed(errno, false), -1;
       }
       done += static_cast<size_t>(got);
     }
@@ -178,7 +184,7 @@ class DiskFile : public File {
       ssize_t put = write(fd_, p, n);
       if (put < 0) {
         if (errno == EINTR) continue;
-        return false;
+        return Failed(errno, true);
       }
       p += put;
       n -= static_cast<size_t>(put);
@@ -198,8 +204,20 @@ class DiskFile : public File {
   bool Sync() override {
     for (;;) {
       if (fsync(fd_) == 0) return true;
-      if (errno != EINTR) return false;
+      // A medium without fsync (a pipe, some devices) has nothing to put.
+      if (errno == EINVAL || errno == EROFS) return true;
+      if (errno != EINTR) return Failed(errno, true);
     }
+  }
+  bool Close() override {
+    if (fd_ < 0) return true;
+    if (map_) munmap(const_cast<char*>(map_), map_size_);
+    map_ = nullptr;
+    const int fd = fd_;
+    fd_ = -1;
+    // A close interrupted by a signal has closed the file all the same.
+    if (close(fd) == 0 || errno == EINTR) return true;
+    return Failed(errno, !read_only_);
   }
   bool Lock() override {
     for (;;) {
@@ -214,10 +232,16 @@ class DiskFile : public File {
     for (;;) {
       ssize_t got = read(fd_, buf, n);
       if (got >= 0) return static_cast<long>(got);
-      if (errno != EINTR) return -1;
+      if (errno != EINTR) return Failed(errno, false), -1;
     }
   }
 
+
+  /// Records the cause of a failed operation; false.
+  bool Failed(int err, bool writing) {
+    error_ = IoCodeOfError(err, writing);
+    return false;
+  }
   /// Maps a read-only file once, as large as it is now; without a mapping
   /// (an empty file, a device, no guard) reads go to the system.
   void Map() {
@@ -243,6 +267,39 @@ class DiskFile : public File {
 
 // ---------------------------------------------------------------------------
 // Any file system
+
+int IoCodeOfError(int err, bool writing) {
+  switch (err) {
+    case 0: return kIoOk;
+    case ENOENT: return kIoFileNotFound;
+    case ENOTDIR: return kIoPathNotFound;
+    case EMFILE:
+    case ENFILE: return kIoTooManyFiles;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kIoDiskFull;
+    case EROFS: return kIoWriteProtected;
+    case EISDIR: return kIoAccessDenied;
+    case EACCES:
+    case EPERM: return writing ? kIoWriteProtected : kIoAccessDenied;
+    default: return writing ? kIoWriteFault : kIoReadFault;
+  }
+}
+
+std::string_view IoCause(int io) {
+  switch (io) {
+    case kIoOk: return {};
+    case kIoFileNotFound: return "nicht gefunden";
+    case kIoPathNotFound: return "Pfad nicht gefunden";
+    case kIoTooManyFiles: return "zu viele Dateien offen";
+    case kIoAccessDenied: return "Zugriff verweigert";
+    case kIoWriteProtected: return "schreibgeschuetzt";
+    case kIoWriteFault: return "Schreibfehler";
+    case kIoReadFault: return "Lesefehler";
+    case kIoDiskFull: return "Datentraeger voll";
+    default: return "E/A-Fehler";
+  }
+}
 
 bool FileSystem::Rename(std::string_view, std::string_view, int* io) {
   if (io) *io = kIoAccessDenied;
@@ -329,7 +386,7 @@ std::unique_ptr<File> DiskFileSystem::Open(std::string_view name, OpenMode mode,
     fd = open(path.c_str(), flags, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    *io = IoCodeOf(errno, path, creating);
+    *io = IoCodeOf(errno, path, creating, printer || mode != OpenMode::kRead);
     return nullptr;
   }
   struct stat st;
@@ -371,7 +428,7 @@ bool DiskFileSystem::Rename(std::string_view from, std::string_view to, int* io)
   const std::string target = MapName(to);
   if (::rename(source.c_str(), target.c_str()) != 0) {
     // The source is there, so a missing entry is the target's folder.
-    *io = errno == ENOENT ? kIoPathNotFound : IoCodeOf(errno, target, true);
+    *io = errno == ENOENT ? kIoPathNotFound : IoCodeOfError(errno, true);
     return false;
   }
   *io = kIoOk;
@@ -388,7 +445,7 @@ bool DiskFileSystem::Remove(std::string_view name, int* io) {
   }
   const std::string path = MapName(name);
   if (unlink(path.c_str()) != 0) {
-    *io = IoCodeOf(errno, path, false);
+    *io = errno == ENOENT ? IoCodeOf(errno, path, false) : IoCodeOfError(errno, true);
     return false;
   }
   *io = kIoOk;
@@ -428,12 +485,32 @@ struct MemoryFileSystem::Entry {
   const void* locker = nullptr;  ///< the open file holding the lock
 };
 
+struct MemoryFileSystem::Faults {
+  long count[5] = {};  ///< operations so far, by FileOp
+  FileOp op = FileOp::kOpen;  ///< the kind of operation to fail
+  long at = 0;          ///< its number (by count), 0 = none
+  int err = 0;          ///< the system error it fails with
+  std::string hit;      ///< the file it failed on
+
+  /// Counts an operation on the file; the DOS I/O code it fails with, 0
+  /// when it does not.
+  int Next(FileOp o, bool writing, const std::string& name) {
+    const long n = ++count[static_cast<int>(o)];
+    if (at == 0 || o != op || n != at) return 0;
+    at = 0;  // once
+    hit = name;
+    return IoCodeOfError(err, writing);
+  }
+};
+
 namespace {
 
 class MemoryFile : public File {
  public:
-  MemoryFile(std::shared_ptr<MemoryFileSystem::Entry> e, bool writable, bool append)
-      : e_(std::move(e)), writable_(writable), append_(append) {
+  MemoryFile(std::shared_ptr<MemoryFileSystem::Entry> e, std::shared_ptr<MemoryFileSystem::Faults> f,
+             std::string name, bool writable, bool append)
+      : e_(std::move(e)), faults_(std::move(f)), name_(std::move(name)), writable_(writable),
+        append_(append) {
     if (append_) pos_ = e_->data.size();
   }
   ~MemoryFile() override {
@@ -443,6 +520,7 @@ class MemoryFile : public File {
   MemoryFile& operator=(const MemoryFile&) = delete;
 
   long Read(void* buf, size_t n) override {
+    if (int io = faults_->Next(FileOp::kRead, false, name_)) return error_ = io, -1;
     if (n == 0 || pos_ >= e_->data.size()) return 0;  // the buffer may be null
     size_t k = std::min(n, e_->data.size() - pos_);
     std::memcpy(buf, e_->data.data() + pos_, k);
@@ -450,7 +528,8 @@ class MemoryFile : public File {
     return static_cast<long>(k);
   }
   bool Write(const void* buf, size_t n) override {
-    if (!writable_) return false;
+    if (int io = faults_->Next(FileOp::kWrite, true, name_)) return error_ = io, false;
+    if (!writable_) return error_ = kIoAccessDenied, false;
     if (n == 0) return true;  // nothing to copy; the buffer may be null
     if (append_) pos_ = e_->data.size();
     if (e_->data.size() < pos_ + n) e_->data.resize(pos_ + n, '\0');
@@ -470,9 +549,19 @@ class MemoryFile : public File {
     e_->locker = this;
     return true;
   }
+  bool Close() override {
+    if (closed_) return true;
+    closed_ = true;
+    if (e_->locker == this) e_->locker = nullptr;
+    if (int io = faults_->Next(FileOp::kClose, writable_, name_)) return error_ = io, false;
+    return true;
+  }
 
  private:
   std::shared_ptr<MemoryFileSystem::Entry> e_;
+  std::shared_ptr<MemoryFileSystem::Faults> faults_;
+  std::string name_;
+  bool closed_ = false;
   size_t pos_ = 0;
   bool writable_, append_;
 };
@@ -501,6 +590,10 @@ std::unique_ptr<File> MemoryFileSystem::Open(std::string_view name, OpenMode mod
     *io = f->second;
     return nullptr;
   }
+  if (int code = Tally().Next(FileOp::kOpen, mode != OpenMode::kRead, key)) {
+    *io = code;
+    return nullptr;
+  }
   if (key == "PRN") mode = OpenMode::kAppend;
   auto it = files_.find(key);
   if (it == files_.end()) {
@@ -513,7 +606,8 @@ std::unique_ptr<File> MemoryFileSystem::Open(std::string_view name, OpenMode mod
     it->second->data.clear();
   }
   *io = kIoOk;
-  return std::make_unique<MemoryFile>(it->second, mode != OpenMode::kRead, mode == OpenMode::kAppend);
+  return std::make_unique<MemoryFile>(it->second, faults_, key, mode != OpenMode::kRead,
+                                      mode == OpenMode::kAppend);
 }
 
 bool MemoryFileSystem::Exists(std::string_view name) {
@@ -539,6 +633,10 @@ bool MemoryFileSystem::Rename(std::string_view from, std::string_view to, int* i
   auto it = files_.find(f);
   if (it == files_.end()) {
     *io = kIoFileNotFound;
+    return false;
+  }
+  if (int code = Tally().Next(FileOp::kRename, true, f)) {
+    *io = code;
     return false;
   }
   *io = kIoOk;
@@ -578,6 +676,25 @@ void MemoryFileSystem::Put(std::string_view name, std::string bytes) {
 std::string MemoryFileSystem::Get(std::string_view name) const {
   auto it = files_.find(Key(name));
   return it == files_.end() ? std::string() : it->second->data;
+}
+
+MemoryFileSystem::Faults& MemoryFileSystem::Tally() {
+  if (!faults_) faults_ = std::make_shared<Faults>();
+  return *faults_;
+}
+
+void MemoryFileSystem::FailNth(FileOp op, long n, int err) {
+  Faults& f = Tally();
+  f.op = op;
+  f.at = n > 0 ? f.count[static_cast<int>(op)] + n : 0;
+  f.err = err;
+  f.hit.clear();
+}
+
+std::string MemoryFileSystem::FailedName() const { return faults_ ? faults_->hit : std::string(); }
+
+long MemoryFileSystem::Count(FileOp op) const {
+  return faults_ ? faults_->count[static_cast<int>(op)] : 0;
 }
 
 void MemoryFileSystem::FailOpen(std::string_view name, int io) {

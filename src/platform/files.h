@@ -17,7 +17,27 @@ enum IoResult : int {
   kIoFileNotFound = 2,   ///< the file does not exist
   kIoPathNotFound = 3,   ///< a directory of the path does not exist
   kIoTooManyFiles = 4,   ///< no file handle left
-  kIoAccessDenied = 5,   ///< not allowed (also the console as a file)
+  kIoAccessDenied = 5,   ///< not allowed (also the console as a file, or a file in use)
+  kIoWriteProtected = 19,  ///< the folder, file or medium may not be written
+  kIoWriteFault = 29,    ///< the device failed to write
+  kIoReadFault = 30,     ///< the device failed to read
+  kIoDiskFull = 39,      ///< no space left on the medium
+};
+
+/// The DOS I/O code of a system error number (errno) of a failed
+/// operation; writing tells a write from a read for device errors.
+int IoCodeOfError(int err, bool writing);
+/// The cause of a failed operation in the program's words, short enough
+/// for a message line, by DOS I/O code; empty for 0.
+std::string_view IoCause(int io);
+
+/// The operations of a file system that can be made to fail in tests.
+enum class FileOp : uint8_t {
+  kOpen,    ///< opening a file
+  kRead,    ///< one read request
+  kWrite,   ///< one write request
+  kRename,  ///< renaming a file
+  kClose,   ///< closing a file
 };
 
 /// How a file is opened.
@@ -53,8 +73,17 @@ class File {
   /// system allows it; the count read (less only at the end), -1 on error.
   /// The position is unspecified afterwards.
   virtual long ReadAt(void* buf, size_t n, int64_t pos) { return Seek(pos) ? Read(buf, n) : -1; }
+  /// Puts what was written on its way and closes the file, which releases
+  /// its lock; false when the file could not be closed cleanly (then written
+  /// bytes may be lost). Later calls do nothing and succeed.
+  virtual bool Close() { return Flush(); }
   /// Writes a string.
   bool Write(std::string_view s) { return Write(s.data(), s.size()); }
+  /// The DOS I/O code of the last failed operation, 0 when none failed.
+  int error() const { return error_; }
+
+ protected:
+  int error_ = 0;  ///< DOS I/O code of the last failed operation
 };
 
 /// The file system as the program names it.
@@ -124,8 +153,18 @@ class MemoryFileSystem : public FileSystem {
   std::string Get(std::string_view name) const;
   /// Makes a file fail to open with the given I/O code (0 clears).
   void FailOpen(std::string_view name, int io);
+  /// Makes the nth operation of the kind from now on (1 = the next one)
+  /// fail with the system error err (ENOSPC, EIO, EACCES, ...); n = 0 clears.
+  /// A failed write stores nothing. A copy of the file system shares the
+  /// counts and the failure set, as its files do.
+  void FailNth(FileOp op, long n, int err);
+  /// Operations of the kind done (or failed) so far, over all files.
+  long Count(FileOp op) const;
+  /// The name of the file the set failure hit, empty while it has not.
+  std::string FailedName() const;
 
-  struct Entry;  ///< shared state of one stored file
+  struct Entry;   ///< shared state of one stored file
+  struct Faults;  ///< operation counts and the one operation to fail
 
  private:
   /// The name in the one form files are stored under: upper case, "/" as
@@ -133,6 +172,9 @@ class MemoryFileSystem : public FileSystem {
   static std::string Key(std::string_view name);
   std::map<std::string, std::shared_ptr<Entry>> files_;  ///< stored files by key
   std::map<std::string, int> fail_;  ///< I/O code of each file set to fail, by key
+  std::shared_ptr<Faults> faults_;   ///< counts and injected failure, shared with open files
+  /// The counts, made at the first use.
+  Faults& Tally();
 };
 
 /// Reads text lines from a file: a line ends at CR LF, CR or LF; a Ctrl-Z

@@ -31,13 +31,15 @@ bool Confirmed(Io& io) {
 
 }  // namespace
 
-int ReadStatementFile(StatementEnv& env, File& file, StatementFileMode mode) {
+int ReadStatementFile(StatementEnv& env, File& file, StatementFileMode mode,
+                      std::string_view name) {
   Io& io = env.pe.io;
   Screen& s = io.con.screen();
   int faulty = 0;
   std::string line;
   if (!file.Seek(0)) {
-    io.con.WriteLn(" +++ E/A-Fehler beim Lesen der DatenTransformationsDatei ");
+    io.con.WriteLn(" +++ E/A-Fehler beim Lesen der DatenTransformationsDatei " +
+                   (name.empty() ? std::string() : std::string(name) + " "));
     return 1;
   }
   LineReader in(file);
@@ -68,7 +70,8 @@ int ReadStatementFile(StatementEnv& env, File& file, StatementFileMode mode) {
   }
   if (in.failed()) {
     if (s.WhereX() > 1) io.con.WriteLn();
-    io.con.WriteLn(" +++ E/A-Fehler beim Lesen der DatenTransformationsDatei ");
+    io.con.WriteLn(" +++ E/A-Fehler beim Lesen der DatenTransformationsDatei " +
+                   (name.empty() ? std::string() : std::string(name) + " "));
     ++faulty;
   }
   // The statements' references are no pattern of the run.

@@ -2,6 +2,8 @@
 // the statement code.
 #pragma once
 
+#include <string_view>
+
 namespace zq {
 
 class File;
@@ -17,6 +19,7 @@ enum class StatementFileMode {
 /// numbered line, compiles the statement lines (appending their records to
 /// the statement code) and returns the number of faulty lines. A line
 /// beginning with "#" ends the file.
-int ReadStatementFile(StatementEnv& env, File& file, StatementFileMode mode);
+int ReadStatementFile(StatementEnv& env, File& file, StatementFileMode mode,
+                      std::string_view name = {});
 
 }  // namespace zq

@@ -500,6 +500,10 @@ class CaseReadFaults : public FileSystem {
   }
   bool Exists(std::string_view name) override { return mem.Exists(name); }
   std::string CurrentDir() override { return mem.CurrentDir(); }
+  bool Rename(std::string_view from, std::string_view to, int* io) override {
+    return mem.Rename(from, to, io);
+  }
+  bool Remove(std::string_view name, int* io) override { return mem.Remove(name, io); }
   MemoryFileSystem mem;
 
  private:

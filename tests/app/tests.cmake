@@ -26,3 +26,16 @@ add_test(NAME app_readme_example
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/readme_example_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_readme_example PROPERTIES TIMEOUT 60
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# The list file on a full and on a read-only tmpfs (root only, else skipped).
+add_test(NAME app_fulldisk
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fulldisk_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_fulldisk PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# The real program killed at random moments of a keyed session.
+add_dependencies(app_test zelora-q)
+target_compile_definitions(app_test PRIVATE ZQ_PROGRAM="$<TARGET_FILE:zelora-q>")
+# SIGTERM and SIGHUP run the end sequence of the real program in tmux.
+add_test(NAME app_tmux_signals
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_signals_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_tmux_signals PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")

@@ -410,11 +410,13 @@ TEST(StatementOffer, FailedCopyLeavesNoCopyAndEndsTheStart) {
     const char* what;
     bool old_copy;
     bool fail_write;  // else the rename fails
+    std::string message;
   };
+  const std::string failed = " +++ E/A-Fehler beim Schreiben der Datei UMF.ZDT";
   const Case cases[] = {
-      {"write fails", false, true},
-      {"write fails, an earlier copy", true, true},
-      {"rename fails", false, false},
+      {"write fails", false, true, failed},
+      {"write fails, an earlier copy", true, true, failed},
+      {"rename fails", false, false, failed + ": Zugriff verweigert (#5)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -424,7 +426,7 @@ TEST(StatementOffer, FailedCopyLeavesNoCopyAndEndsTheStart) {
     else w.fs.mem.FailOpen("UMF.ZDT", kIoAccessDenied);
     EXPECT_EQ(MainProgram(w.run, {"UMF.DAT"}), 0);
     EXPECT_TRUE(w.ShowsRow("Durchfuehren 2 Transformationen fuer UMF.DAT"));
-    EXPECT_TRUE(w.ShowsRow(" +++ E/A-Fehler beim Schreiben der Datei UMF.ZDT"));
+    EXPECT_TRUE(w.ShowsRow(c.message)) << w.run.con.screen().RowTrimmed(11);
     EXPECT_TRUE(w.ShowsRow("--- Ende Zelora-Q ---"));
     EXPECT_FALSE(w.ShowsRow("aufbereitete Eingabedatei: UMF.ZDT   Anz Vgg: 4"));
     EXPECT_EQ(w.fs.mem.Exists("UMF.ZDT"), c.old_copy);

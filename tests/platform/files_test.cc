@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -411,6 +412,81 @@ TEST(LineReaderTest, LineEnds) {
     EXPECT_TRUE(lr.Eof());
     EXPECT_FALSE(lr.failed());
   }
+}
+
+}  // namespace
+}  // namespace zq
+
+namespace zq {
+namespace {
+
+// The Nth operation of a kind fails once, with the DOS code of its system
+// error; the others go on, and a failed write stores nothing.
+TEST(MemoryFaultsTest, TheNthOperationFailsOnceWithItsCause) {
+  MemoryFileSystem m;
+  m.Put("A.DAT", "abc");
+  int io = 0;
+  m.FailNth(FileOp::kWrite, 2, ENOSPC);
+  auto f = m.Open("B.DAT", OpenMode::kRewrite, &io);
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->Write("1"));
+  EXPECT_FALSE(f->Write("2"));
+  EXPECT_EQ(f->error(), kIoDiskFull);
+  EXPECT_EQ(m.FailedName(), "B.DAT");
+  EXPECT_TRUE(f->Write("3"));
+  EXPECT_EQ(m.Get("B.DAT"), "13");
+  EXPECT_EQ(m.Count(FileOp::kWrite), 3);
+
+  struct Case {
+    FileOp op;
+    int err;
+    int io;
+  };
+  const Case cases[] = {
+      {FileOp::kOpen, EACCES, kIoWriteProtected},  // opened for writing
+      {FileOp::kRead, EIO, kIoReadFault},
+      {FileOp::kRename, ENOSPC, kIoDiskFull},
+      {FileOp::kClose, EIO, kIoWriteFault},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.op));
+    m.FailNth(c.op, 1, c.err);
+    auto g = m.Open("A.DAT", OpenMode::kReadWrite, &io);
+    int got = 0;
+    char buf[4];
+    switch (c.op) {
+      case FileOp::kOpen: got = io; EXPECT_FALSE(g); break;
+      case FileOp::kRead: EXPECT_EQ(g->Read(buf, 3), -1); got = g->error(); break;
+      case FileOp::kRename: EXPECT_FALSE(m.Rename("A.DAT", "C.DAT", &got)); break;
+      case FileOp::kClose: EXPECT_FALSE(g->Close()); got = g->error();
+        EXPECT_TRUE(g->Close()); break;  // closed once
+      case FileOp::kWrite: break;
+    }
+    EXPECT_EQ(got, c.io);
+    EXPECT_EQ(m.Get("A.DAT"), "abc");
+    EXPECT_TRUE(m.Exists("A.DAT"));
+  }
+  // Cleared: nothing fails.
+  m.FailNth(FileOp::kOpen, 0, 0);
+  EXPECT_TRUE(m.Open("A.DAT", OpenMode::kRead, &io));
+}
+
+TEST(IoCodesTest, SystemErrorsByCause) {
+  struct Case {
+    int err;
+    bool writing;
+    int io;
+  };
+  const Case cases[] = {
+      {ENOSPC, true, kIoDiskFull},       {EDQUOT, true, kIoDiskFull},
+      {EROFS, true, kIoWriteProtected},  {EACCES, true, kIoWriteProtected},
+      {EACCES, false, kIoAccessDenied},  {EIO, true, kIoWriteFault},
+      {EIO, false, kIoReadFault},        {ENOENT, false, kIoFileNotFound},
+      {EMFILE, false, kIoTooManyFiles},  {EISDIR, true, kIoAccessDenied},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IoCodeOfError(c.err, c.writing), c.io) << c.err;
+  EXPECT_EQ(IoCause(kIoDiskFull), "Datentraeger voll");
+  EXPECT_EQ(IoCause(kIoOk), "");
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The program on a small tmpfs that is full, and then read-only: the list
+# file is reported as not written, with the real cause, and none is left
+# behind; with space again the next run makes it and reaches its main loop.
+# Needs root for the mount; skips itself otherwise.
+# Usage: fulldisk_test.sh <zelora-q>
+set -u
+prog=$(realpath "${1:?program}")
+src=${ZQ_SOURCE_DIR:?}
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: the full-disk test mounts a tmpfs and needs root"
+  exit 77
+fi
+tmp=$(mktemp -d /tmp/zq-fulldisk-XXXXXX)
+mnt="$tmp/disk"
+mkdir "$mnt"
+if ! mount -t tmpfs -o size=256k tmpfs "$mnt" 2>/dev/null; then
+  rmdir "$mnt"; rm -rf "$tmp"
+  echo "skipped: no tmpfs could be mounted here"
+  exit 77
+fi
+trap 'umount "$mnt" 2>/dev/null; rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+screen() { tr -c '[:print:]\n' ' ' <"$tmp/screen.out" | tail -c 600; }
+run() {
+  (cd "$mnt" && printf 'x' | "$prog" UMF.DAT >"$tmp/screen.out" 2>&1)
+  rc=$?
+  [ $rc -eq 0 ] || fail "exit code $rc"
+}
+
+cp "$src/share/ZELORA-Q.ZSY" "$src/share/ZELORA-Q.ZSX" "$mnt/"
+printf '112\r\n230\r\n125\r\n212\r\n' >"$mnt/UMF.DAT"
+printf '* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n' >"$mnt/UMF.ZDB"
+data=$(md5sum <"$mnt/UMF.DAT")
+# The rest of the disk taken by one file.
+dd if=/dev/zero of="$mnt/FILL" bs=4k 2>/dev/null
+
+run
+grep -aq 'E/A-Fehler beim Schreiben der Datei UMF.ZSH: Datentraeger voll (#39)' "$tmp/screen.out" ||
+  fail "full disk not reported as such: $(screen)"
+grep -aq 'Mehrfachzugriff' "$tmp/screen.out" && fail "full disk shown as Mehrfachzugriff: $(screen)"
+grep -aq 'eingerichtet' "$tmp/screen.out" && fail "list file reported as made: $(screen)"
+[ ! -e "$mnt/UMF.ZSH" ] || fail "a list file of $(stat -c %s "$mnt/UMF.ZSH") bytes is left behind"
+[ "$(md5sum <"$mnt/UMF.DAT")" = "$data" ] || fail "the data file changed"
+
+# Space again: the list file is made and the run reaches its main loop.
+rm -f "$mnt/FILL"
+run
+grep -aq 'Datei <UMF.ZSH> eingerichtet' "$tmp/screen.out" || fail "list file not made: $(screen)"
+grep -aq 'ungleich' "$tmp/screen.out" && fail "a stale list file was taken: $(screen)"
+grep -aq 'UMF.ZDP abgeschlossen. <\$\$\$>' "$mnt/UMF.ZDP" || fail "no main loop: $(screen)"
+
+# Read-only: a new list file cannot be made; the cause is named.
+rm -f "$mnt/UMF.ZSH" "$mnt/UMF.ZDP"
+mount -o remount,ro "$mnt" || fail "remount read-only"
+run
+grep -aq 'E/A-Fehler beim Schreiben der Datei UMF.ZSH: schreibgeschuetzt (#19)' "$tmp/screen.out" || fail "read-only folder not reported as such: $(screen)"
+grep -aq 'Mehrfachzugriff' "$tmp/screen.out" && fail "read-only shown as Mehrfachzugriff: $(screen)"
+echo "full-disk test passed"

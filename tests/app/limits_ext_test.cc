@@ -1,0 +1,13 @@
+// The extended build's limits at their value and one past it.
+#include "app/limits_cases.h"
+
+namespace zq::test {
+namespace {
+
+TEST(Limits, ExtendedBuildHoldsEachLimitAndNoMore) {
+  ASSERT_TRUE(kExtended);
+  CheckLimits();
+}
+
+}  // namespace
+}  // namespace zq::test
