@@ -90,6 +90,9 @@ bool Resolve(PatternEnv& env, std::string_view tok, int* ref) {
 bool PrefixNumber(std::string_view s, int8_t* out) {
   long v = 0;
   if (ValInt(s, &v) != 0) return false;
+  // Count and step are signed bytes: a number outside them is refused
+  // like one that does not convert, not cut to another repetition.
+  if (v < -128 || v > 127) return false;
   *out = static_cast<int8_t>(v);
   return true;
 }

@@ -207,6 +207,9 @@ TEST(PatternErrors, CodesAndMessages) {
       {"ALTER=1", 11, true, {" +++ Musterfehler 11 +++ Mischen Var und SpaPos unzul: \xAF" "1\xAE"}},
       {"(x)ALTER", 100, false, {" +++ Musterfehler 100 +++ keine Zahl: \xAFx\xAE"}},
       {"(3,y)ALTER", 100, false, {" +++ Musterfehler 100 +++ keine Zahl: \xAFy\xAE"}},
+      // Count and step are signed bytes: 500 is no repetition of 244.
+      {"(500)ALTER", 100, false, {" +++ Musterfehler 100 +++ keine Zahl: \xAF" "500\xAE"}},
+      {"(3,-129)ALTER", 100, false, {" +++ Musterfehler 100 +++ keine Zahl: \xAF-129\xAE"}},
       {"XYZ", 101, false, {" +++ Musterfehler 101 +++ Variable unbekannt: \xAFXYZ\xAE"}},
       {"12A", 101, false, {" +++ Musterfehler 101 +++ Variable unbekannt: \xAF" "12A\xAE"}},
       {"ALTER,", 101, false, {" +++ Musterfehler 101 +++ Variable unbekannt: \xAF???\xAE"}},
