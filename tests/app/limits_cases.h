@@ -14,6 +14,7 @@
 #include "console/keys.h"
 #include "data/cases.h"
 #include "data/description.h"
+#include "data/lists.h"
 #include "pattern/compiler.h"
 #include "pattern/store.h"
 #include "statements/compiler.h"
@@ -194,6 +195,24 @@ inline void CheckLimits() {
          }
          EXPECT_EQ(CodeEnd(st) + 1, n);  // the final 0 on byte n
          return true;
+       }},
+      {"kListNameSize: characters of a background list's name", kListNameSize,
+       [](int n) {
+         StartedRun r(Lines(4, "112"));
+         const ListSaved saved = SaveList(r.h.run.core.lists, r.h.run.data, std::string(n, 'L'), "");
+         if (saved.fault == ListFault::kOk) {
+           EXPECT_EQ(r.h.run.core.lists.count, 1);
+         }
+         return saved.fault == ListFault::kOk;
+       }},
+      {"repetition count of a pattern prefix (a signed byte)", 127,
+       [](int n) {
+         StartedRun r(Lines(2, "112"));
+         const PatternFault f = r.Collect("(" + std::to_string(n) + ",0)AGE");
+         if (f == kPatOk) {
+           EXPECT_EQ(r.h.run.pat.cp.RepeatCount[1], n);
+         }
+         return f == kPatOk;
        }},
   };
   for (const LimitCase& c : cases) {
