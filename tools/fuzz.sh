@@ -43,8 +43,9 @@ for t in "${targets[@]}"; do
   # are looked at below either way.
   "$build/fuzz_$t" "${args[@]}" "$work" "$corpus" >"$log" 2>&1 || true
   grep -a -E '^#[0-9]+' "$log" | tail -n 1 || true
-  # Only inputs that add coverage go into the corpus.
-  "$build/fuzz_$t" -merge=1 -timeout=10 -rss_limit_mb=2048 "$corpus" "$work" >>"$log" 2>&1 || true
+  # Only inputs that reach new code go into the corpus (edges, not hit
+  # counts, so that it stays small).
+  "$build/fuzz_$t" -merge=1 -use_counters=0 -timeout=10 -rss_limit_mb=2048 "$corpus" "$work" >>"$log" 2>&1 || true
   n=$(find "$crashes" -type f | wc -l)
   if [ "$n" -gt 0 ]; then
     echo "fuzz: $t: $n finding(s) in $crashes" >&2
