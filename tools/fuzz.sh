@@ -3,7 +3,8 @@
 # FUZZ_SECONDS (default 60) on FUZZ_JOBS processes (default 1), and keeps
 # what they find: inputs that reach new code are merged into the target's
 # corpus, crashing inputs are kept in build/fuzz/crashes/<target>/ and
-# reported. Usage: tools/fuzz.sh [target...]   (default: every target)
+# reported. Usage: tools/fuzz.sh [target...]   (default: every target with
+# the standard limits; name <target>_ext for the extended ones)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$src/build/fuzz}
@@ -30,14 +31,16 @@ cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-4}" --target "${targets[@]/#/fuzz_
 
 found=0
 for t in "${targets[@]}"; do
-  corpus=$src/tests/fuzz/corpus/$t
+  # A target's _ext form (extended limits) shares its corpus and dictionary.
+  base=${t%_ext}
+  corpus=$src/tests/fuzz/corpus/$base
   work=$build/work/$t
   crashes=$build/crashes/$t
   mkdir -p "$corpus" "$work" "$crashes" "$build/logs"
   log=$build/logs/$t.log
   echo "fuzz: $t for ${seconds}s on $jobs process(es), log $log"
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
-        -dict="$src/tests/fuzz/dict/$t.dict" -artifact_prefix="$crashes/")
+        -dict="$src/tests/fuzz/dict/$base.dict" -artifact_prefix="$crashes/")
   if [ "$jobs" -gt 1 ]; then args+=(-fork="$jobs" -ignore_crashes=1); fi
   # A crash ends a single process with a non-zero status; the crash files
   # are looked at below either way.

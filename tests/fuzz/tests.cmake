@@ -1,8 +1,8 @@
-# Fuzz targets: one per input the program reads. With ZQ_FUZZ (clang) each
-# is a libFuzzer program; otherwise the same entry point is built with a
-# small main that feeds it every file of its corpus, against the standard
-# and (as <target>_ext) the extended limits. Either way ctest replays each
-# corpus once; tools/fuzz.sh does the fuzzing.
+# Fuzz targets: one per input the program reads, against the standard and
+# (as <target>_ext, on the same corpus) the extended limits. With ZQ_FUZZ
+# (clang) each is a libFuzzer program; otherwise the same entry point is
+# built with a small main that feeds it every file of its corpus. Either way
+# ctest replays each corpus once; tools/fuzz.sh does the fuzzing.
 # A target is a .cc file here with a corpus/<name>/ folder and a dict/<name>.dict.
 set(fuzz_dir ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB fuzz_sources CONFIGURE_DEPENDS ${fuzz_dir}/*.cc)
@@ -13,7 +13,7 @@ foreach(source IN LISTS fuzz_sources)
   get_filename_component(t ${source} NAME_WE)
   set(editions std)
   # Fallkorb knows no build limits; the program's inputs are replayed in both builds.
-  if(NOT ZQ_FUZZ AND NOT t MATCHES "^collector")
+  if(NOT t MATCHES "^collector")
     list(APPEND editions ext)
   endif()
   foreach(edition IN LISTS editions)
