@@ -2,8 +2,9 @@
 SHELL := /bin/bash
 BUILD := build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build build-asan build-clang run run-ext test bench clean
+.PHONY: all deps build build-asan build-clang run run-ext test bench fuzz clean
 
 all: build
 
@@ -44,6 +45,11 @@ test: build build-asan build-clang
 # Side by side with PSPP (installed by the script when missing) and cat/awk.
 bench: build
 	bash tools/bench-vs-pspp.sh $(BUILD)/release
+
+# Every fuzz target for FUZZ_SECONDS each (default 60), with clang in build/fuzz;
+# what they find goes into tests/fuzz/corpus.
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/fuzz.sh
 
 clean:
 	rm -rf $(BUILD)
