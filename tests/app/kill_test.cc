@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -120,18 +121,23 @@ TEST(Kills, EveryKillLeavesTheFilesAsBeforeOrAfterAWholeStep) {
   const std::string restart = (root / "restart").string();
   Spit(restart, "\033");  // Esc at "Beginn Auswertung"
 
-  // An uncut session as the measure: its time (the second run's, started
-  // warm) and its part of the protocol.
-  Spit(keys, SessionKeys("probe0", "probe00"));
-  ASSERT_EQ(RunToEnd(dir, keys, screen), 0);
-  fs::remove(dir / "UMF.ZDP");
-  fs::remove(dir / "UMF.ZSH");
-  Spit(keys, SessionKeys("probe1", "probe2"));
-  auto t0 = std::chrono::steady_clock::now();
-  ASSERT_EQ(RunToEnd(dir, keys, screen), 0);
-  const long session_us = static_cast<long>(
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
-          .count());
+  // An uncut session as the measure: its time and its part of the
+  // protocol. The time is the fastest of several warm runs, so that one run
+  // slowed by a busy machine does not spread the kills past the session.
+  auto timed = [&](const std::string& a, const std::string& b) {
+    fs::remove(dir / "UMF.ZDP");
+    fs::remove(dir / "UMF.ZSH");
+    Spit(keys, SessionKeys(a, b));
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunToEnd(dir, keys, screen), 0);
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - t0)
+                                 .count());
+  };
+  timed("probe0", "probe00");
+  long session_us = timed("probe3", "probe4");
+  session_us = std::min(session_us, timed("probe5", "probe6"));
+  session_us = std::min(session_us, timed("probe1", "probe2"));
   const std::string whole_part = Unstamped(Slurp(dir / "UMF.ZDP"));
   ASSERT_NE(whole_part.find("UMF.ZDP abgeschlossen. <$$$>"), std::string::npos);
   std::string why;
