@@ -126,14 +126,20 @@ ActionOutcome ListAction(ActionEnv& env, int action, std::string& command, std::
   }
   io.con.WriteLn();
   io.con.WriteLn(env.table.action_name[static_cast<size_t>(action)] + " Liste " + argument);
-  const ListFound found = FindList(env.lists, argument);
   // A line for every list passed over on the way.
-  const int passed = found.fault == ListFault::kOk ? found.number - 1 : env.lists.count;
-  for (int k = 0; k < passed; ++k) io.con.WriteLn();
-  if (action == 25) return Save(env, argument, found);
+  auto passed = [&](int found) {
+    const int n = found > 0 ? found - 1 : env.lists.count;
+    for (int k = 0; k < n; ++k) io.con.WriteLn();
+  };
+  if (action == 25) {
+    const ListFound found = FindList(env.lists, argument);
+    passed(found.fault == ListFault::kOk ? found.number : 0);
+    return Save(env, argument, found);
+  }
 
   ActionOutcome out;
   const ListCombined c = CombineList(env.lists, env.se.pe.data, argument, OpOf(action));
+  passed(c.number);
   if (c.fault == ListFault::kNotFound) {
     // The screen is drawn anew after the action: the message waits for a key.
     io.con.WriteLn("Liste " + c.name + std::string(ListFaultText(c.fault)));

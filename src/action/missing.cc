@@ -1,5 +1,6 @@
 #include "action/missing.h"
 
+#include "action/syntax_help.h"
 #include "base/strings.h"
 #include "console/io.h"
 #include "console/keys.h"
@@ -17,20 +18,6 @@ bool Abbreviates(std::string_view word, std::string_view menu_word) {
 
 /// True for the character codes a missing value may have.
 bool Acceptable(int code) { return (code >= 32 && code <= 126) || (code >= 128 && code <= 254); }
-
-/// Writes the syntax help and the current code on lines 24 and 25; the
-/// cursor stays where it was.
-void ShowHelp(Io& io, const MissingCode& m) {
-  Screen& s = io.con.screen();
-  const int x = s.WhereX(), y = s.WhereY();
-  s.GotoXY(1, 24);
-  io.con.Write(kMissingHelp);
-  s.ClrEol();
-  s.GotoXY(1, 25);
-  io.con.Write(MissingCodeText(m));
-  s.ClrEol();
-  s.GotoXY(x, y);
-}
 
 /// Writes " neu: " at column x of row y and reads a key: its code, or minus
 /// the scan code of an extended key.
@@ -54,7 +41,7 @@ std::string MissingCodeText(const MissingCode& m) {
 }
 
 ScreenCode MissingValueAction(Io& io, MissingCode& m, std::string& command, std::string argument) {
-  ShowHelp(io, m);
+  SyntaxHelp(io, kMissingHelp, MissingCodeText(m));
   AskSpecification(io, io.cs.input_row, command, argument, false);
   Trim(argument);
   if (argument.empty()) return ScreenCode::kBack;

@@ -8,6 +8,7 @@
 #include "action/list_actions.h"
 #include "action/missing.h"
 #include "action/outcome.h"
+#include "action/syntax_help.h"
 #include "action/output_switch.h"
 #include "base/limits.h"
 #include "base/strings.h"
@@ -173,10 +174,13 @@ class ActionLoop {
     s.GotoXY(x, y);
   }
 
+  /// Number of line index entries that are cases.
+  int Cases() const { return std::min<int>(data_.EliMax, static_cast<int>(data_.index.size())); }
+
   /// Esc leaves only while a case is selected or the selection is off.
   bool EscMayLeave() const {
     if (pat_.EliSta == 0) return true;
-    const int n = std::min<int>(data_.EliMax, static_cast<int>(data_.index.size()));
+    const int n = Cases();
     for (int i = 0; i < n; ++i)
       if (data_.index[static_cast<size_t>(i)] > 0) return true;
     return false;
@@ -216,22 +220,9 @@ class ActionLoop {
     data_.var = s.var;
   }
 
-  /// Syntax help on lines 24 and 25; the cursor stays.
-  void SyntaxHelp(std::string_view line24, std::string_view line25) {
-    Screen& s = io_.con.screen();
-    const int x = s.WhereX(), y = s.WhereY();
-    s.GotoXY(1, 24);
-    io_.con.Write(line24);
-    s.ClrEol();
-    s.GotoXY(1, 25);
-    io_.con.Write(line25);
-    s.ClrEol();
-    s.GotoXY(x, y);
-  }
-
   /// Sets the state of every case: 1 select, 2 deselect, 5 invert.
   void SetStates(int action) {
-    const int n = std::min<int>(data_.EliMax, static_cast<int>(data_.index.size()));
+    const int n = Cases();
     for (int i = 0; i < n; ++i) {
       int32_t& e = data_.index[static_cast<size_t>(i)];
       if (action == 1) e = std::abs(e);
@@ -247,7 +238,7 @@ class ActionLoop {
     ActionOutcome out;
     out.screen = ScreenCode::kBack;
     if (TrimmedCopy(argument).empty()) return out;
-    const int n = std::min<int>(data_.EliMax, static_cast<int>(data_.index.size()));
+    const int n = Cases();
     for (int i = 0; i < n; ++i)
       if (data_.index[static_cast<size_t>(i)] < 0) data_.index[static_cast<size_t>(i)] = 0;
     out.log = true;
@@ -260,9 +251,9 @@ class ActionLoop {
     ActionOutcome out;
     const SavedPattern saved = Save();
     if (kind == StatementKind::kCount) {
-      SyntaxHelp("", "<ziel> : <bereich> <vergleich> <kode> ");
+      SyntaxHelp(io_, "", "<ziel> : <bereich> <vergleich> <kode> ");
     } else {
-      SyntaxHelp("", "<ziel> : <variable> [ , <lge> ] ");
+      SyntaxHelp(io_, "", "<ziel> : <variable> [ , <lge> ] ");
       AskSpecification(io_, io_.cs.input_row, command, argument, false);
       if (TrimmedCopy(argument).empty()) return out;
     }
@@ -279,7 +270,7 @@ class ActionLoop {
     ActionOutcome out;
     const SavedPattern saved = Save();
     const char sep = env_.se.st.separator;
-    SyntaxHelp(WithSeparator("<variable> <vergleich> <kodierungen> \\ <neuer kode> ", sep),
+    SyntaxHelp(io_, WithSeparator("<variable> <vergleich> <kodierungen> \\ <neuer kode> ", sep),
                WithSeparator("[ \\ <alternativer kode> ]", sep));
     const StatementResult r = CompileStatement(env_.se, StatementKind::kCondition,
                                                TrimmedCopy(argument));
@@ -321,7 +312,7 @@ class ActionLoop {
   /// comparison of the argument holds.
   ActionOutcome SelectBy(int action, const std::string& argument) {
     ActionOutcome out;
-    SyntaxHelp("", "<variable> <vergleich> <wert> ");
+    SyntaxHelp(io_, "", "<variable> <vergleich> <wert> ");
     const SavedPattern saved = Save();
     const ParsedComparison c = ParseComparison(env_.se, TrimmedCopy(argument));
     if (c.fault != 0 || c.cancelled) {

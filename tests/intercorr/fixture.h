@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "app/dispatch.h"
+#include "analysis/fixture.h"
 #include "app/run.h"
 #include "support/harness.h"
 
 namespace zq::test {
 
 /// Store rows: pattern string and count.
-using CorrRows = std::vector<std::pair<std::string, int>>;
+using CorrRows = Rows;
 
 /// A first group of one-column variables with the given names (columns
 /// 11, 12, ...); store entries 1..n from rows, AnzVgge their sum, the end
@@ -33,20 +34,7 @@ inline void SetGroup(Run& r, const std::vector<std::string>& names, const CorrRo
   cp.FirstWidth = static_cast<uint8_t>(m);
   cp.SecondStart = static_cast<uint8_t>(m + 1);
   cp.TotalWidth = static_cast<uint8_t>(m);
-  int i = 0, sum = 0;
-  r.pat.store[0].s = std::string(1, '\0');
-  for (const auto& [s, c] : rows) {
-    ++i;
-    r.pat.store[i].s = s;
-    r.pat.store[i].count = static_cast<int16_t>(c);
-    sum += c;
-  }
-  r.pat.store[i + 1].s = "\xFF";
-  r.pat.MusZae = static_cast<int16_t>(i);
-  r.pat.MusVon = 1;
-  r.pat.MusBis = static_cast<int16_t>(i);
-  r.pat.AnzVgge = static_cast<int16_t>(sum);
-  r.pat.DriVar = 1;
+  FillStore(r, rows);
 }
 
 /// Runs analysis I with the routing key as the main loop does.
