@@ -207,6 +207,8 @@ void CrosstabScreen(PatternEnv& env, CrosstabState& xs) {
     }
     sc.SetMode(mode);
     if (io.cs.key.last_code != kKeyBackspace) break;
+    // The redraw belongs on the screen, whichever way the last view went.
+    RouteToConsole(io);
     direction = -direction;
   }
 }
