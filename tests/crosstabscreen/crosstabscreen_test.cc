@@ -296,8 +296,10 @@ TEST(CrosstabScreenDialogueTest, KeysThatEndTheScreen) {
 TEST(CrosstabScreenDialogueTest, TablesItRefuses) {
   Harness one("{Esc}");
   SetStore(one.run, 1, 1, {{"1a", 1}, {"1b", 2}});
+  one.run.con.Write("Analyseart: y");  // the message goes below the prompt
   EXPECT_TRUE(test::RunY(one));
-  EXPECT_EQ(one.Row(1), "V -> W fuer 1x2 ist +++ KEINE +++ Ktb");
+  EXPECT_EQ(one.Row(1), "Analyseart: y");
+  EXPECT_EQ(one.Row(2), "V -> W fuer 1x2 ist +++ KEINE +++ Ktb");
   EXPECT_EQ(one.run.con.screen().bells_rung(), 1);
   EXPECT_EQ(one.term.pending(), 1u);  // no key read
 
