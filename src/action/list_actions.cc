@@ -12,6 +12,20 @@ namespace {
 
 Io& IoOf(ActionEnv& env) { return env.se.pe.io; }
 
+/// Writes a message over as many rows as it needs, each row broken at a
+/// blank so that no word is split at the screen's edge; a row of 79
+/// characters at most, since a full row would add a blank one.
+void WriteWrapped(Io& io, std::string text) {
+  constexpr size_t kRow = 79;
+  while (text.size() > kRow) {
+    size_t at = text.rfind(' ', kRow);
+    if (at == std::string::npos || at == 0) at = kRow;  // one long word: split it
+    io.con.WriteLn(text.substr(0, at));
+    text.erase(0, text[at] == ' ' ? at + 1 : at);
+  }
+  io.con.WriteLn(text);
+}
+
 /// Writes a message of the list routines on a line of its own and waits
 /// for a key.
 void Report(ActionEnv& env, ListFault f) {
@@ -25,7 +39,7 @@ void Report(ActionEnv& env, ListFault f) {
     if (cause != 0) text += ": " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ")";
     text += " ";
   }
-  io.con.WriteLn(text);
+  WriteWrapped(io, text);
   WaitKeyWithMark(io);
 }
 

@@ -134,6 +134,9 @@ class ActionLoop {
     ShowSelection(env_.se.pe, Status());
     io_.con.WriteLn();
     ShowVariables(env_.se.pe, false, false);
+    // The overview's prompt lines stand above the table when it is short:
+    // they belong to the pattern prompt.
+    ClearRows(io_, OverviewRows(env_.se.pe) + 3, kTableTop - 1);
     top_ = kTableTop;
     row_ = kActionRow;
     DrawTable();

@@ -238,7 +238,11 @@ class Loop {
     if (p.missing.on) {
       RemoveMissing(r_.data, p);
       if (p.AnzVgge == 0) {
+        // On a line of its own after the collection's line; the action
+        // screen is drawn anew, so the message waits for a key.
+        r_.con.WriteLn();
         r_.con.WriteLn("nur Fehlwerte");
+        WaitKeyWithMark(r_.io);
         key().last = kKeyEsc;
         return State::kAction;
       }

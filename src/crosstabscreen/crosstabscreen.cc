@@ -169,6 +169,8 @@ void CrosstabScreen(PatternEnv& env, CrosstabState& xs) {
   const ScreenTable st = BuildScreenTable(ps.store, 1, ps.MusZae, ps.cp);
   const CrosstabTable& t = st.t;
   if (st.fit == ScreenFit::kNotCrosstab) {
+    // The message begins on a line of its own below the prompt.
+    if (io.cs.out.current == "CON") io.con.WriteLn();
     ShowCurrentPattern(env);
     io.con.Write(" fuer " + IntStr(t.cols) + "x" + IntStr(t.rows) + "\a ist +++ KEINE +++ Ktb");
     return;
@@ -207,6 +209,8 @@ void CrosstabScreen(PatternEnv& env, CrosstabState& xs) {
     }
     sc.SetMode(mode);
     if (io.cs.key.last_code != kKeyBackspace) break;
+    // The redraw belongs on the screen, whichever way the last view went.
+    RouteToConsole(io);
     direction = -direction;
   }
 }

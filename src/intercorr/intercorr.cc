@@ -96,6 +96,8 @@ int ViewLoop(PatternEnv& env, IntercorrState& is, const std::vector<CorrItem>& i
 void Intercorrelation(PatternEnv& env, IntercorrState& is) {
   Io& io = env.io;
   PatternState& ps = env.pat;
+  // The result begins on a line of its own below the prompt.
+  if (io.cs.out.current == "CON") io.con.WriteLn();
   ShowCurrentPattern(env);
   OutLn(io);
   std::vector<CorrItem> items;

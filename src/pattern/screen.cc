@@ -36,10 +36,6 @@ std::string GroupText(const PatternEnv& env, int group, int from, int to) {
   return s;
 }
 
-int OverviewRows(const PatternEnv& env) {
-  int n = env.data.AnzVar;
-  return n == 0 ? 0 : std::min(10, (n + 2) / 3);
-}
 
 void PromptLines(PatternEnv& env, int rows) {
   Screen& sc = env.io.con.screen();
@@ -83,6 +79,11 @@ bool Before(const Variable& a, const Variable& b, int order) {
 }
 
 }  // namespace
+
+int OverviewRows(const PatternEnv& env) {
+  int n = env.data.AnzVar;
+  return n == 0 ? 0 : std::min(10, (n + 2) / 3);
+}
 
 // Re-sorts the described variables by the overview's sort order. The items
 // of the compiled pattern follow their variables to the new slots, so the

@@ -23,6 +23,8 @@ struct StatementStatus {
 void ShowSelection(PatternEnv& env, const StatementStatus& st);
 /// Writes the pattern display to the output channel (no line end).
 void ShowCurrentPattern(PatternEnv& env);
+/// Rows of the variable overview: a third of the variables, at most 10.
+int OverviewRows(const PatternEnv& env);
 /// Draws the variable overview; interactive: pages and re-sorts until
 /// another key, which is left as preset key for the line editor. While a
 /// pattern error is shown the overview only draws and clears the input row.

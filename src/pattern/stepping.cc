@@ -85,11 +85,18 @@ bool ChangeItem(PatternEnv& env, int g, int direction) {
     if (v > n) v = 1;
     item = static_cast<int16_t>(v);
   } else {
-    // A column position: the next field of the same length, round the 255
-    // columns of a case line.
+    // A column position: the next field of the same length; to the right
+    // round the 255 columns of a case line, to the left no further than
+    // column 1 (a bell when the field starts there already).
     Variable& v = env.data.var[static_cast<size_t>(ItemSlot(env.data, env.pat.cp, at))];
     int start = v.start + direction * v.len;
-    if (start < 1) start = 255;
+    if (start < 1) {
+      if (v.start <= 1) {
+        env.io.con.Write("\a");
+        return false;
+      }
+      start = 1;
+    }
     if (start > 255) start = 1;
     v.start = static_cast<int16_t>(start);
   }

@@ -41,16 +41,18 @@ void AppendColumns(std::string_view text, int start, int len, std::string* out) 
   out->append(static_cast<size_t>(end - hi), ' ');
 }
 
-// The next store entry for a pattern string of the current case, or null
-// after reporting the overflow with its code.
-StoreEntry* NextEntry(PatternEnv& env, int* n, int code) {
+// The next entry of st (the store, or the list of the identification mode)
+// for a pattern string of the current case, or null after reporting the
+// overflow with its code. The last entry of st is kept for the end mark.
+StoreEntry* NextEntry(PatternEnv& env, std::vector<StoreEntry>& st, int* n, int code) {
+  const int top = static_cast<int>(st.size()) - 2;
   ++*n;
-  if (*n <= MusMax) {
-    StoreEntry& e = env.pat.store[*n];
+  if (*n <= top) {
+    StoreEntry& e = st[static_cast<size_t>(*n)];
     e.count = 1;
     return &e;
   }
-  *n = MusMax;
+  *n = top;
   env.io.con.Write("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf " + IntStr(code));
   env.io.con.WriteLn();
   return nullptr;
@@ -58,17 +60,17 @@ StoreEntry* NextEntry(PatternEnv& env, int* n, int code) {
 
 // Stores a pattern string with count 1 behind entry *n, or reports the
 // overflow with its code.
-void Put(PatternEnv& env, const std::string& s, int* n, int code) {
-  if (StoreEntry* e = NextEntry(env, n, code)) e->s.assign(s, 0, MusMux);
+void Put(PatternEnv& env, std::vector<StoreEntry>& st, const std::string& s, int* n, int code) {
+  if (StoreEntry* e = NextEntry(env, st, n, code)) e->s.assign(s, 0, MusMux);
 }
 
 // Stores the patterns of the current case: the pattern string, or with
 // repetition prefixes one string per repetition.
-void CollectCase(PatternEnv& env, int* n) {
+void CollectCase(PatternEnv& env, std::vector<StoreEntry>& st, int* n) {
   const CompiledPattern& cp = env.pat.cp;
   if (cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] < 1) {
     // The common case: the pattern string is built in its entry.
-    if (StoreEntry* e = NextEntry(env, n, 2)) {
+    if (StoreEntry* e = NextEntry(env, st, n, 2)) {
       PatternStringInto(env.data, cp, &e->s);
       if (e->s.size() > static_cast<size_t>(MusMux)) e->s.resize(MusMux);
     }
@@ -91,7 +93,7 @@ void CollectCase(PatternEnv& env, int* n) {
       std::string s = full.substr(0, before);
       AppendColumns(env.data.line, v.start + k * step, v.len, &s);
       s += full.substr(before + v.len);
-      Put(env, s, n, 1);
+      Put(env, st, s, n, 1);
     }
   }
 }
@@ -492,7 +494,11 @@ std::string PatternString(const DataState& d, const CompiledPattern& cp) {
   return s;
 }
 
-int CaseLoop(PatternEnv& env, int start) {
+namespace {
+
+// The case loop over st. Identification mode (identify) writes behind entry
+// start and gives each entry its case number.
+int Loop(PatternEnv& env, std::vector<StoreEntry>& st, int start, bool identify) {
   PatternState& ps = env.pat;
   TraceLoop(env);
   int n = start;
@@ -513,7 +519,7 @@ int CaseLoop(PatternEnv& env, int start) {
         // Without statements and repetitions the pattern string is taken
         // straight from the case's text: no case line is built.
         const std::string_view text = CaseText(env.data, i);
-        if (StoreEntry* e = NextEntry(env, &n, 2)) {
+        if (StoreEntry* e = NextEntry(env, st, &n, 2)) {
           e->s.clear();
           for (int k = 1; k <= ps.cp.VarAkt; ++k) {
             const Variable& v = env.data.var[ItemSlot(env.data, ps.cp, k)];
@@ -523,14 +529,14 @@ int CaseLoop(PatternEnv& env, int start) {
         }
       } else {
         ReadCase(env.data, i);
-        CollectCase(env, &n);
+        CollectCase(env, st, &n);
       }
       // Identification: every entry the case wrote (one per repetition)
       // carries its case number, counted from the start line.
-      if (start > 0)
+      if (identify)
         for (int j = std::max(before + 1, 1); j <= n; ++j)
-          if (ps.store[j].count > 0)
-            ps.store[j].count = static_cast<int16_t>(-(i - env.call.start_line + 2));
+          if (st[static_cast<size_t>(j)].count > 0)
+            st[static_cast<size_t>(j)].count = static_cast<int16_t>(-(i - env.call.start_line + 2));
     } else {
       ReadCase(env.data, i);
       ++read;
@@ -541,15 +547,23 @@ int CaseLoop(PatternEnv& env, int start) {
       if (hit && ps.EliMod == 1) slot = mag;
       else if (hit && ps.EliMod == -1) slot = -mag;
       else if (!hit && ps.EliMod == 0) slot = -mag;
-      if (slot > 0) Put(env, p, &n, 3);
+      if (slot > 0) Put(env, st, p, &n, 3);
     }
-    if (start == 0) ps.AnzVgge = static_cast<int16_t>(n);
+    if (!identify) ps.AnzVgge = static_cast<int16_t>(n);
   }
-  if (start == 0) {
+  if (!identify) {
     ps.AnzVgge = static_cast<int16_t>(n);
     ReportCollected(env, read);
   }
   return n;
+}
+
+}  // namespace
+
+int CaseLoop(PatternEnv& env, int start) { return Loop(env, env.pat.store, start, start > 0); }
+
+int IdentifyCases(PatternEnv& env, std::vector<StoreEntry>& list) {
+  return Loop(env, list, 0, true);
 }
 
 int CollectStore(PatternEnv& env) {

@@ -21,6 +21,11 @@ void PatternStringInto(const DataState& d, const CompiledPattern& cp, std::strin
 /// start > 0: identification mode, returns the index of the last entry
 /// written.
 int CaseLoop(PatternEnv& env, int start);
+/// Identification mode into list, not the store: one entry per eligible
+/// case (per repetition) from entry 1 on, each count the negated case
+/// number; returns the last entry written. The last entry of list is left
+/// for an end mark.
+int IdentifyCases(PatternEnv& env, std::vector<StoreEntry>& list);
 /// The collection of the compiled pattern: the case loop over the selected
 /// cases, then (when a case was collected) the sort and the merge. Returns
 /// AnzVgge, the cases collected.

@@ -229,31 +229,21 @@ void PatternList(PatternEnv& env, PatternListState& pl) {
   }
   const bool screen = io.cs.out.current == "CON";
 
-  // The cases are listed behind the merged store, over the copy for
-  // stepping; the end mark behind MusZae is put back afterwards.
-  struct EndMark {
-    StoreEntry& at;
-    const StoreEntry kept;
-    ~EndMark() { at = kept; }  // also when the keys end at a pause
-  } end_mark{ps.store[static_cast<size_t>(zae + 1)], ps.store[static_cast<size_t>(zae + 1)]};
+  // The cases are listed in working space of their own, sized by the cases:
+  // the merged store and its end mark stay as they are. The copy for
+  // stepping is given up all the same, so that a page key collects again.
   ps.MusTop = MusMax;
   ps.EliSit = 0;
-  const int expected = ExpectedEntries(env);
-  const int last = CaseLoop(env, zae);
-  if (pl.sort != 0) SortStore(ps.store, zae + 1, last, pl.sort);
-  const std::vector<ListRow> rows = ListRows(ps.store, zae + 1, last, env.data, cp, Disp(io, 18));
+  std::vector<StoreEntry> list(static_cast<size_t>(std::max(ExpectedEntries(env), 0) + 2));
+  const int last = IdentifyCases(env, list);
+  if (pl.sort != 0) SortStore(list, 1, last, pl.sort);
+  const std::vector<ListRow> rows = ListRows(list, 1, last, env.data, cp, Disp(io, 18));
 
   int end = routing;
-  // The overflow messages stay readable before the screen is cleared.
-  const bool overflow = expected > MusMax - zae;
-  if (screen && overflow) end = PageKey(io, cp);
-  if (!EndsList(end)) {
-    end = routing;
-    if (screen) {
-      end = ShowColumns(env, rows, pl.sort, end);
-    } else {
-      WriteLines(env, rows, pl.sort);
-    }
+  if (screen) {
+    end = ShowColumns(env, rows, pl.sort, end);
+  } else {
+    WriteLines(env, rows, pl.sort);
   }
   LeaveKey(io, end);
 }

@@ -58,10 +58,10 @@ int ExpectedEntries(const PatternEnv& env);
 int SortPrompt(Io& io, PatternListState& pl, int width, bool page_keys);
 
 /// Runs the pattern list: routing key 254 shows the sort prompt first, any
-/// other reduces the setting to its direction. The list is written behind
-/// the merged store; afterwards the store range and its end mark are as
-/// they were, the copy for third-variable stepping is gone. Leaves its end
-/// key in the key state.
+/// other reduces the setting to its direction. The list has working space
+/// of its own, sized by the cases, so that every case is listed; the store,
+/// its range and its end mark stay as they were, the copy for third-variable
+/// stepping counts as gone. Leaves its end key in the key state.
 void PatternList(PatternEnv& env, PatternListState& pl);
 
 /// True when a stepping key (scan code) after the list must collect again:

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
@@ -44,6 +45,45 @@ int CodeByte(const StatementState& st, int i) {
   return i >= 1 && i <= kCodeSize ? st.code[static_cast<size_t>(i)] : 0;
 }
 
+// Lowest screen row a listed line may take: the row below stays for the
+// prompt that follows the list.
+constexpr int kLastListRow = 24;
+
+// Writes the lines from the cursor down, page by page: a line that would
+// reach below kLastListRow first waits at "(ESC) (Ret) " and the mark for
+// Return, then the screen is cleared and the page goes on at row top. Esc
+// there leaves the remaining lines out.
+void PageLines(Io& io, const std::vector<std::string>& lines, int top) {
+  Screen& scr = io.con.screen();
+  bool on_page = scr.WhereY() > top;
+  for (const std::string& line : lines) {
+    // The rows the line takes: a full row wraps before its line end.
+    const int rows = static_cast<int>(line.size()) / 80 + 1;
+    if (on_page && scr.WhereY() + rows - 1 > kLastListRow) {
+      scr.GotoXY(1, scr.WhereY());
+      do {
+        io.con.Write(std::string("(ESC) (Ret) ") + Disp(io, 21));
+        GetKey(io);
+        io.con.Write("\r");
+      } while (io.cs.key.last != kKeyEsc && io.cs.key.last != kKeyReturn);
+      scr.ClrEol();
+      if (io.cs.key.last == kKeyEsc) return;
+      scr.ClrScr();
+      scr.GotoXY(1, top);
+    }
+    io.con.WriteLn(line);
+    on_page = true;
+  }
+}
+
+// The numbered list lines of the statements, as ListStatements writes them.
+std::vector<std::string> StatementLines(const StatementState& st) {
+  std::vector<std::string> lines;
+  for (int at : RecordStarts(st))
+    lines.push_back(IntStr(static_cast<int>(lines.size()) + 1, 2) + ": " + StatementText(st, at));
+  return lines;
+}
+
 }  // namespace
 
 bool InvertStatement(StatementState& st, int k) {
@@ -71,7 +111,7 @@ bool DeleteStatement(StatementState& st, int k) {
 
 void DumpStatements(Io& io, const StatementState& st) {
   io.con.screen().ClrScr();
-  io.con.WriteLn("TraFoAnw intern, TrfLge= " + std::to_string(st.TrfLge));
+  std::vector<std::string> lines{"TraFoAnw intern, TrfLge= " + std::to_string(st.TrfLge)};
   int number = 0;
   for (int at : RecordStarts(st)) {
     const int len = SignedByte(st.code[static_cast<size_t>(at)]);
@@ -81,8 +121,9 @@ void DumpStatements(Io& io, const StatementState& st) {
     const int last = at + std::abs(len);
     for (int i = at + 3; i <= last && i <= kCodeSize; ++i) s += IntStr(CodeByte(st, i), 4);
     if (last > kCodeSize || CodeByte(st, last) != 0) s += " ?#?";
-    io.con.WriteLn(s);
+    lines.push_back(std::move(s));
   }
+  PageLines(io, lines, 1);
   io.con.Write("<\r");
   GetKey(io);
 }
@@ -92,7 +133,9 @@ void StatementOverview(Io& io, StatementState& st) {
   for (;;) {
     scr.ClrScr();
     scr.GotoXY(1, 3);
-    const int count = ListStatements(io, st);
+    const std::vector<std::string> lines = StatementLines(st);
+    const int count = static_cast<int>(lines.size());
+    PageLines(io, lines, 3);
     scr.GotoXY(1, 1);
     io.con.Write(kOverviewPrompt);
     std::string text;
@@ -150,7 +193,7 @@ bool TransformationMenu(StatementEnv& env, std::string& command, std::string arg
   }
   if (Abbreviates(word, "INTERN")) {
     DumpStatements(io, st);
-    ListStatements(io, st);
+    PageLines(io, StatementLines(st), 1);
     io.con.Write("<\r");
     GetKey(io);
     return true;

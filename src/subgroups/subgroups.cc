@@ -126,7 +126,8 @@ int GroupTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
                              DescriptiveLine(s.u, N, g.too_wide, ss, to_protocol);
     if (!rows.Row(line)) return rows.end();
   }
-  if (g.groups.empty()) return kKeyBlank;
+  // A value field too wide for statistics gives none: no summary either.
+  if (g.groups.empty() || g.too_wide) return kKeyBlank;
   rows.Line("Summe SgVariationen:" + RealStr(g.sum_variation, 13, 2));
   if (g.has_eta) {
     std::string line = "Diff GesVar-SgVar:  " + RealStr(g.diff, 13, 2) + "     EtaQu: " +
@@ -160,7 +161,7 @@ int CutLines(PatternEnv& env, const SubgroupState& ss) {
     if (text.size() < 6) text.resize(6, ' ');
     std::string line = PartLine(c.lower, N, t.too_wide, ss) + " " + sep + RightAligned(text, 8) + sep;
     line += c.upper.n == 0 ? Share(0, N) : PartLine(c.upper, N, t.too_wide, ss);
-    if (c.has_eta) line += RealStr(c.eta, 8, 4);
+    if (c.has_eta && !t.too_wide) line += RealStr(c.eta, 8, 4);
     if (!rows.Row(line)) return rows.end();
   }
   return kKeyBlank;

@@ -63,6 +63,20 @@ TEST(ListActions, SavedInOneRunLoadedInTheNext) {
   EXPECT_EQ(second.Last(1), "UMF.DAT   12 Vgge: ausgewaehlte 5. \\TFM: keine. FMW: ( ) aus                { 9}");
 }
 
+// Lists of a data file with another number of lines: the message, longer
+// than a row, goes on in the next row at a blank and waits for a key.
+TEST(ListActions, ListsOfAnotherLineCountSaySoInFull) {
+  ActionRun first("{Esc}" + kMen + "SICHERN maenner{Enter}nur die Maenner{Enter}ENDE{Enter}");
+  MemoryFileSystem files = first.r.fs;
+  files.Put("UMF.DAT", kTwelve + "111\r\n");
+  ActionRun second("{Esc}LADEN maenner{Enter}", &files);
+  EXPECT_EQ(second.exit, 0);
+  const int at = second.Find(25, "\xAF");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(second.Row(at, 23), " +++ Listen fuer andere Zeilenzahl angelegt (EliMax ungleich *.ZLI) - nicht");
+  EXPECT_EQ(second.Row(at, 24), "nutzbar");
+}
+
 TEST(ListActions, OverviewExistingNamesAndMissingLists) {
   ActionRun a("{Esc}" + kMen + "SICHERN 7{Enter}sieben{Enter}SICHERN 07{Enter}x"
               "LADEN frauen{Enter}xLISTEN{Enter}xLISTEN LOESCHEN{Enter}xyz");

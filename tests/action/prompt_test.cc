@@ -45,6 +45,9 @@ TEST(ActionPromptScreen, TableAtItsSlotsAndTheActionLine) {
   const int at = a.Find(19, "ESC | RET | <aktion>");
   ASSERT_GE(at, 0);
   EXPECT_EQ(a.Row(at, 1), kHeader12 + "12. \\TFM: keine. FMW: ( ) aus");
+  // The one row of the overview; nothing of the pattern prompt below it.
+  EXPECT_EQ(a.Row(at, 3), "[  1 1]   1= SEX         [  2 2]   2= AGE");
+  for (int row = 4; row <= 12; ++row) EXPECT_EQ(a.Row(at, row), "") << row;
   EXPECT_EQ(a.Row(at, 13), "ALLE      OHNE      WENN      LISTEN    UND       AUSGABE   HILFE");
   EXPECT_EQ(a.Row(at, 14), "KEINE     MIT       ZAEHLEN   SICHERN   ODER      NOTIZ");
   EXPECT_EQ(a.Row(at, 15), "INVERS    KARTE     SUMME     LADEN     NICHT     VERLAUF");

@@ -113,6 +113,30 @@ TEST(CrosstabScreenDialogueTest, BackspaceSwitchesToOpenTilesAndBackOnFiftyRows)
   EXPECT_EQ(b.Row(50), "");
 }
 
+// After a view to the file, Backspace redraws on the screen; the file holds
+// only the view asked for.
+TEST(CrosstabScreenDialogueTest, BackspaceAfterAViewToTheFileRedrawsOnTheScreen) {
+  const std::string kView =
+      "\r\nspa re   1   2   Zs\r\n     a 333 429    -\r\n     b 667 571    -\r\n"
+      "    Ss  30  70  100\r\nV -> W\r\n<$>\r\n";
+  for (const char routing : {'y', 'Y'}) {
+    Harness h("S{BS}");
+    SetStore(h.run, 1, 1, kTwoByTwo);
+    EXPECT_FALSE(test::RunY(h, routing));
+    // The open layout: the line of column 1, a tile from column 2.
+    EXPECT_EQ(h.Row(3), Hor(80)) << routing;
+    EXPECT_EQ(h.Row(4).substr(0, 20), V + "abs Ha   1   2   Zs") << routing;
+    EXPECT_EQ(h.Row(1).substr(0, 6), "V -> W") << routing;
+    const std::string file = h.fs.Get("DATA.ZDP");
+    ASSERT_GE(file.size(), kView.size()) << routing;
+    EXPECT_EQ(file.substr(file.size() - kView.size()), kView) << routing;
+    // With y the view s is all the file holds.
+    if (routing == 'y') {
+      EXPECT_EQ(file, kView);
+    }
+  }
+}
+
 TEST(CrosstabScreenDialogueTest, ABadLetterLeavesNoTraceAfterTheNextKey) {
   Harness h("q");
   SetStore(h.run, 1, 1, kTwoByTwo);
@@ -272,8 +296,10 @@ TEST(CrosstabScreenDialogueTest, KeysThatEndTheScreen) {
 TEST(CrosstabScreenDialogueTest, TablesItRefuses) {
   Harness one("{Esc}");
   SetStore(one.run, 1, 1, {{"1a", 1}, {"1b", 2}});
+  one.run.con.Write("Analyseart: y");  // the message goes below the prompt
   EXPECT_TRUE(test::RunY(one));
-  EXPECT_EQ(one.Row(1), "V -> W fuer 1x2 ist +++ KEINE +++ Ktb");
+  EXPECT_EQ(one.Row(1), "Analyseart: y");
+  EXPECT_EQ(one.Row(2), "V -> W fuer 1x2 ist +++ KEINE +++ Ktb");
   EXPECT_EQ(one.run.con.screen().bells_rung(), 1);
   EXPECT_EQ(one.term.pending(), 1u);  // no key read
 

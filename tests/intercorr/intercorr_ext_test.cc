@@ -60,7 +60,7 @@ TEST(IntercorrExt, ColumnItemBeyondTheVariableTableIsRefused) {
   Harness h("m");
   FiveColumns(h, 8);
   test::RunI(h.run, 'i');
-  EXPECT_EQ(h.Row(2), "+++ IntKor: zu viele SpaPos");
+  EXPECT_EQ(h.Row(3), "+++ IntKor: zu viele SpaPos");
   EXPECT_EQ(h.run.con.screen().TakeBells(), 1);
   EXPECT_EQ(h.run.pat.cp.FirstCount, 1);  // the pattern is left as it was
 }

@@ -30,7 +30,9 @@ TEST(IntercorrDialogue, PairTableMatrixAndTableOnTheScreen) {
   Harness h("xt{Esc}");
   SetGroup(h.run, {"A", "B"}, {{"12", 2}, {"35", 1}});
   RunI(h.run, 'i');
+  // The result begins on a line of its own.
   EXPECT_EQ(h.Screen(),
+            "\n"
             "A, B\n"
             "\n"
             "            AM " + kBar + " SA   1.6667  0.9428  3.0000  1.4142\n"
@@ -123,7 +125,7 @@ TEST(IntercorrDialogue, RefusalsRingAndShowNoView) {
       h.run.pat.cp.Items[1] = -1;
     }
     RunI(h.run, 'i');
-    EXPECT_EQ(h.Row(2), c.message);
+    EXPECT_EQ(h.Row(3), c.message);
     EXPECT_EQ(h.run.con.screen().TakeBells(), 1);
     EXPECT_EQ(h.term.pending(), 1u) << "no key is read";
   }

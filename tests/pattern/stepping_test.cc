@@ -217,7 +217,8 @@ TEST(PatternKeys, ChangeTheTargetItem) {
       {"A", {kScanUp}, 0, "C"},
       {"10-12", {kScanDown}, 0, "13-15"},
       {"10-12", {kScanUp}, 0, "7-9"},
-      {"1-3", {kScanUp}, 0, "255-257"},
+      {"1-3", {kScanUp}, kScanUp, "1-3"},  // no field left of column 1: a bell
+      {"2-4", {kScanUp}, 0, "1-3"},
       {"253-254", {kScanDown}, 0, "255-256"},
       {"253-254", {kScanDown, kScanDown}, 0, "1-2"},
       {"7", {kScanDown}, 0, "8"},
@@ -254,6 +255,8 @@ TEST(PatternKeys, ChangeTheTargetItem) {
     EXPECT_EQ(Display(h), c.shown);
     // A change remembers the analysis for the collection that follows.
     EXPECT_EQ(h.run.ana.preselected, c.end == 0 ? 'h' : 0);
+    // Only the step that finds no field rings.
+    EXPECT_EQ(h.run.con.screen().bells_rung(), c.shown == std::string("1-3") && c.end != 0 ? 1 : 0);
   }
 }
 

@@ -47,7 +47,7 @@ TEST(PatternListBench, FullIndexToTheProtocolAndOnTheScreen) {
       data << line;
     }
   }
-  // Return at every pause of the screen list (and at the overflow pause).
+  // Return at every pause of the screen list.
   std::string keys;
   for (int k = 0; k < 40; ++k) keys += "{Enter}";
   HeadlessTerminal term(keys);
@@ -72,7 +72,7 @@ TEST(PatternListBench, FullIndexToTheProtocolAndOnTheScreen) {
   r.pat.DriVar = 1;
   const int zae = r.pat.MusZae;
   ASSERT_EQ(zae, 20);
-  const int listed = MusMax - zae;  // the rest overflows, with a message each
+  const int listed = MusMax;  // every case, in working space of the list's own
 
   // Case order and sorted descending to the protocol file, then on the screen.
   const char* what[] = {"to the protocol file in case order", "to the protocol file sorted",
@@ -104,7 +104,7 @@ TEST(PatternListBench, FullIndexToTheProtocolAndOnTheScreen) {
   for (int row = 3; row <= 22; ++row)
     on_screen = on_screen || r.con.screen().RowTrimmed(row).find(last.substr(0, 6)) != std::string::npos;
   EXPECT_TRUE(on_screen);
-  EXPECT_EQ(term.pending(), 40u - 26u);  // the overflow pause and 25 page pauses
+  EXPECT_EQ(term.pending(), 40u - 25u);  // 25 page pauses
   for (int k = 0; k < 3; ++k)
     std::printf("[ bench ] pattern list of %d cases %s: %.2f ms\n", listed, what[k], ms[k]);
   std::filesystem::remove_all(dir);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "pattern/store.h"
 #include "base/strings.h"
 #include "platform/console.h"
+#include "patternlist/sample_list.h"
 
 namespace zq {
 namespace {
@@ -345,25 +347,30 @@ TEST(PatternListStore, RangeEndMarkAndCountsAsBeforeInAOneValueView) {
   }
 }
 
-TEST(PatternListStore, OverflowIsShownBeforeTheList) {
-  // A full line index and two distinct patterns: the last two cases do not
-  // fit behind the merged store.
+TEST(PatternListStore, EveryCaseOfAFullIndexIsListedBehindManyPatterns) {
+  // A full line index of distinct patterns: the list needs as many entries
+  // again as the merged store holds, and still lists every case once.
   std::vector<std::string> lines;
-  for (int i = 0; i < MusMax; ++i) lines.push_back(i % 2 ? "B" : "A");
+  for (int i = 0; i < MusMax; ++i) lines.push_back(IntStr(i + 1, 4));
   Harness h("{Enter}");
-  Prepare(h, {{"A", 1, 1}}, lines, "A");
+  Prepare(h, {{"A", 1, 4}}, lines, "A");
+  ASSERT_EQ(h.run.pat.MusZae, MusMax);
+  const test::Entries before = test::StoreRange(h.run, 0, MusMax + 1);
   RunMUntilKeysEnd(h, 'M');
-  EXPECT_TRUE(h.Screen().find("+++Musterzusammenstellung: FehlerBehandlung Ueberlauf 2") !=
-              std::string::npos);
+  EXPECT_EQ(test::StoreRange(h.run, 0, MusMax + 1), before);
+  EXPECT_FALSE(test::Shows(h, "Ueberlauf")) << h.Screen();
   const std::string file = h.fs.Get("D.ZDP");
-  EXPECT_NE(file.find(IntStr(MusMax - 2, 4) + ". |"), std::string::npos);
-  EXPECT_EQ(file.find(IntStr(MusMax - 1, 4) + ". |"), std::string::npos);
+  std::string list;
+  for (int i = 1; i <= MusMax; ++i) list += IntStr(i, 4) + ". |" + IntStr(i, 4) + "|\r\n";
+  EXPECT_NE(file.find("Muster wie Eingabe \r\n" + list + "<$>"), std::string::npos);
+}
 
-  // On the screen the messages wait for a key before the first page.
-  Harness s;
-  Prepare(s, {{"A", 1, 1}}, lines, "A");
-  RunMUntilKeysEnd(s, 'm');
-  EXPECT_NE(s.Screen().find("Ueberlauf 2\n(ESC) (Ret) \xAF"), std::string::npos) << s.Screen();
+// The sample survey: the list reaches the protocol whole, however many
+// distinct patterns the store holds.
+TEST(PatternListDialogue, SampleSurveyListsEveryCase) {
+  if (!std::getenv("ZQ_SOURCE_DIR")) GTEST_SKIP() << "ZQ_SOURCE_DIR not set";
+  test::ExpectWholeList("UMFRAGE", "xLFDNR{Enter}M", {{1, 4}});
+  test::ExpectWholeList("UMFRAGE", "xALTER,LEBZUF{Enter}M", {{7, 2}, {33, 2}});
 }
 
 // After the list the copy for stepping is gone: a page key collects again,

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "base/strings.h"
 #include "statements/code.h"
+#include "statements/records.h"
 #include "statements/env.h"
 #include "support/harness.h"
 
@@ -188,6 +190,75 @@ TEST(StatementOverview, NumbersInvertAndDelete) {
   StatementOverview(last.run.io, all.st);
   EXPECT_EQ(all.st.TrfLge, 0);
   EXPECT_EQ(last.Screen(), kPrompt + "\n");
+}
+
+// Thirty statements, each comparing its own column: more than one screen.
+Code Thirty() {
+  Code c;
+  for (int k = 1; k <= 30; ++k) c.Add(Cond(1, {{k, 1}}, "1", 2, "Y"));
+  return c;
+}
+
+std::string Listed(int k) { return IntStr(k, 2) + ": " + kOn + " Bed " + std::to_string(k) + " = 1 \\ 2 = Y"; }
+
+const std::string kPause = "(ESC) (Ret) " + kMark;
+
+// More statements than fit: the overview stops at a full page; Return
+// shows the next page from row 3, Esc goes to the prompt at once; every
+// statement can be switched by number.
+TEST(StatementOverview, MoreThanFitArePaged) {
+  Harness first("");
+  Code a = Thirty();
+  EXPECT_THROW(StatementOverview(first.run.io, a.st), InputEnded);
+  EXPECT_EQ(first.Row(1), "");
+  EXPECT_EQ(first.Row(3), Listed(1));
+  EXPECT_EQ(first.Row(24), Listed(22));
+  EXPECT_EQ(first.Row(25), kPause);
+
+  Harness next("{Enter}23{Enter}");
+  Code b = Thirty();
+  EXPECT_THROW(StatementOverview(next.run.io, b.st), InputEnded);
+  EXPECT_EQ(next.Row(3), Listed(1));  // the list again after the switch
+  EXPECT_EQ(next.Row(25), kPause);
+  EXPECT_LT(SignedByte(b.st.code[static_cast<size_t>(RecordStarts(b.st)[22])]), 0);
+  Harness page("{Enter}");
+  Code c = Thirty();
+  EXPECT_THROW(StatementOverview(page.run.io, c.st), InputEnded);
+  EXPECT_EQ(page.Screen(), kPrompt + "\n\n" + [] {
+    std::string rows;
+    for (int k = 23; k <= 30; ++k) rows += Listed(k) + "\n";
+    return rows;
+  }());
+
+  Harness esc("{Esc}");
+  Code d = Thirty();
+  EXPECT_THROW(StatementOverview(esc.run.io, d.st), InputEnded);
+  EXPECT_EQ(esc.Row(1), kPrompt);
+  EXPECT_EQ(esc.Row(24), Listed(22));
+  EXPECT_EQ(esc.Row(25), "");
+}
+
+// The dump and the list after it are paged alike.
+TEST(TransformationMenu, InternalDumpAndListArePaged) {
+  Harness h("{Enter}x{Enter}");
+  Prepare(h);
+  Code code = Thirty();
+  std::string command = "TRAFO I";
+  StatementEnv env{h.run.penv, code.st};
+  EXPECT_THROW(TransformationMenu(env, command, "I"), InputEnded);
+  // The second page of the list, below nothing else.
+  std::string rows;
+  for (int k = 18; k <= 30; ++k) rows += Listed(k) + "\n";
+  EXPECT_EQ(h.Screen(), rows + "<\n");
+
+  Harness dump("");
+  Prepare(dump);
+  Code d = Thirty();
+  StatementEnv denv{dump.run.penv, d.st};
+  EXPECT_THROW(TransformationMenu(denv, command, "I"), InputEnded);
+  EXPECT_EQ(dump.Row(1), "TraFoAnw intern, TrfLge= " + std::to_string(d.end));
+  EXPECT_EQ(dump.Row(24).substr(0, 4), "23:[");
+  EXPECT_EQ(dump.Row(25), kPause);
 }
 
 TEST(StatementOverview, WordsSwitchAllAndNeedTheFullWord) {

@@ -144,13 +144,12 @@ TEST(GroupTableTest, ShortTablesAndTooWideValues) {
         "  1.       1   1  33.3       -.--     5    5    5.00    5",
         "  2.       2   2  66.7       0.00    10    5    5.00    5    0.00     0.00",
         "Summe SgVariationen:         0.00", "MiWe-Diff fuer 2 Subgruppen:"}},
-      // Five characters are too wide for statistics.
+      // Five characters are too wide for statistics: no summary, no eta
+      // squared, no rPbis, no mean comparison.
       {1, 5, {{"100001", 1}, {"200003", 1}},
        {"   ges:    2 100.0 --- Variablen-Feldlaenge > 4",
         "  1.       1   1  50.0 --- Variablen-Feldlaenge > 4",
-        "  2.       2   1  50.0 --- Variablen-Feldlaenge > 4", "Summe SgVariationen:         0.00",
-        "Diff GesVar-SgVar:           2.00     EtaQu: 1.0000 <-- (rPbis:  1.0000)\xFD",
-        "MiWe-Diff fuer 2 Subgruppen:"}},
+        "  2.       2   1  50.0 --- Variablen-Feldlaenge > 4"}},
   };
   for (const Case& c : cases) {
     Harness h;
@@ -198,7 +197,8 @@ TEST(CutLinesTest, VariationLongTextsAndTooWideToTheFile) {
   SetStore(wide.run, 1, 5, {{"1    1", 1}, {"2    3", 1}});
   wide.run.sub.dichotomous = true;
   RunV(wide, 'v');
-  EXPECT_EQ(wide.Row(4), "   1  50.0 --- Var-Feldlge > 4 \xB3  1     \xB3   1  50.0 --- Var-Feldlge > 4  1.0000");
+  // No eta squared from values too wide for statistics.
+  EXPECT_EQ(wide.Row(4), "   1  50.0 --- Var-Feldlge > 4 \xB3  1     \xB3   1  50.0 --- Var-Feldlge > 4");
 }
 
 // Columns and items: a real pattern compiled and collected from data lines.
