@@ -271,6 +271,7 @@ void IndexAndOpenFiles(Run& r) {
     }
     o.file = std::move(f);
     o.current = protocol;
+    MendCutOutput(r.io);  // a protocol cut in an earlier run
     WriteProtocolHeader(r.io);
     if (o.write_failed) {
       // A header that did not reach the file ends the start: the run's
