@@ -45,3 +45,8 @@ add_test(NAME app_copy_whole
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/copy_whole_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_copy_whole PROPERTIES TIMEOUT 60
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# A protocol cut by a full tmpfs is closed on a line of its own (root only).
+add_test(NAME app_fulldisk_protocol
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fulldisk_protocol_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_fulldisk_protocol PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
