@@ -179,6 +179,9 @@ bool WriteCopy(Run& r) {
   c.input_ext = "ZDT";
   c.call.filter_col = 0;
   c.call.filter_value.clear();
+  // The copy holds the whole file; the run's own cases stay those the call
+  // asked for, which the copy holds first from the start line on.
+  if (c.call.line_count < 65000) c.call.line_count = static_cast<uint16_t>(done.called);
   r.con.WriteLn("aufbereitete Eingabedatei: " + target + "   Anz Vgg: " +
                 std::to_string(done.cases));
   return true;
@@ -268,6 +271,7 @@ void IndexAndOpenFiles(Run& r) {
     }
     o.file = std::move(f);
     o.current = protocol;
+    MendCutOutput(r.io);  // a protocol cut in an earlier run
     WriteProtocolHeader(r.io);
     if (o.write_failed) {
       // A header that did not reach the file ends the start: the run's

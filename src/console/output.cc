@@ -3,6 +3,7 @@
 // display characters of the active code representation.
 #include "console/output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -21,17 +22,19 @@ constexpr int kDispPositions[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 18
 /// Bytes gathered before they go to the channel's file in one write.
 constexpr size_t kPendingLimit = 64 * 1024;
 
-/// Writes the gathered bytes to the channel's file.
+/// Writes the gathered bytes to the channel's file. After a failed write
+/// nothing more goes to it: it would be glued onto the cut.
 void WritePending(OutputState& o) {
   if (o.pending.empty()) return;
-  if (!o.file->Write(o.pending)) {
-    if (!o.write_failed) o.write_error = o.file->error();
+  if (!o.write_failed && !o.file->Write(o.pending)) {
+    o.write_error = o.file->error();
     o.write_failed = true;
   }
   o.pending.clear();
 }
 
-/// Flushes and closes the channel's file, if one is open.
+/// Flushes and closes the channel's file, if one is open. A file whose
+/// output did not all reach it is remembered as cut.
 void CloseFile(Io& io) {
   OutputState& o = io.cs.out;
   if (!o.file) return;
@@ -39,6 +42,10 @@ void CloseFile(Io& io) {
   // A file that cannot be closed cleanly may have lost what was written.
   if (!o.file->Flush() || !o.file->Close()) o.write_failed = true;
   if (o.write_failed && o.write_error == 0) o.write_error = o.file->error();
+  if (o.write_failed) {
+    const std::string key = UpperCase(o.current);
+    if (std::find(o.cut.begin(), o.cut.end(), key) == o.cut.end()) o.cut.push_back(key);
+  }
   o.file.reset();
 }
 
@@ -177,6 +184,12 @@ int OpenChannel(Io& io, int flag) {
     o.write_failed = false;
     o.write_error = 0;
     if (flag == 1) SetDisplayChars(io, true);
+    if (mode == OpenMode::kAppend) {
+      MendCutOutput(io);
+    } else {
+      // Emptied: nothing cut is left in it.
+      std::erase(o.cut, UpperCase(o.current));
+    }
     return flag;
   }
   if (io_code == 0) io_code = kIoAccessDenied;
@@ -197,6 +210,35 @@ int OpenChannel(Io& io, int flag) {
   WaitKeyWithMark(io);
   io.con.WriteLn();
   return kOpenFailed;
+}
+
+void MendCutOutput(Io& io) {
+  OutputState& o = io.cs.out;
+  if (!o.file) return;
+  const std::string key = UpperCase(o.current);
+  bool cut = std::erase(o.cut, key) > 0;
+  // The end of the text as it is on the medium, also from an earlier run.
+  // The printer file is written, not read: only this run's failures count.
+  std::string end = "\r\n";
+  const int64_t size = key == "PRN" ? -1 : o.file->Size();
+  if (size > 0) {
+    char last = 0;
+    if (o.file->ReadAt(&last, 1, size - 1) == 1) {
+      // A line end (or a Ctrl-Z that closes the text) ends it whole; a
+      // carriage return alone is a line end cut in two.
+      if (last == '\r') {
+        end = "\n";
+        cut = true;
+      } else if (last == '\n' || last == '\x1A') {
+        end.clear();
+      } else {
+        cut = true;
+      }
+    }
+  } else if (size == 0) {
+    end.clear();
+  }
+  if (cut) FileWrite(io, end + std::string(kCutNote) + "\r\n");
 }
 
 std::string DateTimeStamp(const std::tm& t) {

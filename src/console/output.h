@@ -37,6 +37,13 @@ inline constexpr int kOpenFailed = 255;
 /// Opens the channel's file: flag 0 creates or empties it, 1 appends.
 /// Returns the flag, or kOpenFailed (reported, back to the console).
 int OpenChannel(Io& io, int flag);
+/// The line that starts the next output to a file whose last output was cut.
+inline constexpr std::string_view kCutNote = "+++ Ausgabe davor unvollstaendig (Schreibfehler) +++";
+/// Readies the channel's file, just opened for appending, to take more
+/// output: when its last output was cut (a write of this run failed, or its
+/// text ends inside a line), the line is ended and the note written first,
+/// so that nothing is glued onto the cut line.
+void MendCutOutput(Io& io);
 /// Writes the two protocol header lines to the channel.
 void WriteProtocolHeader(Io& io);
 /// The date-time stamp of the given local time, e.g. " 1. 2.2003,09:05".

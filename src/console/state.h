@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/limits.h"
 #include "platform/files.h"
@@ -43,6 +44,7 @@ struct OutputState {
   bool write_failed = false;     ///< a write to the channel's file failed since it was opened
   std::string pending;           ///< bytes for the file not written yet (written at the latest on closing)
   int write_error = 0;           ///< DOS I/O code of that failure, 0 when unknown
+  std::vector<std::string> cut;  ///< files (upper case) whose last output was cut by a failed write
   // Set up by the start-up:
   std::string banner;            ///< banner line, first line of every protocol header
   std::string data_name;         ///< data file name shown in the protocol header

@@ -48,6 +48,11 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   d.index.reserve(most);
   d.line_end.reserve(most);
   const long last_wanted = static_cast<long>(start_line) + line_count - 1;
+  // A count that ends before the first line takes none.
+  if (last_wanted < 1) {
+    d.index.push_back(1);
+    return {};
+  }
   std::vector<char> block(PufMax);
   int64_t pos = 0;         // 1-based position of the byte looked at
   int64_t line_start = 1;  // position of the first byte of the current line

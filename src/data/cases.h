@@ -28,7 +28,8 @@ struct IndexResult {
 };
 
 /// Indexes the open data file (d.file) from line 1 up to start line + line
-/// count - 1; sets EliMax, longest line and record length.
+/// count - 1 (no line when that is 0); sets EliMax, longest line and record
+/// length.
 IndexResult IndexLines(DataState& d, int start_line, int line_count);
 /// Makes case i (0-based) the current case line, statements applied.
 void ReadCase(DataState& d, int i);

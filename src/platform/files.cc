@@ -490,6 +490,7 @@ struct MemoryFileSystem::Faults {
   FileOp op = FileOp::kOpen;  ///< the kind of operation to fail
   long at = 0;          ///< its number (by count), 0 = none
   int err = 0;          ///< the system error it fails with
+  size_t keep = 0;      ///< bytes a failing write still stores
   std::string hit;      ///< the file it failed on
 
   /// Counts an operation on the file; the DOS I/O code it fails with, 0
@@ -528,13 +529,12 @@ class MemoryFile : public File {
     return static_cast<long>(k);
   }
   bool Write(const void* buf, size_t n) override {
-    if (int io = faults_->Next(FileOp::kWrite, true, name_)) return error_ = io, false;
+    if (int io = faults_->Next(FileOp::kWrite, true, name_)) {
+      if (writable_) Store(buf, std::min(n, faults_->keep));
+      return error_ = io, false;
+    }
     if (!writable_) return error_ = kIoAccessDenied, false;
-    if (n == 0) return true;  // nothing to copy; the buffer may be null
-    if (append_) pos_ = e_->data.size();
-    if (e_->data.size() < pos_ + n) e_->data.resize(pos_ + n, '\0');
-    std::memcpy(e_->data.data() + pos_, buf, n);
-    pos_ += n;
+    Store(buf, n);
     return true;
   }
   bool Seek(int64_t pos) override {
@@ -558,6 +558,15 @@ class MemoryFile : public File {
   }
 
  private:
+  /// Puts n bytes at the position (at the end when appending).
+  void Store(const void* buf, size_t n) {
+    if (n == 0) return;  // nothing to copy; the buffer may be null
+    if (append_) pos_ = e_->data.size();
+    if (e_->data.size() < pos_ + n) e_->data.resize(pos_ + n, '\0');
+    std::memcpy(e_->data.data() + pos_, buf, n);
+    pos_ += n;
+  }
+
   std::shared_ptr<MemoryFileSystem::Entry> e_;
   std::shared_ptr<MemoryFileSystem::Faults> faults_;
   std::string name_;
@@ -683,11 +692,12 @@ MemoryFileSystem::Faults& MemoryFileSystem::Tally() {
   return *faults_;
 }
 
-void MemoryFileSystem::FailNth(FileOp op, long n, int err) {
+void MemoryFileSystem::FailNth(FileOp op, long n, int err, size_t keep) {
   Faults& f = Tally();
   f.op = op;
   f.at = n > 0 ? f.count[static_cast<int>(op)] + n : 0;
   f.err = err;
+  f.keep = keep;
   f.hit.clear();
 }
 

@@ -155,9 +155,10 @@ class MemoryFileSystem : public FileSystem {
   void FailOpen(std::string_view name, int io);
   /// Makes the nth operation of the kind from now on (1 = the next one)
   /// fail with the system error err (ENOSPC, EIO, EACCES, ...); n = 0 clears.
-  /// A failed write stores nothing. A copy of the file system shares the
+  /// A failed write stores its first keep bytes (what still fits on a full
+  /// medium), by default nothing. A copy of the file system shares the
   /// counts and the failure set, as its files do.
-  void FailNth(FileOp op, long n, int err);
+  void FailNth(FileOp op, long n, int err, size_t keep = 0);
   /// Operations of the kind done (or failed) so far, over all files.
   long Count(FileOp op) const;
   /// The name of the file the set failure hit, empty while it has not.

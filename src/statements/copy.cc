@@ -32,15 +32,14 @@ class Copier {
     out_.reserve(kBlock + 512);
   }
 
-  /// Takes one line (text and line end). False once no further line is
-  /// wanted or a write failed.
+  /// Takes one line (text and line end). False once a write failed.
   bool Line(std::string& text, std::string_view end) {
     ++number_;
-    if (last_ > 0 && number_ > last_) return false;
     if (number_ >= call_.start_line) {
       if (!Passes(text)) return true;
       RunStatementsOnCopyLine(st_, text);
       ++result.cases;
+      if (last_ == 0 || number_ <= last_) ++result.called;
     }
     out_ += text;
     out_ += end;
@@ -58,9 +57,6 @@ class Copier {
     out_.clear();
     return !result.write_failed;
   }
-  /// True while lines are still wanted.
-  bool Wanted() const { return last_ == 0 || number_ < last_; }
-
   CopyResult result;
 
  private:
@@ -83,7 +79,7 @@ class Copier {
   const CallFilter& call_;
   File& copy_;
   long number_ = 0;  ///< lines taken so far
-  long last_ = 0;    ///< last line wanted, 0: all
+  long last_ = 0;    ///< last line of the call's line count, 0: all
   std::string out_;  ///< bytes gathered for the copy
 };
 
@@ -145,7 +141,7 @@ CopyResult WriteTransformedCopy(const StatementState& st, const CallFilter& call
       line.resize(z);
     }
     if (!line.empty()) go = c.Line(line, {});
-    if (go && !tail.empty() && c.Wanted()) c.Tail(tail);
+    if (go && !tail.empty()) c.Tail(tail);
   }
   c.Flush();
   return c.result;

@@ -1,5 +1,6 @@
-// The transformed copy of the data file (NAME.ZDT): the case lines of the
-// call run through the statement code, every other line kept or dropped.
+// The transformed copy of the data file (NAME.ZDT): the whole file, the
+// lines from the call's start line on that pass its column filter run
+// through the statement code, the lines before kept, the others dropped.
 #pragma once
 
 #include "data/call_filter.h"
@@ -12,6 +13,7 @@ class File;
 /// What a copy did.
 struct CopyResult {
   int cases = 0;              ///< case lines transformed and written
+  int called = 0;             ///< of them, those among the lines the call's line count takes
   bool read_failed = false;   ///< a read of the data file failed
   bool write_failed = false;  ///< a write of the copy failed
   /// True when the copy is complete.
@@ -22,11 +24,12 @@ struct CopyResult {
 /// with the line end it has (CR LF, CR or LF; a last line without one stays
 /// without one, and a Ctrl-Z that closes the text is kept with what follows
 /// it). The lines before the call's start line are copied unchanged; from
-/// the start line on, up to the call's line count, a line whose untouched
-/// text fails the column filter is dropped, every other one is run through
-/// the statement code (whatever the sign of TrfLge) as a case read for
-/// analysis would be, written and counted. Lines past the line count are
-/// not copied. The data file is only read.
+/// the start line on, to the end of the file, a line whose untouched text
+/// fails the column filter is dropped, every other one is run through the
+/// statement code (whatever the sign of TrfLge) as a case read for analysis
+/// would be, written and counted. The copy is whole: the call's line count
+/// limits only the run's own cases, which the result counts apart. The data
+/// file is only read.
 CopyResult WriteTransformedCopy(const StatementState& st, const CallFilter& call, File& data,
                                 File& copy);
 

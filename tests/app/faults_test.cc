@@ -291,5 +291,42 @@ TEST(ListFileFaults, FailedWritesAtTheEndAreShown) {
   }
 }
 
+// A full medium in the middle of a table sent to the protocol, then space
+// again: the table is cut, the screen says so, and the closing line of the
+// run stands on a line of its own after the note. A protocol left cut by an
+// earlier run is mended the same way when the next run appends to it.
+TEST(ProtocolFaults, ACutTableIsClosedOnALineOfItsOwn) {
+  const std::string keys = "xSEX{Enter}H{Enter}";
+  const std::string note = "+++ Ausgabe davor unvollstaendig (Schreibfehler) +++\r\n";
+  const std::string closing = "UMF.ZDP abgeschlossen. <$$$>\r\n";
+  Harness clean(keys);
+  Install(clean);
+  clean.fs.FailNth(FileOp::kWrite, 0, 0);
+  Go(clean, {"UMF.DAT"});
+  const std::string whole = clean.fs.Get("UMF.ZDP");
+  // The header and its "<$>", the table, the closing line.
+  const size_t table = whole.find("<$>\r\n") + 5;
+  ASSERT_EQ(whole.substr(whole.size() - closing.size()), closing);
+  ASSERT_GT(whole.size(), table + closing.size() + 40);
+  const size_t kept = 40;  // inside a line of the table
+  ASSERT_EQ(whole.substr(table + kept - 1, 2).find_first_of("\r\n"), std::string::npos);
+
+  Harness h(keys);
+  Install(h);
+  // The table is the run's last write but one (the closing line is the last).
+  h.fs.FailNth(FileOp::kWrite, clean.fs.Count(FileOp::kWrite) - 1, ENOSPC, kept);
+  EXPECT_EQ(Go(h, {"UMF.DAT"}), 0);
+  EXPECT_EQ(h.fs.FailedName(), "UMF.ZDP");
+  EXPECT_TRUE(Shows(h, "+++ Schreibfehler auf UMF.ZDP: Datentraeger voll (#39)")) << h.Screen();
+  EXPECT_EQ(h.fs.Get("UMF.ZDP"), whole.substr(0, table + kept) + "\r\n" + note + closing);
+
+  // The next run on a protocol that ends inside a line.
+  Harness later(keys);
+  Install(later);
+  later.fs.Put("UMF.ZDP", whole.substr(0, table + kept));
+  Go(later, {"UMF.DAT"});
+  EXPECT_EQ(later.fs.Get("UMF.ZDP"), whole.substr(0, table + kept) + "\r\n" + note + whole);
+}
+
 }  // namespace
 }  // namespace zq::test

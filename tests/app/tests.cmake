@@ -39,3 +39,14 @@ add_test(NAME app_tmux_signals
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_signals_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_tmux_signals PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
+# The transformed copy of the real program is whole for a call with start
+# line, count and filter; the run takes the call's cases.
+add_test(NAME app_copy_whole
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/copy_whole_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_copy_whole PROPERTIES TIMEOUT 60
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# A protocol cut by a full tmpfs is closed on a line of its own (root only).
+add_test(NAME app_fulldisk_protocol
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fulldisk_protocol_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_fulldisk_protocol PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

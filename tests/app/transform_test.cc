@@ -38,9 +38,10 @@ CallFilter Call(int start = 1, int count = 65000, int col = 0, std::string value
   return c;
 }
 
-/// Copies data through the code in memory; the copy's bytes and the count.
+/// Copies data through the code in memory; the copy's bytes and the count
+/// (with the count of the call's own cases in *called).
 std::pair<std::string, int> CopyOf(const Code& code, const CallFilter& call,
-                                   const std::string& data) {
+                                   const std::string& data, int* called = nullptr) {
   MemoryFileSystem m;
   m.Put("D", data);
   int io = 0;
@@ -49,6 +50,7 @@ std::pair<std::string, int> CopyOf(const Code& code, const CallFilter& call,
   const CopyResult r = WriteTransformedCopy(code.st, call, *in, *out);
   EXPECT_TRUE(r.ok());
   out.reset();
+  if (called) *called = r.called;
   return {m.Get("C"), r.cases};
 }
 
@@ -61,6 +63,7 @@ TEST(TransformedCopy, LinesKeptDroppedAndTransformed) {
     CallFilter call;
     std::string in, out;
     int cases;
+    int called = -1;  // the call's own cases, -1: all of them
   };
   const Case cases[] = {
       {"each line end as read", MarkAndCount(), Call(), "112\r\n230\n125\r212",
@@ -74,10 +77,17 @@ TEST(TransformedCopy, LinesKeptDroppedAndTransformed) {
       // end, so blank), not as the statements leave it.
       {"the filter drops lines", MarkAndCount(), Call(1, 65000, 3, "0 "),
        "112\r\n230\r\n125\r\n212\r\n", "230W0\r\n", 1},
-      {"lines past the count are not copied", MarkAndCount(), Call(2, 2),
-       "112\r\n230\r\n125\r\n212\r\n", "112\r\n230W0\r\n125M1\r\n", 2},
+      // The copy is whole; the line count only limits the run's own cases.
+      {"lines past the count are copied", MarkAndCount(), Call(2, 2),
+       "112\r\n230\r\n125\r\n212\r\n", "112\r\n230W0\r\n125M1\r\n212W1\r\n", 3, 2},
+      {"the filter past the count", MarkAndCount(), Call(2, 2, 1, "2"),
+       "112\r\n230\r\n125\r\n212\r\n222\r\n", "112\r\n230W0\r\n212W1\r\n222W0\r\n", 3, 1},
+      {"no case of the call's lines passes", MarkAndCount(), Call(1, 2, 1, "2"),
+       "112\r\n125\r\n212\r\n", "212W1\r\n", 1, 0},
       {"a Ctrl-Z closing the text is kept", MarkAndCount(), Call(), "112\r\n230\x1A\x1A rest",
        "112M2\r\n230W0\x1A\x1A rest", 2},
+      {"a Ctrl-Z past the count", MarkAndCount(), Call(1, 1), "112\r\n230\x1A rest",
+       "112M2\r\n230W0\x1A rest", 2, 1},
       {"a Ctrl-Z after the last line end", MarkAndCount(), Call(), "112\r\n\x1A",
        "112M2\r\n\x1A", 1},
       {"bytes past column 254 unchanged", MarkAndCount(), Call(), long_line + "\r\n",
@@ -89,9 +99,11 @@ TEST(TransformedCopy, LinesKeptDroppedAndTransformed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto [bytes, count] = CopyOf(c.code, c.call, c.in);
+    int called = 0;
+    const auto [bytes, count] = CopyOf(c.code, c.call, c.in, &called);
     EXPECT_EQ(bytes, c.out);
     EXPECT_EQ(count, c.cases);
+    EXPECT_EQ(called, c.called < 0 ? c.cases : c.called);
   }
 }
 
@@ -333,6 +345,92 @@ TEST(StatementOffer, CopyFollowsTheCall) {
   EXPECT_EQ(h.run.core.call.filter_col, 0);
   EXPECT_EQ(h.run.core.call.start_line, 2);
   EXPECT_EQ(h.run.pat.AnzVgge, 2);
+}
+
+/// The first three columns of the run's available cases, in order.
+std::vector<std::string> AvailableCases(Harness& h) {
+  std::vector<std::string> cases;
+  for (int i = 0; i < h.run.data.EliMax; ++i) {
+    if (h.run.data.index[static_cast<size_t>(i)] <= 0) continue;
+    ReadCase(h.run.data, i);
+    cases.push_back(h.run.data.line.substr(0, 3));
+  }
+  return cases;
+}
+
+/// The number of lines of a text.
+int LineCount(const std::string& text) {
+  int n = 0;
+  for (char ch : text) n += ch == '\n';
+  return n;
+}
+
+// The copy holds the whole file: the lines before the start line, then
+// every line from there on that passes the filter. The run itself takes the
+// cases the call names, the same as without statements.
+TEST(StatementOffer, TheCopyIsWholeAndTheRunTakesTheCallsCases) {
+  // SEX (column 1) of the ten lines: 1 2 1 2 2 1 2 1 2 1.
+  const std::string data =
+      "112\r\n230\r\n125\r\n212\r\n241\r\n133\r\n227\r\n118\r\n219\r\n144\r\n";
+  struct Case {
+    std::vector<std::string> call;
+    int copy_lines;  // lines of the copy
+    int copied;      // cases of the copy ("Anz Vgg")
+    int cases;       // the run's cases
+  };
+  const Case cases[] = {
+      {{"UMF.DAT", "3,4"}, 10, 8, 4},
+      {{"UMF.DAT", "3,4", "1=2"}, 6, 4, 2},
+      {{"UMF.DAT", "1,3", "1=1"}, 5, 5, 2},
+      {{"UMF.DAT", "4", "1=1"}, 6, 3, 3},
+      {{"UMF.DAT", "5"}, 10, 6, 6},
+      {{"UMF.DAT", "2,1", "1=1"}, 5, 4, 0},
+      {{"UMF.DAT", "1,1", "1=2"}, 5, 5, 0},
+  };
+  for (const Case& c : cases) {
+    std::string call;
+    for (const std::string& w : c.call) call += w + " ";
+    SCOPED_TRACE(call);
+    Harness plain;
+    Install(plain);
+    plain.fs.Put("UMF.DAT", data);
+    Start(plain, c.call);
+    Harness h("J");
+    Install(h);
+    h.fs.Put("UMF.DAT", data);
+    h.fs.Put("UMF.ZDA", kZda);
+    Start(h, c.call);
+    EXPECT_EQ(LineCount(h.fs.Get("UMF.ZDT")), c.copy_lines);
+    EXPECT_TRUE(HasRow(h, "aufbereitete Eingabedatei: UMF.ZDT   Anz Vgg: " + std::to_string(c.copied)))
+        << h.Screen();
+    if (c.cases == 0) {
+      EXPECT_LE(plain.run.pat.AnzVgge, 0);
+      EXPECT_LE(h.run.pat.AnzVgge, 0);
+      EXPECT_TRUE(Shows(h, "keine gueltigen Datensaetze erfasst")) << h.Screen();
+      continue;
+    }
+    EXPECT_EQ(plain.run.pat.AnzVgge, c.cases);
+    EXPECT_EQ(h.run.pat.AnzVgge, c.cases);
+    EXPECT_EQ(AvailableCases(h), AvailableCases(plain));
+  }
+}
+
+// A large file with a start line and count: the copy holds every line, the
+// run the cases asked for.
+TEST(StatementOffer, LargeFileCopiedWholeForAShortCall) {
+  std::string data;
+  for (int i = 0; i < 4000; ++i) data += std::to_string(1 + i % 2) + std::to_string(10 + i % 90) + "\r\n";
+  Harness h("J");
+  Install(h);
+  h.fs.Put("UMF.DAT", data);
+  h.fs.Put("UMF.ZDA", kZda);
+  Start(h, {"UMF.DAT", "3,400"});
+  const std::string copy = h.fs.Get("UMF.ZDT");
+  EXPECT_EQ(LineCount(copy), 4000);
+  EXPECT_EQ(copy.substr(copy.size() - 7), "249W0\r\n");  // the last line, transformed
+  EXPECT_TRUE(HasRow(h, "aufbereitete Eingabedatei: UMF.ZDT   Anz Vgg: 3998")) << h.Screen();
+  EXPECT_EQ(h.run.pat.AnzVgge, 400);
+  EXPECT_EQ(h.run.data.EliMax, 402);
 }
 
 /// A file system that notes every open and can make the writes to one file

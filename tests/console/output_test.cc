@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "console/keys.h"
 #include "support/harness.h"
 
@@ -332,6 +334,116 @@ TEST(Output, AResultThatCannotBeWrittenIsReported) {
   EXPECT_EQ(term.pending(), 0u);
   EXPECT_EQ(run.cs.out.current, "CON");
   EXPECT_FALSE(run.cs.out.write_failed);
+}
+
+/// The note line that follows a cut output.
+const std::string kNote = "+++ Ausgabe davor unvollstaendig (Schreibfehler) +++\r\n";
+
+// A result cut by a full medium: the screen says so; the next output to the
+// file, an analysis or a logged statement line, starts on a line of its own
+// after the note, wherever the cut fell.
+TEST(Output, OutputAfterACutStartsOnANewLineAfterTheNote) {
+  const std::string table = "Tabelle\r\n  1:  25\r\n  2:  41\r\n<$>\r\n";
+  struct Case {
+    const char* what;
+    size_t kept;      // bytes of the result that reached the file
+    std::string mend;  // what ends the cut line
+  };
+  const Case cases[] = {
+      {"cut inside a line", 13, "\r\n"},
+      {"cut between CR and LF", 8, "\n"},
+      {"cut after a line", 9, ""},
+      {"nothing of it written", 0, ""},
+  };
+  for (bool log : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (log ? ", a logged line next" : ", an analysis next"));
+      Proto o("{Enter}");
+      o.fs.Put("DATEN.ZDP", "alt\r\n");
+      o.fs.FailNth(FileOp::kWrite, 1, ENOSPC, c.kept);
+      o.Analysis('H', "Tabelle\r\n  1:  25\r\n  2:  41");
+      EXPECT_EQ(o.run.con.screen().RowTrimmed(2),
+                "+++ Schreibfehler auf DATEN.ZDP: Datentraeger voll (#39) \xAF");
+      EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "alt\r\n" + table.substr(0, c.kept));
+      // Space again.
+      std::string next = "DATEN.ZDP abgeschlossen. <$$$>\r\n<$>\r\n";
+      if (log) {
+        LogToFile(o.run.io);
+        OutLn(o.run.io, "\\BEDINGUNG SEX=1");
+        LogToConsole(o.run.io);
+        next = "\\BEDINGUNG SEX=1\r\n";
+      } else {
+        o.Analysis('@', "DATEN.ZDP abgeschlossen. <$$$>");
+      }
+      EXPECT_EQ(o.fs.Get("DATEN.ZDP"), "alt\r\n" + table.substr(0, c.kept) + c.mend + kNote + next);
+      // The note is written once: the output after it is whole.
+      o.Analysis('H', "weiter");
+      EXPECT_EQ(o.fs.Get("DATEN.ZDP"),
+                "alt\r\n" + table.substr(0, c.kept) + c.mend + kNote + next + "weiter\r\n<$>\r\n");
+    }
+  }
+}
+
+// A protocol cut in an earlier run (its text ends inside a line) gets the
+// line end and the note before the next output; a whole one nothing.
+TEST(Output, AProtocolCutBeforeIsMendedWhenAppendedTo) {
+  struct Case {
+    std::string before, after;
+  };
+  const Case cases[] = {
+      {"alt\r\nhalbe Zei", "alt\r\nhalbe Zei\r\n" + kNote},
+      {"alt\r\nhalbe Zeile\r", "alt\r\nhalbe Zeile\r\n" + kNote},
+      {"alt\r\n", "alt\r\n"},
+      {"alt\n", "alt\n"},
+      {"alt\r\n\x1A", "alt\r\n\x1A"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    Proto o;
+    o.fs.Put("DATEN.ZDP", c.before);
+    o.Analysis('H', "neu");
+    EXPECT_EQ(o.fs.Get("DATEN.ZDP"), c.after + "neu\r\n<$>\r\n");
+    EXPECT_EQ(o.Screen(), " ---> *.ZDP\n");
+  }
+}
+
+// Within one opening, nothing written after a failed write reaches the
+// file, even when the medium takes it again.
+TEST(Output, NothingIsWrittenBehindAFailedWrite) {
+  Proto o("{Enter}");
+  o.fs.FailNth(FileOp::kWrite, 1, ENOSPC, 10);
+  o.run.cs.key.preset = 'H';
+  SetOutput(o.run.io);
+  const std::string line(40000, 'x');
+  for (int i = 0; i < 3; ++i) OutLn(o.run.io, line);  // more than one write
+  o.run.cs.key.preset = ' ';
+  SetOutput(o.run.io);
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), std::string(10, 'x'));
+  o.Analysis('H', "neu");
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), std::string(10, 'x') + "\r\n" + kNote + "neu\r\n<$>\r\n");
+}
+
+// The printer file is not read back: a cut of this run is mended there too.
+// A protocol written anew after a cut starts with its header only.
+TEST(Output, PrinterAndProtocolWrittenAnewAfterACut) {
+  Proto p("{Enter}");
+  p.fs.Put("ZELORA-Q.ZSY", kZsyWithPrinter);
+  p.run.cs.out.mode = 1;
+  p.fs.FailNth(FileOp::kWrite, 1, ENOSPC, 9);
+  p.Analysis('K', "Tabelle");
+  EXPECT_EQ(p.fs.Get("PRN"), "\x1b(weiterT");
+  p.Analysis('K', "neu");
+  EXPECT_EQ(p.fs.Get("PRN"), "\x1b(weiterT\r\n" + kNote + "\x1b(weiterneu\r\n<$>\r\n");
+
+  Proto o("{Enter}");
+  o.fs.FailNth(FileOp::kWrite, 1, ENOSPC, 4);
+  o.Analysis('H', "Tabelle");
+  o.run.cs.out.mode = -2;
+  o.Analysis('H', "am Bildschirm");
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), o.Header());
+  o.Analysis('H', "neu");
+  EXPECT_EQ(o.fs.Get("DATEN.ZDP"), o.Header() + "neu\r\n<$>\r\n");
 }
 
 TEST(Output, FilesGetTheBytesAsGivenAndTheFileCharacters) {

@@ -254,7 +254,8 @@ void CasesRound(uint64_t seed) {
   const int count = g.OneIn(4) ? g.Range(0, 20) : 65000;
   const int lines = IndexLines(r.data, start, count).lines;
 
-  const long wanted = std::max<long>(1, static_cast<long>(start) + count - 1);
+  // A count that ends before line 1 takes no line.
+  const long wanted = std::max<long>(0, static_cast<long>(start) + count - 1);
   const size_t expect_n = std::min<size_t>(model.size(), static_cast<size_t>(wanted));
   if (expect_n > static_cast<size_t>(MusMax)) {
     EXPECT_EQ(lines, 0) << where;

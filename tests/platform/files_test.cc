@@ -436,6 +436,10 @@ TEST(MemoryFaultsTest, TheNthOperationFailsOnceWithItsCause) {
   EXPECT_TRUE(f->Write("3"));
   EXPECT_EQ(m.Get("B.DAT"), "13");
   EXPECT_EQ(m.Count(FileOp::kWrite), 3);
+  // A full medium that still takes the first bytes of a write.
+  m.FailNth(FileOp::kWrite, 1, ENOSPC, 2);
+  EXPECT_FALSE(f->Write("4567"));
+  EXPECT_EQ(m.Get("B.DAT"), "1345");
 
   struct Case {
     FileOp op;
