@@ -39,3 +39,9 @@ add_test(NAME app_tmux_signals
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_signals_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_tmux_signals PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
+# Every command example of the README and the manual pages runs as written,
+# with the files and outputs the documents show.
+add_test(NAME app_docs_examples
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/docs_examples_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(app_docs_examples PROPERTIES TIMEOUT 180
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
