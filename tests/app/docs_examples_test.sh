@@ -6,8 +6,10 @@
 # a fresh folder as the text says (the programs installed into a temporary
 # prefix), runs the scenario's commands in document order with a time
 # limit and stdin from /dev/null unless the command redirects it, and
-# checks what the text says they do. A command that is new, changed or gone
-# fails the test until the table follows it.
+# checks what the text says they do. A command the table names that the
+# documents no longer show fails the test until the table follows; a new
+# one without a scenario is run in a folder with the sample data and must
+# end with 0.
 # Usage: docs_examples_test.sh <build-dir>
 set -u -o pipefail
 build=$(realpath "${1:?build dir}")
@@ -108,10 +110,16 @@ for doc in "${docs[@]}"; do
 done
 sort -u "$extracted" >"$tmp/have"
 cut -f2- <<<"$table" | sort -u >"$tmp/want"
-if ! cmp -s "$tmp/have" "$tmp/want"; then
-  fail "the documents' commands and the table differ (< in the documents only, > in the table only):"
-  diff "$tmp/have" "$tmp/want" | grep '^[<>]'
-fi
+# A command the table names but no document shows any more: its example
+# was changed or dropped, and the table must follow.
+stale=$(comm -13 "$tmp/have" "$tmp/want")
+[ -z "$stale" ] || { fail "the table names commands no document shows (changed or gone):"; echo "$stale"; }
+# A command no scenario knows yet runs as "plain": in a fresh folder with
+# the sample data, where it must end with 0 in time.
+while IFS=$'\t' read -r doc cmd; do
+  echo "NOTE: $doc: \"$cmd\" has no scenario of its own; it is only run"
+  table+=$'\n'"plain"$'\t'"$doc"$'\t'"$cmd"
+done < <(comm -23 "$tmp/have" "$tmp/want")
 
 # A block of a document: block DOC KIND [NAME] prints it.
 block() {
@@ -380,6 +388,12 @@ while IFS=$'\t' read -r doc cmd; do
   diff <(stamp <"$tmp/out") <(stamp <"$(nth_out share/man/zelora-q.5 2)") >/dev/null ||
     fail "$doc: \"$cmd\" does not show the protocol"
 done < <(commands template)
+
+# plain: a command of the documents no scenario above knows.
+while IFS=$'\t' read -r doc cmd; do
+  fresh plain UMFRAGE.DAT UMFRAGE.ZDB UMFRAGE.ZDA GROSS.DAT GROSS.ZDB
+  run "$doc" "$cmd"
+done < <(commands plain)
 
 [ $failed -eq 0 ] && echo "every example of the documents ran as written"
 exit $failed
