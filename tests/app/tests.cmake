@@ -45,3 +45,8 @@ add_test(NAME app_docs_examples
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/docs_examples_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(app_docs_examples PROPERTIES TIMEOUT 180
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# The keyed examples zelora-q(1) tells in words, on the real terminal.
+add_test(NAME app_tmux_manpage
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_manpage_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_tmux_manpage PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
