@@ -4,6 +4,7 @@
 #include "data/description.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "console/keys.h"
@@ -33,6 +34,19 @@ std::string FirstWord(std::string_view s) {
   return std::string(s.substr(b, e == std::string_view::npos ? e : e - b));
 }
 
+/// True if a line reads as a variable line of the current format: a
+/// position (from-to, start,length or start) before ":" and a name that
+/// begins with a letter after it.
+bool LooksCurrent(std::string_view line) {
+  size_t colon = line.find(':');
+  if (colon == std::string_view::npos || colon == 0) return false;
+  std::string pos = TrimmedCopy(line.substr(0, colon));
+  if (pos.empty() || pos[0] < '0' || pos[0] > '9') return false;
+  if (pos.find_first_not_of("0123456789-, ") != std::string::npos) return false;
+  std::string name = FirstWord(line.substr(colon + 1));
+  return !name.empty() && std::isalpha(static_cast<unsigned char>(name[0]));
+}
+
 /// The name of a name part: " -?- " appended, trimmed, first word.
 std::string NameOf(std::string_view part) {
   return FirstWord(TrimmedCopy(std::string(part) + kNoName));
@@ -53,6 +67,7 @@ struct Parser {
   uint8_t running = 0;     ///< running position of "+" lines
   int line_no = 1;         ///< number of the line being read
   bool old_format = false; ///< header did not begin with "* 0"
+  bool looks_current = false; ///< old format, but a line reads as one of the current format
   int line_err = 0;        ///< errors of the current line
   bool aborted = false;    ///< Esc at the trace pause
   std::string file = {};   ///< name of the description file
@@ -289,7 +304,10 @@ struct Parser {
       if (line[0] == '+') FollowingVariable(line);
       else if (line[0] == '&') VariableGroup(line);
       else if (!old_format) CurrentVariable(line);
-      else OldVariable(line);
+      else {
+        looks_current = looks_current || LooksCurrent(line);
+        OldVariable(line);
+      }
       if (aborted) return false;
     }
     AddError(line_err);
@@ -320,6 +338,7 @@ struct Parser {
     Next(in, &line);
     if (line.rfind("* 0", 0) != 0) {
       old_format = true;
+      looks_current = LooksCurrent(line);
       io.con.Write("===> Datenbeschreibung auf neues Format umstellen !!! <=== ");
       WaitKeyWithMark(io);
       io.con.WriteLn();
@@ -329,6 +348,13 @@ struct Parser {
   }
 };
 
+/// Says why a file of the current format was read in the old one: its
+/// first line is not "* 0" (the first line is always the header).
+void ExplainOldFormat(Io& io, const std::string& name) {
+  io.con.WriteLn(" +++ " + name + ": Zeile 1 ist nicht \"* 0\", gelesen im alten Format");
+  io.con.WriteLn(" +++ Zeilen wie \"6:GESCHL\" verlangen \"* 0\" als erste Zeile");
+}
+
 }  // namespace
 
 DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name) {
@@ -336,16 +362,20 @@ DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name)
   d.AnzVar = 0;
   io.con.Write("Beschreibung: " + name);
   int err = 0;
+  bool explain = false, old_format = false, f_read = false;
   std::unique_ptr<File> f = name.empty() ? nullptr : io.fs.Open(name, OpenMode::kRead, &err);
   if (!f) {
     if (io.cs.trace != 0) io.con.WriteLn(" nicht vorhanden --- ");
   } else {
     if (io.cs.trace != 0) io.con.Write(" lesen ");
+    f_read = true;
     Parser p{io, d};
     p.file = name;
     p.Parse(*f);
     f.reset();
     res.errors = p.errors;
+    explain = p.looks_current;
+    old_format = p.old_format;
     if (p.aborted) {
       // Esc at the trace pause: the start-up ends.
       d.AnzVar = 0;
@@ -355,6 +385,7 @@ DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name)
     if (p.errors > 0) {
       d.AnzVar = 0;
       io.con.WriteLn();
+      if (explain) ExplainOldFormat(io, name);
       io.con.WriteLn(" +++ Datenbeschreibung fehlerhaft");
       io.con.Write("Ret / Esc ");
       GetKey(io);
@@ -365,10 +396,17 @@ DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name)
       }
     } else {
       io.con.WriteLn(IntStr(d.AnzVar, 4) + " Variable ");
+      if (explain) ExplainOldFormat(io, name);
     }
   }
   if (d.AnzVar == 0) {
     io.con.WriteLn(" +++ nicht vorhanden");
+    // A file read without a fault that names no variable: say what it lacks.
+    if (f_read && res.errors == 0 && !explain) {
+      io.con.WriteLn(" +++ " + name +
+                     (old_format ? ": keine Variable; Zeile 1 ist Kopfzeile, neues Format: \"* 0\""
+                                 : ": keine Variable (je Variable eine Zeile Position:Name)"));
+    }
     io.con.screen().TextColor(kWhite, true);
     io.con.screen().TextBackground(kBlack);
     io.con.WriteLn("Benutzen Sie Spaltenpositionen statt Variablennamen !");

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/fixture.h"
+#include "base/limits.h"
+#include "base/strings.h"
 #include "app/mainloop.h"
 #include "help/recorder.h"
 #include "support/source_file.h"
@@ -84,10 +87,128 @@ TEST(HelpInARun, F1AtTheAnalysisPromptShowsItsSectionAndThePromptBelowIt) {
   const Screen& s = h.At(help);
   EXPECT_EQ(RowOf(s, 3), prompt);
   EXPECT_EQ(RowOf(s, 5), "      A  F\x84lle zum Vergleich der Musterzeile zeigen und z\x84hlen");
-  EXPECT_EQ(RowOf(s, 16), "    zum vorigen oder n\x84" "chsten Wert, die Pfeiltasten zur Nachbarvariablen.");
-  EXPECT_EQ(RowOf(s, 17), prompt);
-  EXPECT_EQ(s.cursor_row(), 17);
+  EXPECT_EQ(RowOf(s, 20), "    vorigen oder n\x84" "chsten Wert, die Pfeiltasten zur Nachbarvariablen.");
+  EXPECT_EQ(RowOf(s, 21), prompt);
+  EXPECT_EQ(s.cursor_row(), 21);
   EXPECT_EQ(RowOf(s, 25), "ZEIFPRZA.001");
+}
+
+
+/// The body of a section of the installed call and help file, its lines
+/// joined by blanks (as the text reads).
+std::string SectionText(const std::string& topic) {
+  const std::string zsx = SourceFile("share/ZELORA-Q.ZSX");
+  size_t at = zsx.find("\r\n$>" + topic);
+  EXPECT_NE(at, std::string::npos) << topic;
+  if (at == std::string::npos) return {};
+  at = zsx.find("\r\n", at + 2) + 2;
+  std::string body = zsx.substr(at, zsx.find("\r\n$<" + topic, at) - at);
+  for (size_t cr; (cr = body.find("\r\n")) != std::string::npos;) body.replace(cr, 2, " ");
+  return body;
+}
+
+/// The letters the analysis prompt offers after the pattern line, in a run
+/// of the small installation.
+std::string Offered(const std::string& pattern) {
+  HelpRun h(pattern + "{Enter}");
+  const std::string mark = "Analyseart(";
+  for (const Screen& s : h.r.term.shown) {
+    for (int row = 1; row <= 25; ++row) {
+      const std::string r = RowOf(s, row);
+      const size_t at = r.find(mark);
+      if (at != std::string::npos) return r.substr(at + mark.size(), r.find(')', at) - at - mark.size());
+    }
+  }
+  return {};
+}
+
+// The help at the analysis prompt says what the program does: which
+// letters need a comparison or a second group, where capitals send the
+// result.
+TEST(HelpAgreesWithTheProgram, AnalysisLetters) {
+  const std::string one = Offered("SEX"), two = Offered("SEX/AGE"), cmp = Offered("SEX=1{Enter}{Enter}");
+  ASSERT_FALSE(one.empty());
+  ASSERT_GT(two.size(), one.size());
+  EXPECT_EQ(two.substr(0, one.size()), one);
+  const std::string text = SectionText("#ZEIFPRZA.001");
+  // The first letter that a second group brings, and the one a comparison brings.
+  EXPECT_NE(text.find(std::string("ab ") + two[one.size()] + " braucht sie eine zweite Gruppe"),
+            std::string::npos) << text;
+  ASSERT_EQ(cmp.size(), one.size() + 1);
+  EXPECT_NE(text.find(cmp.substr(0, 1) + " gibt es nur, wenn die Musterzeile einen Vergleich hat"),
+            std::string::npos) << text;
+  // A capital: the protocol gets the table, the screen only the arrow.
+  HelpRun h("SEX{Enter}H");
+  bool arrow = false;
+  for (const Screen& s : h.r.term.shown) {
+    for (int row = 1; row <= 25; ++row) {
+      EXPECT_FALSE(RowOf(s, row).starts_with("Su:")) << "the table is on the screen";
+      arrow = arrow || RowOf(s, row).ends_with(" ---> *.ZDP");
+    }
+  }
+  EXPECT_TRUE(arrow);
+  EXPECT_NE(h.r.fs.Get("UMF.ZDP").find("\r\nSu:"), std::string::npos);
+  EXPECT_NE(text.find("Gro\xE1" "buchstabe: das Ergebnis geht statt auf den Bildschirm in die"),
+            std::string::npos) << text;
+  EXPECT_NE(SectionText(" ANALYSE").find("Gro\xE1" "buchstabe: ins Protokoll statt auf den Bildschirm"),
+            std::string::npos);
+}
+
+/// The screens of a run on the sample data with the given call and keys.
+std::vector<Screen> SampleRun(const std::vector<std::string>& call, const std::string& keys) {
+  RecordedRun r("x" + keys);
+  r.fs.Put(kZsy, SmallZsy());
+  r.fs.Put(kZsx, SourceFile("share/ZELORA-Q.ZSX"));
+  r.fs.Put("UMFRAGE.DAT", SourceFile("examples/UMFRAGE.DAT"));
+  r.fs.Put("UMFRAGE.ZDB", SourceFile("examples/UMFRAGE.ZDB"));
+  r.run.core.program_path = "ZQ";
+  EXPECT_EQ(MainProgram(r.run, call), 0);
+  return r.term.shown;
+}
+
+/// True when a row of a screen begins with the text.
+bool Shows(const std::vector<Screen>& shown, const std::string& text) {
+  for (const Screen& s : shown)
+    for (int row = 1; row <= 25; ++row)
+      if (RowOf(s, row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+// Every pattern example of the help at the pattern prompt is taken on the
+// sample data without a fault; a repetition takes as many cases as the
+// text says fit.
+TEST(HelpAgreesWithTheProgram, PatternExamples) {
+  const std::string zsx = SourceFile("share/ZELORA-Q.ZSX");
+  const size_t from = zsx.find("$>#VARUEB.F1"), to = zsx.find("$<#VARUEB.F1");
+  ASSERT_LT(from, to);
+  std::vector<std::string> examples;
+  for (size_t at = zsx.find("\r\n  ", from); at < to; at = zsx.find("\r\n  ", at + 2)) {
+    const std::string line = zsx.substr(at + 4, zsx.find("\r\n", at + 2) - at - 4);
+    if (line.empty() || line[0] == ' ') continue;
+    examples.push_back(line.substr(0, line.find(' ')));
+  }
+  ASSERT_GE(examples.size(), 10u);
+  const int fit = MusMax / 6;
+  ASSERT_NE(zsx.substr(from, to - from).find("F\x84lle mal 6 h\x94" "chstens " + IntStr(MusMax)),
+            std::string::npos);
+  for (const std::string& e : examples) {
+    SCOPED_TRACE(e);
+    const bool repeated = e[0] == '(';
+    const std::vector<Screen> shown =
+        SampleRun(repeated ? std::vector<std::string>{"UMFRAGE.DAT", "1," + IntStr(fit)}
+                           : std::vector<std::string>{"UMFRAGE.DAT"},
+                  e + "{Enter}");
+    // A comparison lists its cases at once; every other line is collected.
+    if (e.find_first_of("=<>#") == std::string::npos) {
+      EXPECT_TRUE(Shows(shown, "Vgge gelesen, ")) << "not collected";
+    }
+    EXPECT_FALSE(Shows(shown, "+++")) << "a fault";
+    if (repeated) {
+      EXPECT_TRUE(Shows(shown, IntStr(fit) + " Vgge gelesen, " + IntStr(6 * fit) + " verfuegbar"));
+      EXPECT_TRUE(Shows(SampleRun({"UMFRAGE.DAT", "1," + IntStr(fit + 1)}, e + "{Enter}"),
+                        "Ueberlauf"));
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An installed program started in a data folder without settings files: it
 # finds the installed ones, starts its main loop and ends in order; both
-# manual pages are installed and render.
+# manual pages are installed and render (zelora-q-ext(1) as its own page,
+# zelora-q(5) in man5).
 # Usage: install_test.sh <build-dir>
 set -u
 build=${1:?build dir}
@@ -13,7 +14,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" 2>&1 ||
   { cat "$tmp/install.log"; fail "cmake --install"; }
 for f in bin/zelora-q bin/zelora-q-ext bin/fallkorb share/zelora-q/ZELORA-Q.ZSY \
-         share/zelora-q/ZELORA-Q.ZSX share/man/man1/zelora-q.1 share/man/man1/fallkorb.1; do
+         share/zelora-q/ZELORA-Q.ZSX share/man/man1/zelora-q.1 share/man/man1/fallkorb.1 \
+         share/man/man1/zelora-q-ext.1 share/man/man5/zelora-q.5; do
   [ -e "$tmp/prefix/$f" ] || fail "not installed: $f"
 done
 
@@ -29,9 +31,12 @@ grep -aq 'UMFRAGE.ZDP abgeschlossen. <\$\$\$>' UMFRAGE.ZDP ||
   fail "the run did not reach its main loop: $(tr -c '[:print:]\n' ' ' <"$tmp/screen.out" | tail -c 400)"
 
 if command -v man >/dev/null 2>&1; then
-  for page in zelora-q fallkorb; do
-    out=$(MANWIDTH=80 man -l -P cat "$tmp/prefix/share/man/man1/$page.1" 2>&1) || fail "man -l $page"
+  for page in man1/zelora-q.1 man1/zelora-q-ext.1 man1/fallkorb.1 man5/zelora-q.5; do
+    out=$(MANWIDTH=80 man -l -P cat "$tmp/prefix/share/man/$page" 2>&1) || fail "man -l $page"
     grep -q 'BESCHREIBUNG' <<<"$out" || fail "man -l $page shows no BESCHREIBUNG"
   done
+  # As the man command finds them in the installed tree.
+  out=$(MANPATH="$tmp/prefix/share/man" MANWIDTH=80 man -P cat 5 zelora-q 2>&1) || fail "man 5 zelora-q"
+  grep -q 'DIE DATENBESCHREIBUNG' <<<"$out" || fail "man 5 zelora-q is not the page of the files"
 fi
 echo "install test passed"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The manual pages share/man/zelora-q.1 and share/man/fallkorb.1: they render
-# without a single warning, have their sections, and quote the call lines and
-# limits the programs have. Renders with groff, else with man -l; exit code 77
+# The manual pages share/man/zelora-q.1, zelora-q-ext.1, fallkorb.1 and
+# zelora-q.5: they render without a single warning, have their sections, and
+# quote the call lines and limits the programs have. Renders with groff, else with man -l; exit code 77
 # (skipped) when neither can render a page.
 set -u -o pipefail
 
@@ -45,11 +45,13 @@ fi
 # terminal shows it) and as long lines (for the quotes below), without any
 # warning, and finds every section heading.
 check_page() {
-  local page=$src/share/man/$1 title=$2 name
+  local page=$src/share/man/$1 title=$2 name sect
   shift 2
-  name=$(basename "$page" .1)
+  sect=${page##*.}
+  name=$(basename "$page" ".$sect")
+  [ "$sect" = 1 ] || name=$name.$sect
   [ -f "$page" ] || { fail "$page is missing"; return; }
-  grep -m 1 '^\.TH ' "$page" | grep -q "^\.TH $title 1 " || fail "$name: no .TH $title 1 line"
+  grep -m 1 '^\.TH ' "$page" | grep -q "^\.TH $title $sect " || fail "$name: no .TH $title $sect line"
   local width
   for width in 80 2000; do
     if ! render "$page" "$width" "$tmp/$name.$width" "$tmp/$name.$width.err"; then
@@ -72,6 +74,32 @@ common=(NAME "ÜBERSICHT" BESCHREIBUNG PARAMETER EXIT-STATUS UMGEBUNG DATEIEN BE
 check_page zelora-q.1 'ZELORA\\-Q' "${common[@]}" BEDIENUNG "TASTENEINGABE AUS EINER DATEI" \
   "AUSGABEN UND GRENZEN" "EINSCHRÄNKUNGEN"
 check_page fallkorb.1 FALLKORB "${common[@]}" DIALOG
+check_page zelora-q-ext.1 'ZELORA\\-Q\\-EXT' NAME "ÜBERSICHT" BESCHREIBUNG BEISPIELE "SIEHE AUCH"
+check_page zelora-q.5 'ZELORA\\-Q' NAME "ÜBERSICHT" BESCHREIBUNG "DIE DATENDATEI" \
+  "DIE DATENBESCHREIBUNG" "DIE ANWEISUNGSDATEI" "DIE PROTOKOLLDATEI" "DIE LISTENDATEI" \
+  BEISPIELE "SIEHE AUCH"
+
+# Each page renders with man -l from the top of the source tree, as a
+# reader of the sources calls it (a page made of ".so man1/..." does not).
+if command -v man >/dev/null 2>&1; then
+  for page in zelora-q.1 zelora-q-ext.1 fallkorb.1 zelora-q.5; do
+    out=$(cd "$src" && MANWIDTH=80 man -l -P cat "share/man/$page" 2>&1)
+    rc=$?
+    if [ $rc -ne 0 ] || ! grep -q BESCHREIBUNG <<<"$out" || grep -q "can't open" <<<"$out"; then
+      fail "man -l share/man/$page from the source tree: $(head -c 300 <<<"$out")"
+    fi
+  done
+fi
+# Every page names the others that exist.
+for page in zelora-q.1 zelora-q-ext.1 zelora-q.5; do
+  [ -f "$tmp/${page%.1}.2000" ] && f="$tmp/${page%.1}.2000" || f="$tmp/$page.2000"
+  [ -f "$f" ] || continue
+  grep -q 'SIEHE AUCH' "$f" || continue
+  for ref in 'zelora-q(5)' 'fallkorb(1)'; do
+    [ "$page" = zelora-q.5 ] && [ "$ref" = 'zelora-q(5)' ] && continue
+    sed -n '/^SIEHE AUCH/,$p' "$f" | grep -qF "$ref" || fail "$page: SIEHE AUCH does not name $ref"
+  done
+done
 
 # has NAME TEXT WHAT: the long-line rendering of a page holds TEXT.
 has() {

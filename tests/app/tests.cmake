@@ -50,3 +50,14 @@ add_test(NAME app_fulldisk_protocol
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/fulldisk_protocol_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_fulldisk_protocol PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# Every command example of the README and the manual pages runs as written,
+# with the files and outputs the documents show.
+add_test(NAME app_docs_examples
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/docs_examples_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(app_docs_examples PROPERTIES TIMEOUT 180
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# The keyed examples zelora-q(1) tells in words, on the real terminal.
+add_test(NAME app_tmux_manpage
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_manpage_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_tmux_manpage PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")

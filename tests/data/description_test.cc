@@ -355,6 +355,64 @@ TEST(Description, OldFormatErrors) {
   }
 }
 
+// A file written in the current format but without "* 0" is read in the
+// old one; the start-up says why, whether its lines were rejected or not.
+// A description read without a fault that names no variable says so too.
+TEST(Description, WhyNoVariables) {
+  const std::string old_warning =
+      "Beschreibung: X.ZDB===> Datenbeschreibung auf neues Format umstellen !!! <=== \xAF\n";
+  const std::string why =
+      " +++ X.ZDB: Zeile 1 ist nicht \"* 0\", gelesen im alten Format\n"
+      " +++ Zeilen wie \"6:GESCHL\" verlangen \"* 0\" als erste Zeile\n";
+  const std::string none =
+      " +++ nicht vorhanden\nBenutzen Sie Spaltenpositionen statt Variablennamen !\nRet / Esc\n";
+  struct Case {
+    std::string file, keys, screen;
+  };
+  const Case cases[] = {
+      // The user's first description: the header line is missing.
+      {"1-4:LFDNR\r\n6:GESCHL\r\n", "x{Enter}{Enter}{Enter}",
+       old_warning + "Positionsangabe falsch: <>\n +++   2=6:GESCHL\nRet / Esc\n" + why +
+           " +++ Datenbeschreibung fehlerhaft\n" + none},
+      // A single variable line: it is taken as the header.
+      {"6:GESCHL\r\n", "x{Enter}", old_warning + "   0 Variable\n" + why + none},
+      // Another header, then lines of the current format.
+      {"Umfrage 2026\r\n12-14 : Alter\r\n", "x{Enter}{Enter}{Enter}",
+       old_warning + "Positionsangabe falsch: <> \n +++   2=12-14 : Alter\nRet / Esc\n" + why +
+           " +++ Datenbeschreibung fehlerhaft\n" + none},
+      // An old-format file whose only variable line is its header.
+      {"GESCHL         6\r\n", "x{Enter}",
+       old_warning + "   0 Variable\n +++ nicht vorhanden\n"
+           " +++ X.ZDB: keine Variable; Zeile 1 ist Kopfzeile, neues Format: \"* 0\"\n"
+           "Benutzen Sie Spaltenpositionen statt Variablennamen !\nRet / Esc\n"},
+      // The current format with comments only.
+      {"* 0\r\n* nichts\r\n", "{Enter}",
+       "Beschreibung: X.ZDB   0 Variable\n +++ nicht vorhanden\n"
+       " +++ X.ZDB: keine Variable (je Variable eine Zeile Position:Name)\n"
+       "Benutzen Sie Spaltenpositionen statt Variablennamen !\nRet / Esc\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Harness h(c.keys);
+    const DescriptionResult res = Read(h, c.file);
+    EXPECT_FALSE(res.end);
+    EXPECT_EQ(h.run.data.AnzVar, 0);
+    EXPECT_EQ(Flow(h), Shown(c.screen));
+  }
+  // A working old-format file hears nothing more, a good one of the current
+  // format neither.
+  {
+    Harness h("x");
+    Read(h, "alt\r\nALTER          12-14\r\n");
+    EXPECT_EQ(Flow(h), Shown(old_warning + "   1 Variable\n"));
+  }
+  {
+    Harness h;
+    Read(h, Current({"6:GESCHL"}));
+    EXPECT_EQ(Flow(h), "Beschreibung: X.ZDB   1 Variable\n");
+  }
+}
+
 TEST(Description, TraceEchoesEveryLineAndEveryVariable) {
   Harness h;
   h.run.cs.trace = 1;
