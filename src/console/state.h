@@ -43,6 +43,7 @@ struct OutputState {
   bool write_failed = false;     ///< a write to the channel's file failed since it was opened
   std::string pending;           ///< bytes for the file not written yet (written at the latest on closing)
   int write_error = 0;           ///< DOS I/O code of that failure, 0 when unknown
+  int lost_writes = 0;           ///< failed writes to a file reported so far (the results are lost)
   // Set up by the start-up:
   std::string banner;            ///< banner line, first line of every protocol header
   std::string data_name;         ///< data file name shown in the protocol header
