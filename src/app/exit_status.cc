@@ -6,7 +6,7 @@
 namespace zq {
 
 int ExitStatusOf(const RunOutcome& o) {
-  if (o.ready) return o.io_error || o.lost_writes > 0 ? kExitIoError : kExitOk;
+  if (o.ready) return o.io_error || o.io_faults > 0 ? kExitIoError : kExitOk;
   if (o.call_refused) return kExitBadCall;
   if (o.user_ended) return kExitOk;
   return kExitStartFailed;

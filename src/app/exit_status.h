@@ -12,11 +12,12 @@ struct RunOutcome {
   bool user_ended = false;   ///< the user ended the start-up (Esc at a pause or at
                              ///< the statement offer, the end of the keys)
   bool io_error = false;     ///< the run ended on an input/output error
-  int lost_writes = 0;       ///< reported writes of results, protocol or list file that failed
+  int io_faults = 0;         ///< input/output errors reported while the run went on (a
+                             ///< result, the protocol, the list file or the key recording)
 };
 
 /// The exit status of the outcome (ExitStatus of base/command_line.h):
-/// a ready run 0, or 3 after an I/O error or a lost write; a start ended by
+/// a ready run 0, or 3 after an input/output error; a start ended by
 /// the user 0; a refused call 2; every other start that did not become
 /// ready 1.
 int ExitStatusOf(const RunOutcome& outcome);

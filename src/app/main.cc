@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     terminal.Restore();
     Print(stderr, name + ": Aufzeichnung " + call.record + " unvollst\x84ndig: " +
                       std::string(zq::IoCause(recording->error())) + "\n");
-    ++run.core.outcome.lost_writes;
+    ++run.core.outcome.io_faults;
     code = zq::ExitStatusOf(run.core.outcome);
   }
   return code;

@@ -359,12 +359,12 @@ void End(Run& r) {
     }
     r.data.file.reset();
     if (c.lists.file) {
-      if (!WriteListCount(r)) ++c.outcome.lost_writes;
-      if (!CloseListFile(r)) ++c.outcome.lost_writes;
+      if (!WriteListCount(r)) ++c.outcome.io_faults;
+      if (!CloseListFile(r)) ++c.outcome.io_faults;
       if (c.lists.count > 0) EndRow(r, std::to_string(c.lists.count) + " Hintergrundlisten ");
     }
   }
-  if (!CloseListFile(r)) ++c.outcome.lost_writes;
+  if (!CloseListFile(r)) ++c.outcome.io_faults;
   // A line end from within a row keeps that row; from column 1 it is an
   // empty row, cleared like the rows written here.
   if (s.WhereX() > 1) {
@@ -429,7 +429,7 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
     }
   }
   End(r);
-  r.core.outcome.lost_writes += r.cs.out.lost_writes;
+  r.core.outcome.io_faults += r.cs.io_faults;
   return ExitStatusOf(r.core.outcome);
 }
 

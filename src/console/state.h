@@ -43,7 +43,6 @@ struct OutputState {
   bool write_failed = false;     ///< a write to the channel's file failed since it was opened
   std::string pending;           ///< bytes for the file not written yet (written at the latest on closing)
   int write_error = 0;           ///< DOS I/O code of that failure, 0 when unknown
-  int lost_writes = 0;           ///< failed writes to a file reported so far (the results are lost)
   // Set up by the start-up:
   std::string banner;            ///< banner line, first line of every protocol header
   std::string data_name;         ///< data file name shown in the protocol header
@@ -58,6 +57,7 @@ struct ConsoleState {
   HistoryState hist;             ///< input history of both prompts
   OutputState out;               ///< output channel and its routing
   bool paging = false;           ///< paging flag: on while the main loop runs
+  int io_faults = 0;             ///< input/output errors reported while the run went on
   std::string help_hint = "Hilfe/Info: (F1) ";  ///< help hint before the prompts
   std::string key_hint;          ///< "(Esc) (Ret) (<" + two display characters 16 + ") "
   /// Shows a help topic through the help viewer; unset: F1 shows nothing.
