@@ -46,3 +46,8 @@ add_test(NAME app_command_line
     $<TARGET_FILE:zelora-q-ext> $<TARGET_FILE:fallkorb>)
 set_tests_properties(app_command_line PROPERTIES TIMEOUT 120
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# A session recorded with --aufzeichnen in tmux runs again from the file.
+add_test(NAME app_tmux_record
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_record_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_tmux_record PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
