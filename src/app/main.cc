@@ -1,5 +1,8 @@
 // Program entry of zelora-q and zelora-q-ext: the options of the call, the
 // real terminal and the disk files, one run, the parameters of the call.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -36,6 +39,14 @@ std::string ProgramName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+/// True when the file is the one standard input reads from: a recording
+/// into it would feed the run its own keys again, without end.
+bool IsStandardInput(const std::string& file) {
+  struct stat in{}, rec{};
+  return ::fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode) && ::stat(file.c_str(), &rec) == 0 &&
+         in.st_dev == rec.st_dev && in.st_ino == rec.st_ino;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +70,10 @@ int main(int argc, char** argv) {
   // The keys of the session are appended to the recording from the first on.
   std::unique_ptr<zq::File> recording;
   if (!call.record.empty()) {
+    if (IsStandardInput(call.record)) {
+      Print(stderr, name + ": Aufzeichnung " + call.record + " ist die Tasteneingabe selbst\n");
+      return zq::kExitBadCall;
+    }
     int io = 0;
     recording = files.Open(call.record, zq::OpenMode::kAppend, &io);
     if (!recording) {

@@ -22,7 +22,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& w = args[i];
-    if (options_end || w.size() < 2 || w[0] != '-') {
+    // No option begins with a digit: "-5" is a parameter, which the start
+    // refuses with its own usage text.
+    if (options_end || w.size() < 2 || w[0] != '-' || (w[1] >= '0' && w[1] <= '9')) {
       c.params.push_back(w);
     } else if (w == "--") {
       options_end = true;

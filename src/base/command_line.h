@@ -34,7 +34,8 @@ struct CommandLine {
 /// -h and --help, --version, --aufzeichnen DATEI (also --aufzeichnen=DATEI),
 /// anywhere among the parameters; "--" makes every later word a parameter.
 /// Any other word of two or more characters that begins with "-" is an
-/// unknown option; "-" alone and words like "/@" are parameters.
+/// unknown option; "-" alone, "-" and a digit, and words like "/@" are
+/// parameters.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 }  // namespace zq

@@ -1,5 +1,6 @@
 // Fallkorb: gathers the data files of a directory into one data file.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,6 +42,14 @@ bool Print(std::ostream& s, const std::string& text) {
   return static_cast<bool>(s);
 }
 
+/// True when the file is the one standard input reads from: a recording
+/// into it would answer the questions with its own keys.
+bool IsStandardInput(const std::string& file) {
+  struct stat in{}, rec{};
+  return ::fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode) && ::stat(file.c_str(), &rec) == 0 &&
+         in.st_dev == rec.st_dev && in.st_ino == rec.st_ino;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +69,10 @@ int main(int argc, char** argv) {
   }
   int record_fd = -1;
   if (!call.record.empty()) {
+    if (IsStandardInput(call.record)) {
+      Print(std::cerr, "fallkorb: Aufzeichnung " + call.record + " ist die Tasteneingabe selbst\n");
+      return zq::kExitBadCall;
+    }
     do {
       record_fd = ::open(call.record.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     } while (record_fd < 0 && errno == EINTR);

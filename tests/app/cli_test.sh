@@ -103,6 +103,22 @@ rm -f "$tmp/d/UMFRAGE.ZDA"
 go 1 "$zq" --aufzeichnen "$tmp/fehlt/tasten" UMFRAGE.DAT
 grep -qF "Aufzeichnung $tmp/fehlt/tasten nicht zu" "$tmp/err.txt" || flaw "no message for the recording"
 [ -s "$tmp/out.txt" ] && flaw "the run started without its recording"
+# A recording into the file the keys come from would feed the run its own keys.
+for p in "$zq" "$fk"; do
+  printf 'x' >"$tmp/eigen"
+  (cd "$tmp/d" && exec timeout -k 2 20 "$p" --aufzeichnen "$tmp/eigen" UMFRAGE.DAT in \
+    <"$tmp/eigen" >"$tmp/out.txt" 2>"$tmp/err.txt")
+  rc=$?
+  [ "$rc" -eq 2 ] || flaw "$(basename "$p"): recording into its own keys: exit status $rc"
+  grep -qF "ist die Tasteneingabe selbst" "$tmp/err.txt" || flaw "$(basename "$p"): no message for its own keys"
+done
+# A recording beside keys from a file holds the keys read.
+printf '\033' >"$tmp/esc"
+rm -f "$tmp/k2"
+go 0 "$zq" --aufzeichnen="$tmp/k2" UMFRAGE.DAT
+[ -f "$tmp/k2" ] && [ ! -s "$tmp/k2" ] || flaw "no keys read, yet a recording: $(od -c "$tmp/k2" | head -2)"
+(cd "$tmp/d" && exec timeout -k 2 20 "$zq" --aufzeichnen="$tmp/k2" UMFRAGE.DAT <"$tmp/esc" >/dev/null 2>&1)
+[ "$(cat "$tmp/k2")" = "$(printf '\033[27u')" ] || flaw "Esc not recorded as ESC [27u: $(od -c "$tmp/k2" | head -2)"
 
 # A second run on the same data while another holds its list file.
 if command -v flock >/dev/null 2>&1; then

@@ -31,6 +31,7 @@ TEST(CommandLine, OptionsAndParameters) {
       // "--" ends the options; "-" alone is a parameter.
       {{"--", "-X.DAT", "--help"}, Ask::kRun, {"-X.DAT", "--help"}, "", ""},
       {{"-"}, Ask::kRun, {"-"}, "", ""},
+      {{"UMF.DAT", "-5,10"}, Ask::kRun, {"UMF.DAT", "-5,10"}, "", ""},
       // Faults: told before help, the first one.
       {{"--hilfe", "--help"}, Ask::kFault, {}, "", "unbekannte Option --hilfe"},
       {{"-x", "--y"}, Ask::kFault, {}, "", "unbekannte Option -x"},
