@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   if (record_fd >= 0 && ((recorder && recorder->failed()) || ::close(record_fd) != 0)) {
     // A session whose keys are not all in the recording cannot be replayed.
     Print(std::cerr, "fallkorb: Aufzeichnung " + call.record + " unvollstaendig\n");
-    if (code == zq::kExitOk) code = zq::kExitIoError;
+    if (code == zq::kExitOk) code = fk::ExitStatusOf(fk::CollectorOutcome::kIoError);
   }
   return code;
 }

@@ -44,7 +44,7 @@ int ExitStatusOf(CollectorOutcome outcome) {
   switch (outcome) {
     case CollectorOutcome::kDone: return zq::kExitOk;
     case CollectorOutcome::kBadCall: return zq::kExitBadCall;
-    case CollectorOutcome::kNothingFound: return zq::kExitStartFailed;
+    case CollectorOutcome::kNothingToCollect: return zq::kExitStartFailed;
     case CollectorOutcome::kIoError: return zq::kExitIoError;
   }
   return zq::kExitStartFailed;
@@ -78,9 +78,9 @@ class Collector {
     FileList list;
     ScanDirectory(fs_, path, existing, &list);
     out_.Text("Sammeln ").Text(std::to_string(list.found)).Text(" mal ").Text(path.pattern);
-    if (list.found == 0) return Usage(call_line, CollectorOutcome::kNothingFound);
+    if (list.found == 0) return Usage(call_line, CollectorOutcome::kNothingToCollect);
     if (list.found > kMaxFiles) {
-      outcome_ = CollectorOutcome::kNothingFound;
+      outcome_ = CollectorOutcome::kNothingToCollect;
       out_.Line().Text(" +++ mehr als ").Text(std::to_string(kMaxFiles));
       out_.Text(" Dateien - nichts gesammelt, bitte das Dateimuster enger fassen ").Line();
       return End();
@@ -197,7 +197,7 @@ class Collector {
   FileSystem& fs_;
   KeySource& keys_;
   Out& out_;
-  CollectorOutcome outcome_ = CollectorOutcome::kDone;
+  CollectorOutcome outcome_ = CollectorOutcome::kDone;  ///< how the run ended so far
 };
 
 }  // namespace

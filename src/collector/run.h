@@ -17,7 +17,7 @@ inline constexpr const char* kBanner = "Fallkorb  Version 1.0  vom 22.12.2026";
 enum class CollectorOutcome {
   kDone,          ///< collected, or ended by the user's answer
   kBadCall,       ///< a parameter missing, or a faulty column range
-  kNothingFound,  ///< no file, or too many files, to collect
+  kNothingToCollect,  ///< no file, or too many files, to collect
   kIoError,       ///< a file could not be opened, read or written, or a copy is incomplete
 };
 
