@@ -33,6 +33,7 @@ void Report(ActionEnv& env, ListFault f) {
   io.con.WriteLn();
   std::string text(ListFaultText(f));
   if (f == ListFault::kIo) {
+    ++io.cs.io_faults;
     // Which file, and why, when the system told.
     text += env.lists.name;
     const int cause = env.lists.file ? env.lists.file->error() : 0;
@@ -106,6 +107,7 @@ void ShowListOverview(ActionEnv& env) {
   io.con.WriteLn();
   io.con.WriteLn();
   if (ov.fault != ListFault::kOk) {
+    if (ov.fault == ListFault::kIo) ++io.cs.io_faults;
     io.con.WriteLn(ListFaultText(ov.fault));
     WaitKeyWithMark(io);
     return;

@@ -8,6 +8,7 @@
 #include "analysis/prompt.h"
 #include "analysis/state.h"
 #include "app/dispatch.h"
+#include "app/exit_status.h"
 #include "platform/ascii.h"
 #include "platform/console.h"
 #include "console/keys.h"
@@ -362,12 +363,12 @@ void End(Run& r) {
     }
     r.data.file.reset();
     if (c.lists.file) {
-      WriteListCount(r);
-      CloseListFile(r);
+      if (!WriteListCount(r)) ++c.outcome.io_faults;
+      if (!CloseListFile(r)) ++c.outcome.io_faults;
       if (c.lists.count > 0) EndRow(r, std::to_string(c.lists.count) + " Hintergrundlisten ");
     }
   }
-  CloseListFile(r);
+  if (!CloseListFile(r)) ++c.outcome.io_faults;
   // A line end from within a row keeps that row; from column 1 it is an
   // empty row, cleared like the rows written here.
   if (s.WhereX() > 1) {
@@ -389,6 +390,7 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
     r.con.screen().ClrScr();
     r.con.WriteLn(r.cs.out.banner);
     if (StartUp(r, params) && InitRun(r)) {
+      r.core.outcome.ready = true;
       r.core.editor_action = kActionNone;
       r.con.WriteLn();
       r.con.Write("Beginn Auswertung (AnyKey oder Esc) " + std::string(1, Disp(r.io, 21)));
@@ -412,8 +414,11 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
     }
   } catch (const InputEnded&) {
     // The keys have ended (or the program was told to stop): end the run.
+    // Before the run was ready that is the user's end of the start-up.
+    if (!r.core.outcome.ready) r.core.outcome.user_ended = true;
   } catch (const DataReadError& e) {
     // The data can no longer be trusted: the run ends.
+    r.core.outcome.io_error = true;
     if (e.source == DataReadError::kDescription) {
       if (r.con.screen().WhereX() > 1) r.con.WriteLn();
       r.con.WriteLn(" +++ E/A-Fehler beim Lesen der Datenbeschreibung " + e.name + " ");
@@ -428,7 +433,8 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
     }
   }
   End(r);
-  return 0;
+  r.core.outcome.io_faults += r.cs.io_faults;
+  return ExitStatusOf(r.core.outcome);
 }
 
 }  // namespace zq

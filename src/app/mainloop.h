@@ -9,7 +9,8 @@ namespace zq {
 
 struct Run;
 
-/// Runs the program from the opening to the end line; returns the exit code (0).
+/// Runs the program from the opening to the end line; returns the exit
+/// status of the run's outcome (ExitStatusOf).
 int MainProgram(Run& r, const std::vector<std::string>& params);
 
 }  // namespace zq

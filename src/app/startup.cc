@@ -37,6 +37,7 @@ constexpr std::string_view kSyntax =
 bool PauseAborts(Run& r) {
   if (!TracePause(r.io)) return false;
   r.pat.AnzVgge = 0;
+  r.core.outcome.user_ended = true;
   return true;
 }
 
@@ -105,7 +106,10 @@ void EchoKey(Run& r) {
 bool OfferStatements(Run& r, const std::string& name) {
   r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r.io, 21)));
   GetKey(r.io);
-  if (r.cs.key.last_code == kKeyEsc) return false;
+  if (r.cs.key.last_code == kKeyEsc) {
+    r.core.outcome.user_ended = true;
+    return false;
+  }
   EchoKey(r);
   r.con.WriteLn();
   const char k = static_cast<char>(r.cs.key.last_code > 0 ? r.cs.key.last : 0);
@@ -294,6 +298,8 @@ void IndexAndOpenFiles(Run& r) {
 
 }  // namespace
 
+std::string_view CallSyntax() { return kSyntax; }
+
 void UnitInit(Run& r) {
   Screen& s = r.con.screen();
   r.cs.out.banner = std::string(kBannerLine);
@@ -459,6 +465,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
 
   std::string error_line;
   auto usage_exit = [&]() {
+    c.outcome.call_refused = true;
     r.con.Write(std::string(kMark) + "fehlerhafter Aufruf: ");
     r.con.WriteLn();
     ShowUsage(r, error_line);

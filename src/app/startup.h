@@ -15,6 +15,9 @@ inline constexpr std::string_view kBannerLine = "Zelora-Q  Version 1.0  vom 22.1
 /// The edition line of the extended build's start banner.
 inline constexpr std::string_view kEditionLine = "Erweiterte Ausgabe fuer grosse Fallzahlen";
 
+/// The syntax line of the call, as the usage text shows it.
+std::string_view CallSyntax();
+
 /// Program start before the main loop: the banner (the extended
 /// build shows its limits and waits for a key), cleared screen, banner line.
 void UnitInit(Run& r);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "action/table.h"
+#include "app/exit_status.h"
 #include "data/call_filter.h"
 #include "data/lists.h"
 #include "platform/files.h"
@@ -42,6 +43,7 @@ struct CoreState {
   ListState lists;             ///< list file *.ZSH and its background lists
   std::string call_line;       ///< default call: line 1 of ZELORA-Q.ZSX without "&&..."
   bool description_named = false; ///< a description file was given in the call
+  RunOutcome outcome;          ///< how the run ended, for the exit status
 };
 
 }  // namespace zq

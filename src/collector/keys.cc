@@ -144,6 +144,20 @@ int TerminalKeys::Next() {
   return key;
 }
 
+int RecordingKeys::Next() {
+  const int key = keys_.Next();
+  if (key == kEndOfInput || failed_) return key;
+  const unsigned char c = static_cast<unsigned char>(key);
+  for (;;) {
+    ssize_t put = ::write(fd_, &c, 1);
+    if (put == 1) break;
+    if (put < 0 && errno == EINTR) continue;
+    failed_ = true;
+    break;
+  }
+  return key;
+}
+
 std::unique_ptr<KeySource> StdinKeys() {
   if (::isatty(STDIN_FILENO)) return std::make_unique<TerminalKeys>(STDIN_FILENO);
   return std::make_unique<ByteKeys>(STDIN_FILENO);

@@ -86,6 +86,27 @@ class TerminalKeys : public KeySource {
   bool tried_ = false;
 };
 
+/// Passes the keys of another source on and appends each one, as the byte
+/// it is, to a file descriptor at once, so that the session runs again with
+/// the file as standard input.
+class RecordingKeys : public KeySource {
+ public:
+  /// Records the keys of `keys` to the descriptor fd (not closed here).
+  RecordingKeys(KeySource& keys, int fd) : keys_(keys), fd_(fd) {}
+  /// The next key of the source, recorded.
+  int Next() override;
+  /// True once a key could not be written.
+  bool failed() const { return failed_; }
+
+ private:
+  /// The source of the keys.
+  KeySource& keys_;
+  /// The recording.
+  int fd_;
+  /// A write failed; later keys are not written.
+  bool failed_ = false;
+};
+
 /// The key source for standard input: TerminalKeys on a terminal, ByteKeys otherwise.
 std::unique_ptr<KeySource> StdinKeys();
 

@@ -8,6 +8,7 @@
 #include "collector/file_list.h"
 #include "collector/input_path.h"
 #include "collector/ranges.h"
+#include "base/command_line.h"
 
 namespace fk {
 namespace {
@@ -37,6 +38,20 @@ std::string ErrorText(int code) {
   }
 }
 
+}  // namespace
+
+int ExitStatusOf(CollectorOutcome outcome) {
+  switch (outcome) {
+    case CollectorOutcome::kDone: return zq::kExitOk;
+    case CollectorOutcome::kBadCall: return zq::kExitBadCall;
+    case CollectorOutcome::kNothingToCollect: return zq::kExitStartFailed;
+    case CollectorOutcome::kIoError: return zq::kExitIoError;
+  }
+  return zq::kExitStartFailed;
+}
+
+namespace {
+
 /// One run of the tool with its parameters, keys and messages.
 class Collector {
  public:
@@ -47,14 +62,14 @@ class Collector {
     std::string input = args.size() > 0 ? args[0] : std::string();
     std::string output = args.size() > 1 ? args[1] : std::string();
     std::string call_line = input + " " + output;
-    if (input.empty() || output.empty()) return Usage(call_line);
+    if (input.empty() || output.empty()) return Usage(call_line, CollectorOutcome::kBadCall);
 
     std::string arg;
     for (size_t i = 2; i < args.size(); ++i) arg += args[i] + " ";
     Selection sel;
     if (!arg.empty()) {
       CheckColumnRanges(arg, &sel, out_);
-      if (sel.count < 0) return Usage(call_line);
+      if (sel.count < 0) return Usage(call_line, CollectorOutcome::kBadCall);
     }
 
     InputPath path = SplitInputPath(input);
@@ -63,8 +78,9 @@ class Collector {
     FileList list;
     ScanDirectory(fs_, path, existing, &list);
     out_.Text("Sammeln ").Text(std::to_string(list.found)).Text(" mal ").Text(path.pattern);
-    if (list.found == 0) return Usage(call_line);
+    if (list.found == 0) return Usage(call_line, CollectorOutcome::kNothingToCollect);
     if (list.found > kMaxFiles) {
+      outcome_ = CollectorOutcome::kNothingToCollect;
       out_.Line().Text(" +++ mehr als ").Text(std::to_string(kMaxFiles));
       out_.Text(" Dateien - nichts gesammelt, bitte das Dateimuster enger fassen ").Line();
       return End();
@@ -89,6 +105,9 @@ class Collector {
     Collect(path, output_path, sel, &list);
     End();
   }
+
+  /// How the run ended.
+  CollectorOutcome outcome() const { return outcome_; }
 
  private:
   /// Creates the output file and offers every entry for copying.
@@ -116,7 +135,10 @@ class Collector {
           WholeCopy copy;
           status = CopyWhole(fs_, OpenPath(path, entry), output_path, &copy, &fault);
           if (status == CopyStatus::kDone) {
-            if (copy.short_copy) out_.Text(" ### ");
+            if (copy.short_copy) {
+              out_.Text(" ### ");
+              outcome_ = CollectorOutcome::kIoError;  // the output lacks bytes of this file
+            }
             total = copy.total;
             out_.Text(" gelesen: ").Text(RightAligned(copy.bytes, 6));
             out_.Text(" insgesamt: ").Text(RightAligned(total, 6));
@@ -147,8 +169,10 @@ class Collector {
     return keys_.Next();
   }
 
-  /// The usage text with the call line and the directory hint, then the end line.
-  void Usage(const std::string& call_line) {
+  /// The usage text with the call line and the directory hint, then the end
+  /// line; the run ends with the outcome given.
+  void Usage(const std::string& call_line, CollectorOutcome outcome) {
+    outcome_ = outcome;
     out_.Fresh().Text(kUsage).Line();
     out_.Text("\a\a").Text("aktuelle Eingabe: <").Text(call_line).Text(">").Line();
     out_.Line();
@@ -159,6 +183,7 @@ class Collector {
 
   /// The message of a file that could not be opened, read or written; the tool ends.
   void IoError(const IoFault& fault) {
+    outcome_ = CollectorOutcome::kIoError;
     out_.Fresh().Text(" +++ E/A-Fehler ").Text(std::to_string(fault.code)).Text(" (");
     out_.Text(ErrorText(fault.code)).Text("): ").Text(Printable(fault.name)).Line();
   }
@@ -172,13 +197,15 @@ class Collector {
   FileSystem& fs_;
   KeySource& keys_;
   Out& out_;
+  CollectorOutcome outcome_ = CollectorOutcome::kDone;  ///< how the run ended so far
 };
 
 }  // namespace
 
 int RunCollector(const std::vector<std::string>& args, FileSystem& fs, KeySource& keys, Out& out) {
-  Collector(fs, keys, out).Run(args);
-  return 0;
+  Collector collector(fs, keys, out);
+  collector.Run(args);
+  return ExitStatusOf(collector.outcome());
 }
 
 }  // namespace fk

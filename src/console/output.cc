@@ -63,6 +63,7 @@ void BindConsole(Io& io) {
     o.write_failed = false;
     const int cause = o.write_error;
     o.write_error = 0;
+    ++io.cs.io_faults;
     if (io.con.screen().WhereX() > 1) io.con.WriteLn();
     io.con.Write("+++ Schreibfehler auf " + name +
                  (cause != 0 ? ": " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ")"
@@ -203,6 +204,7 @@ int OpenChannel(Io& io, int flag) {
   } else {
     // A full disk, a write-protected folder, a failing device: said so,
     // on a line of its own.
+    ++io.cs.io_faults;
     if (io.con.screen().WhereX() > 1) io.con.WriteLn();
     io.con.Write("+++ Schreibfehler auf " + name + ": " + std::string(IoCause(io_code)) + " (#" +
                  std::to_string(io_code) + ") ");

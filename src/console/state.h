@@ -59,6 +59,7 @@ struct ConsoleState {
   HistoryState hist;             ///< input history of both prompts
   OutputState out;               ///< output channel and its routing
   bool paging = false;           ///< paging flag: on while the main loop runs
+  int io_faults = 0;             ///< input/output errors reported while the run went on
   std::string help_hint = "Hilfe/Info: (F1) ";  ///< help hint before the prompts
   std::string key_hint;          ///< "(Esc) (Ret) (<" + two display characters 16 + ") "
   /// Shows a help topic through the help viewer; unset: F1 shows nothing.

@@ -262,6 +262,17 @@ void KeyDecoder::FinishCsi(std::string_view body, uint8_t final) {
     EmitScan(ScanOf(k, mods));
     return;
   }
+  // A key by its character code, unmodified (CSI code u, the form of the
+  // kitty keyboard protocol). A key file says Esc so: a lone Esc byte would
+  // join the bytes of the key after it.
+  if (final == 'u') {
+    if (p.size() == 1 || (p.size() == 2 && p[1] <= 1)) {
+      if (alt_) Emit(27);  // Alt and a key: both keys, as Esc and a character
+      if (p[0] >= 1 && p[0] <= 126) Plain(static_cast<uint8_t>(p[0]));
+      else if (p[0] == 127) Emit(8);
+    }
+    return;
+  }
   // rxvt: Shift-arrows as CSI a..d.
   if (final >= 'a' && final <= 'd' && p.empty()) {
     static constexpr Key kArrows[] = {kUp, kDown, kRight, kLeft};

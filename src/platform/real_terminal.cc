@@ -260,8 +260,10 @@ void RealTerminal::Draw() {
     shown.SetAttr(keep);
     shown.GotoXY(cc, cr);
     Send(renderer_.Frame(shown));
+    small_shown_ = true;
   } else {
     warn_small_ = false;
+    small_shown_ = false;
     Send(renderer_.Frame(last_));
   }
 }
@@ -382,9 +384,20 @@ int RealTerminal::WaitFor(pollfd* fds, int n, int timeout_ms) {
 
 int RealTerminal::ReadByte() {
   if (!Pump(-1)) return -1;
+  if (small_shown_ && in_tty_) {
+    // The key typed at the too-small message takes it away and is no
+    // answer to what the program asks (an extended key goes whole). Keys
+    // from a file were not typed at it and all count.
+    if (decoder_.Next() == 0) decoder_.Next();
+    warn_small_ = false;
+    small_shown_ = false;
+    if (shown_any_) Send(renderer_.Frame(last_));
+    if (!Pump(-1)) return -1;
+  }
   if (warn_small_) {
     // The first key takes the too-small message away.
     warn_small_ = false;
+    small_shown_ = false;
     if (shown_any_) Send(renderer_.Frame(last_));
   }
   return decoder_.Next();

@@ -36,7 +36,8 @@ class RealTerminal : public Terminal {
   RealTerminal& operator=(const RealTerminal&) = delete;
 
   /// Waits for the next decoded key byte; -1 at the end of input or after a
-  /// stop signal. The first key takes a too-small message away.
+  /// stop signal. The first key typed at a too-small message takes it away
+  /// and is not returned; from a file, the first key takes it away and counts.
   int ReadByte() override;
   /// True when a decoded key byte is waiting (also once a stop signal came,
   /// so that the next read reports the end).
@@ -99,7 +100,8 @@ class RealTerminal : public Terminal {
   bool shown_any_ = false; ///< last_ holds a shown screen
   bool draw_pending_ = false; ///< last_ is not drawn yet: keys were waiting
   int term_cols_ = 0, term_rows_ = 0;  ///< size of the terminal window (0 until first read)
-  bool warn_small_ = false; ///< the too-small message is on the window
+  bool warn_small_ = false; ///< the too-small message is due on the window
+  bool small_shown_ = false; ///< the too-small message was drawn and is still on the window
   bool lower_part_ = false; ///< F12 asked for the lower part of a screen taller than the window
   long sent_ = 0;          ///< bytes sent to the output so far
   std::vector<std::pair<int, struct sigaction>> saved_actions_;  ///< actions to put back

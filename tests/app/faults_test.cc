@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_line.h"
 #include "action/action_run.h"
 #include "app/fixture.h"
 #include "data/listfile.h"
@@ -143,7 +144,6 @@ void FailEachOperation(const MemoryFileSystem& start, const std::string& list, i
         const std::string hit = fs.FailedName();
         SCOPED_TRACE(std::string(op.name) + " #" + std::to_string(n) + " errno " +
                      std::to_string(err) + " on " + hit);
-        ASSERT_EQ(run.exit, 0);
         ASSERT_FALSE(hit.empty());
         ++fired;
         EXPECT_TRUE(run.ShowedRow({"--- Ende Zelora-Q ---"}));
@@ -155,6 +155,15 @@ void FailEachOperation(const MemoryFileSystem& start, const std::string& list, i
         const std::string named = hit == "UMF.ZT$" ? "UMF.ZDT" : hit == "UMF.ZS$" ? "UMF.ZSH" : Shown(hit);
         const bool shown = run.ShowedRow({"+++", named});
         EXPECT_TRUE(shown || as_clean) << "failure not shown";
+        // The failure ended the start (1) or came during the run (3); a
+        // status of success only where nothing was lost. (A description
+        // that does not open is taken as none: the run goes on with column
+        // positions.)
+        EXPECT_TRUE(run.exit == kExitOk || run.exit == kExitStartFailed ||
+                    run.exit == kExitIoError) << run.exit;
+        if (run.exit == kExitOk && hit != "UMF.ZDB") {
+          EXPECT_TRUE(as_clean || !shown) << "a shown failure ends with 0";
+        }
         // No success is claimed for what failed.
         if (fs.Exists("UMF.ZDT")) {
           EXPECT_EQ(fs.Get("UMF.ZDT"), copy) << "a transformed copy that is not whole";
@@ -285,7 +294,7 @@ TEST(ListFileFaults, FailedWritesAtTheEndAreShown) {
     Install(h);
     h.fs.Put(kZsy, SourceFile("share/ZELORA-Q.ZSY"));
     h.fs.FailNth(FileOp::kWrite, writes - c.from_last, ENOSPC);
-    EXPECT_EQ(Go(h, {"UMF.DAT"}), 0);
+    EXPECT_EQ(Go(h, {"UMF.DAT"}), kExitIoError);
     EXPECT_TRUE(HasRow(h, c.row)) << h.Screen();
     EXPECT_TRUE(HasRow(h, "--- Ende Zelora-Q ---"));
   }

@@ -22,10 +22,12 @@ fi
 trap 'umount "$mnt" 2>/dev/null; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 screen() { tr -c '[:print:]\n' ' ' <"$tmp/screen.out" | tail -c 600; }
+# run STATUS: one run, ending with the exit status given (1: the start
+# ended on the error).
 run() {
   (cd "$mnt" && printf 'x' | "$prog" UMF.DAT >"$tmp/screen.out" 2>&1)
   rc=$?
-  [ $rc -eq 0 ] || fail "exit code $rc"
+  [ $rc -eq "$1" ] || fail "exit code $rc, not $1"
 }
 
 cp "$src/share/ZELORA-Q.ZSY" "$src/share/ZELORA-Q.ZSX" "$mnt/"
@@ -35,7 +37,7 @@ data=$(md5sum <"$mnt/UMF.DAT")
 # The rest of the disk taken by one file.
 dd if=/dev/zero of="$mnt/FILL" bs=4k 2>/dev/null
 
-run
+run 1
 grep -aq 'E/A-Fehler beim Schreiben der Datei UMF.ZSH: Datentraeger voll (#39)' "$tmp/screen.out" ||
   fail "full disk not reported as such: $(screen)"
 grep -aq 'Mehrfachzugriff' "$tmp/screen.out" && fail "full disk shown as Mehrfachzugriff: $(screen)"
@@ -45,7 +47,7 @@ grep -aq 'eingerichtet' "$tmp/screen.out" && fail "list file reported as made: $
 
 # Space again: the list file is made and the run reaches its main loop.
 rm -f "$mnt/FILL"
-run
+run 0
 grep -aq 'Datei <UMF.ZSH> eingerichtet' "$tmp/screen.out" || fail "list file not made: $(screen)"
 grep -aq 'ungleich' "$tmp/screen.out" && fail "a stale list file was taken: $(screen)"
 grep -aq 'UMF.ZDP abgeschlossen. <\$\$\$>' "$mnt/UMF.ZDP" || fail "no main loop: $(screen)"
@@ -53,7 +55,7 @@ grep -aq 'UMF.ZDP abgeschlossen. <\$\$\$>' "$mnt/UMF.ZDP" || fail "no main loop:
 # Read-only: a new list file cannot be made; the cause is named.
 rm -f "$mnt/UMF.ZSH" "$mnt/UMF.ZDP"
 mount -o remount,ro "$mnt" || fail "remount read-only"
-run
+run 1
 grep -aq 'E/A-Fehler beim Schreiben der Datei UMF.ZSH: schreibgeschuetzt (#19)' "$tmp/screen.out" || fail "read-only folder not reported as such: $(screen)"
 grep -aq 'Mehrfachzugriff' "$tmp/screen.out" && fail "read-only shown as Mehrfachzugriff: $(screen)"
 echo "full-disk test passed"

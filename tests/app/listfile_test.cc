@@ -1,5 +1,6 @@
 // The list file: header and index bytes, reopening with warnings, the lock
 // of a run, and the list count rewritten at the end.
+#include "base/command_line.h"
 #include "app/listfile.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST(ListFile, ASecondRunOnTheSameDataIsRefused) {
   int io = 0;
   std::unique_ptr<File> other = h.fs.Open("UMF.ZSH", OpenMode::kReadWrite, &io);
   ASSERT_TRUE(other && other->Lock());
-  EXPECT_EQ(Go(h, {"UMF.DAT"}), 0);
+  EXPECT_EQ(Go(h, {"UMF.DAT"}), kExitStartFailed);
   EXPECT_TRUE(HasRow(h, " +++ Mehrfachzugriff (#5) auf Datei UMF.ZSH")) << h.Screen();
   EXPECT_FALSE(Shows(h, "Protokoll:"));
   EXPECT_FALSE(Shows(h, "Beginn Auswertung"));

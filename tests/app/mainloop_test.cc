@@ -1,5 +1,6 @@
 // Whole runs through the main loop: the opening, the pattern prompt, the
 // collection, the analysis prompt and run, and the end of the run.
+#include "base/command_line.h"
 #include "app/mainloop.h"
 
 #include <gtest/gtest.h>
@@ -543,7 +544,7 @@ TEST(MainLoop, CaseReadFaultsEndTheRunWithTheirMessage) {
     fs.mem.Put("UMF.DAT", kData);
     fs.mem.Put("UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n");
     zq::Run run(term, fs);
-    EXPECT_EQ(MainProgram(run, {"UMF.DAT"}), 0);
+    EXPECT_EQ(MainProgram(run, {"UMF.DAT"}), kExitIoError);
     std::string screen;
     for (int i = 1; i <= run.con.screen().rows(); ++i) screen += run.con.screen().RowTrimmed(i);
     EXPECT_NE(screen.find(c.message), std::string::npos) << screen;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/command_line.h"
 #include "app/fixture.h"
 #include "support/robust.h"
 #include "support/source_file.h"
@@ -134,7 +135,13 @@ inline void RobustRun(const Sample& s, const std::vector<std::string>& params, c
   InstallSample(h, s, damage);
   int rc = -1;
   ASSERT_NO_THROW(rc = MainProgram(h.run, params)) << where;
-  EXPECT_EQ(rc, 0) << where;
+  // A run that reached the main loop ends regularly; a random call may be
+  // refused or name no file.
+  if (h.run.core.main_loop_ran) {
+    EXPECT_EQ(rc, kExitOk) << where;
+  } else {
+    EXPECT_TRUE(rc == kExitOk || rc == kExitStartFailed || rc == kExitBadCall) << rc << where;
+  }
   // The end line stands on the screen (written where the cursor was, so
   // remains of earlier output may stand beside and below it).
   bool ended = false;

@@ -1,5 +1,6 @@
 // Start-up dialogues: settings files, the call and its errors, the default
 // call, the file family checks, the trace pause and the run initialisation.
+#include "base/command_line.h"
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(StartUp, MissingSettingsFilesAreNamedOnOneLine) {
     h.fs.Put("UMF.DAT", kData);
     if (c.zsy) h.fs.Put(kZsy, SmallZsy());
     if (c.zsx) h.fs.Put(kZsx, "UMF.DAT\r\n");
-    EXPECT_EQ(Go(h, {"UMF.DAT"}), 0);
+    EXPECT_EQ(Go(h, {"UMF.DAT"}), kExitStartFailed);
     EXPECT_EQ(h.Row(2), c.line);
     EXPECT_EQ(h.Row(3), "");
     EXPECT_EQ(h.Row(4), "--- Ende Zelora-Q ---");
@@ -462,7 +463,7 @@ TEST(InitRun, FaultyRepresentationBlockEndsTheRun) {
     Harness h("x");
     Install(h);
     h.fs.Put(kZsy, "\xF5 Kopf\r\n* x\r\n" + c.block);
-    EXPECT_EQ(Go(h, {"UMF.DAT"}), 0);
+    EXPECT_EQ(Go(h, {"UMF.DAT"}), kExitStartFailed);
     EXPECT_TRUE(HasRow(h, c.message)) << c.block << "\n" << h.Screen();
     EXPECT_TRUE(HasRow(h, c.line)) << c.block;
     EXPECT_FALSE(Shows(h, "Beginn Auswertung")) << c.block;
@@ -476,7 +477,7 @@ TEST(StartUp, FaultyActionTableStopsTheStart) {
   std::string zsy = SmallZsy();
   zsy.replace(zsy.find("$02="), 4, "$03=");
   h.fs.Put(kZsy, zsy);
-  EXPECT_EQ(Go(h, {"UMF.DAT"}), 0);
+  EXPECT_EQ(Go(h, {"UMF.DAT"}), kExitStartFailed);
   EXPECT_TRUE(HasRow(h, " +++ Fehler Datei C:\\WORK\\ZELORA-Q.ZSY in Zeile 6 Anweis 3: KEINE eof= FALSE"))
       << h.Screen();
   EXPECT_TRUE(HasRow(h, "$03=  0   KEINE;"));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/command_line.h"
 #include "app/fixture.h"
 #include "base/strings.h"
 #include "data/cases.h"
@@ -522,7 +523,7 @@ TEST(StatementOffer, FailedCopyLeavesNoCopyAndEndsTheStart) {
     if (c.old_copy) w.fs.mem.Put("UMF.ZDT", "alt\r\n");
     if (c.fail_write) w.fs.failing_writes = "UMF.ZT$";
     else w.fs.mem.FailOpen("UMF.ZDT", kIoAccessDenied);
-    EXPECT_EQ(MainProgram(w.run, {"UMF.DAT"}), 0);
+    EXPECT_EQ(MainProgram(w.run, {"UMF.DAT"}), kExitStartFailed);
     EXPECT_TRUE(w.ShowsRow("Durchfuehren 2 Transformationen fuer UMF.DAT"));
     EXPECT_TRUE(w.ShowsRow(c.message)) << w.run.con.screen().RowTrimmed(11);
     EXPECT_TRUE(w.ShowsRow("--- Ende Zelora-Q ---"));

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <thread>
 
+#include "temp_dir.h"
+
 namespace fk {
 namespace {
 
@@ -128,6 +130,28 @@ TEST_F(PtyTest, SignalDuringTheWaitRestoresTheTerminal) {
   EXPECT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGTERM);
   EXPECT_EQ(LocalModes() & (ICANON | ECHO | ISIG), ICANON | ECHO | ISIG);
+}
+
+TEST(RecordingKeys, AppendsEachKeyAsItsByteUntilTheEnd) {
+  TempDir dir;
+  dir.Write("tasten", "alt");
+  const int fd = ::open((dir / "tasten").c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(fd, 0);
+  ScriptKeys script("jN\x1b");
+  RecordingKeys rec(script, fd);
+  EXPECT_EQ(rec.Next(), 'j');
+  EXPECT_EQ(rec.Next(), 'N');
+  EXPECT_EQ(rec.Next(), 0x1B);
+  EXPECT_EQ(rec.Next(), kEndOfInput);
+  EXPECT_EQ(rec.Next(), kEndOfInput);
+  EXPECT_FALSE(rec.failed());
+  ::close(fd);
+  EXPECT_EQ(dir.Read("tasten"), "altjN\x1b");
+  // A recording that cannot be written is told.
+  ScriptKeys more("J");
+  RecordingKeys lost(more, fd);  // closed
+  EXPECT_EQ(lost.Next(), 'J');
+  EXPECT_TRUE(lost.failed());
 }
 
 }  // namespace

@@ -26,12 +26,13 @@ class RunTest : public ::testing::Test {
     data_.Write("WELLE2.DAT", "0003AB3\r\n");
     data_.Write(".notiz", "0004xAB\r\n");
   }
-  /// Runs the tool with the parameters and keys; returns everything it wrote.
-  std::string Run(std::vector<std::string> args, const std::string& keys) {
+  /// Runs the tool with the parameters and keys, expecting the exit status;
+  /// returns everything it wrote.
+  std::string Run(std::vector<std::string> args, const std::string& keys, int status = 0) {
     ScriptKeys k(keys);
     std::ostringstream s;
     Out out(s);
-    EXPECT_EQ(RunCollector(args, fs_, k, out), 0);
+    EXPECT_EQ(RunCollector(args, fs_, k, out), status);
     return s.str();
   }
   std::string In() const { return data_.path(); }
@@ -158,28 +159,30 @@ TEST_F(RunTest, WrongCallsShowTheUsageAndTouchNothing) {
     std::vector<std::string> args;
     std::string before_usage;
     std::string call_line;
+    int status;  // a faulty call 2, nothing found to collect 1
   } cases[] = {
-      {{}, "", " "},
-      {{In()}, "", In() + " "},
-      {{"", Out_()}, "", " " + Out_()},
-      {{In() + "/fehlt", Out_()}, "Sammeln 0 mal *.*\n", In() + "/fehlt " + Out_()},
-      {{In() + "/*.xyz", Out_()}, "Sammeln 0 mal *.xyz\n", In() + "/*.xyz " + Out_()},
+      {{}, "", " ", 2},
+      {{In()}, "", In() + " ", 2},
+      {{"", Out_()}, "", " " + Out_(), 2},
+      {{In() + "/fehlt", Out_()}, "Sammeln 0 mal *.*\n", In() + "/fehlt " + Out_(), 1},
+      {{In() + "/*.xyz", Out_()}, "Sammeln 0 mal *.xyz\n", In() + "/*.xyz " + Out_(), 1},
       {{In(), Out_(), "1-5,7,=AB"},
-       "FEHLER: <7,>\nPruefen Spaltenbereiche =<AB>\n", In() + " " + Out_()},
+       "FEHLER: <7,>\nPruefen Spaltenbereiche =<AB>\n", In() + " " + Out_(), 2},
       {{In(), Out_(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16=AB"},
        "FEHLER: mehr als 15 Spaltenbereiche <16>\nPruefen Spaltenbereiche =<AB>\n",
-       In() + " " + Out_()},
+       In() + " " + Out_(), 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call_line);
-    EXPECT_EQ(Run(c.args, "JJJJ"), kBannerLine + c.before_usage + kUsageTail + c.call_line + kHint);
+    EXPECT_EQ(Run(c.args, "JJJJ", c.status),
+              kBannerLine + c.before_usage + kUsageTail + c.call_line + kHint);
     EXPECT_FALSE(out_.Exists("alle.dat"));
   }
 }
 
 TEST_F(RunTest, MoreThan128FilesAreRefused) {
   for (int i = 0; i < 126; ++i) data_.Write("f" + std::to_string(i) + ".dat", "x\r\n");
-  EXPECT_EQ(Run({In(), Out_()}, "JJJJ"),
+  EXPECT_EQ(Run({In(), Out_()}, "JJJJ", 1),
             kBannerLine + "Sammeln 129 mal *.*\n" +
                 " +++ mehr als 128 Dateien - nichts gesammelt, bitte das Dateimuster enger fassen \n" +
                 "--- Ende Fallkorb --- \n");
@@ -191,13 +194,13 @@ TEST_F(RunTest, MoreThan128FilesAreRefused) {
 
 TEST_F(RunTest, IoErrorEndsTheToolWithItsMessage) {
   fs_.failing_read = In() + "/welle1.dat";
-  std::string shown = Run({In(), Out_()}, "JJJJJ");
+  std::string shown = Run({In(), Out_()}, "JJJJJ", 3);
   EXPECT_NE(shown.find("welle1  .dat (J/N) \n +++ E/A-Fehler 5 (Lese- oder Schreibfehler des "
                        "Geraets): " + In() + "/welle1.dat\n--- Ende Fallkorb --- \n"),
             std::string::npos);
   EXPECT_EQ(shown.find("Hinzufuegen   3."), std::string::npos);
   // An output that cannot be created.
-  shown = Run({In(), out_ / "fehlt/alle.dat"}, "JJ");
+  shown = Run({In(), out_ / "fehlt/alle.dat"}, "JJ", 3);
   EXPECT_NE(shown.find("Beginn Sammeln (J/N) J\n +++ E/A-Fehler 2 (Datei nicht gefunden): " +
                        out_.path() + "/fehlt/alle.dat\n--- Ende Fallkorb --- \n"),
             std::string::npos);
@@ -205,7 +208,8 @@ TEST_F(RunTest, IoErrorEndsTheToolWithItsMessage) {
 
 TEST_F(RunTest, ShortCopyIsMarkedAndTheNextFileFollows) {
   fs_.write_budget = 12;
-  std::string shown = Run({In(), Out_()}, "JJJJJ");
+  // The output lacks bytes: the status tells an I/O error.
+  std::string shown = Run({In(), Out_()}, "JJJJJ", 3);
   EXPECT_NE(shown.find(".not (J/N)  gelesen:      9 insgesamt:      9\n"), std::string::npos);
   EXPECT_NE(shown.find("welle1  .dat (J/N)  ###  gelesen:      3 insgesamt:     12\n"),
             std::string::npos);

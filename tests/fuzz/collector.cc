@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_line.h"
 #include "collector/files.h"
 #include "collector/input_path.h"
 #include "collector/keys.h"
@@ -171,7 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fk::ScriptKeys keys(parts[1]);
   std::ostringstream shown;
   fk::Out out(shown);
-  if (fk::RunCollector(args, fs, keys, out) != 0) std::abort();
+  const int rc = fk::RunCollector(args, fs, keys, out);
+  if (rc < zq::kExitOk || rc > zq::kExitIoError) std::abort();
   // Every file but the output keeps its bytes.
   const std::string output = args.size() > 1 ? MemoryFs::Clean(fk::HostPath(args[1])) : std::string();
   for (const auto& [path, bytes] : before)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_line.h"
 #include "fuzz_input.h"
 
 namespace {
@@ -54,7 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (...) {
     std::abort();  // nothing may escape the run
   }
-  if (rc != 0 || h.run.cs.out.file) std::abort();
+  // Every call is sound and no file fails: a run ends regularly, a start
+  // only by the keys or on a file name typed at its prompt.
+  if (rc != zq::kExitOk && (rc != zq::kExitStartFailed || h.run.core.main_loop_ran)) std::abort();
+  if (h.run.cs.out.file) std::abort();
   if (h.run.core.main_loop_ran) {
     // The protocol of a run that reached the main loop ends with its closing line.
     const std::string name = h.run.cs.out.protocol_name;

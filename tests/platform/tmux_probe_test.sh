@@ -109,8 +109,8 @@ n=$((n + 1))
 wait_lines $n || fail "probe did not end on Ctrl-C"
 [ "$(sed -n "${n}p" "$log")" = "ENDE" ] || fail "Ctrl-C did not end the input"
 
-# A window smaller than 80 x 25 gets the message on its last row until a key;
-# what fits is drawn.
+# A window smaller than 80 x 25 gets the message on its last row until a key,
+# which only takes it away (it answers nothing); what fits is drawn.
 rm -f "$log"
 # A session that keeps this server up while the probes come and go.
 ts -u new-session -d -s keep "sleep 120" || fail "tmux did not start"
@@ -122,11 +122,27 @@ until ts capture-pane -p -t small | grep -q "Fenster zu klein (60 x 20), nötig 
 done
 ts capture-pane -p -t small | grep -q "^BEREIT" || fail "small window: screen not drawn"
 ts send-keys -t small x
-wait_lines 2 || fail "small window: no key read"
 i=0
 while ts capture-pane -p -t small | grep -q "Fenster zu klein"; do
   i=$((i + 1)); [ $i -gt 100 ] && fail "message stays after a key"; sleep 0.05
 done
+ts send-keys -t small y
+wait_lines 2 || fail "small window: no key read after the message"
+[ "$(sed -n 2p "$log")" = "121" ] || fail "small window: the key at the message was read: $(sed -n 2p "$log")"
+# A new size brings the message back; an extended key takes it away whole.
+ts resize-window -t small -x 60 -y 19 || fail "resize-window"
+i=0
+until ts capture-pane -p -t small | grep -q "Fenster zu klein (60 x 19)"; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "no message for the smaller window"; sleep 0.05
+done
+ts send-keys -t small F1
+i=0
+while ts capture-pane -p -t small | grep -q "Fenster zu klein"; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "message stays after F1"; sleep 0.05
+done
+ts send-keys -t small z
+wait_lines 3 || fail "small window: no key read after F1 at the message"
+[ "$(sed -n 3p "$log")" = "122" ] || fail "small window: F1 at the message was read: $(sed -n 3p "$log")"
 ts send-keys -t small q
 
 # SIGQUIT (Ctrl-\) ends the probe at once, and the shell behind it finds the
