@@ -56,6 +56,8 @@ own	README.md	zelora-q FRAGEN.DAT
 own	README.md	printf 'xZUF1\rH' > tasten.txt
 own	README.md	zelora-q FRAGEN.DAT < tasten.txt > /dev/null
 own	README.md	iconv -f CP437 -t UTF-8 FRAGEN.ZDP
+record	README.md	zelora-q --aufzeichnen sitzung.txt UMFRAGE.DAT
+record	README.md	zelora-q UMFRAGE.DAT < sitzung.txt
 tfm	README.md	printf 'JxBILD2\rH' > tasten-tfm.txt
 tfm	README.md	zelora-q UMFRAGE.DAT < tasten-tfm.txt > /dev/null
 collect	README.md	fallkorb daten ALLE.DAT
@@ -388,6 +390,25 @@ while IFS=$'\t' read -r doc cmd; do
   diff <(stamp <"$tmp/out") <(stamp <"$(nth_out share/man/zelora-q.5 2)") >/dev/null ||
     fail "$doc: \"$cmd\" does not show the protocol"
 done < <(commands template)
+
+# record: a session recorded with its keys typed in, then played again from
+# the recording in a folder with the same files: the same protocol.
+fresh record UMFRAGE.DAT UMFRAGE.ZDB UMFRAGE.ZDA
+while IFS=$'\t' read -r doc cmd; do
+  case $cmd in
+    *--aufzeichnen*)
+      run "$doc" "printf 'nxGESCHL\\rH' | $cmd" || continue
+      [ "$(cat sitzung.txt)" = "$(printf 'nxGESCHL\rH')" ] ||
+        fail "$doc: \"$cmd\" did not record the keys: $(od -c sitzung.txt | head -3)"
+      stamp <UMFRAGE.ZDP >"$tmp/recorded"
+      grep -aq 'GESCHL' "$tmp/recorded" || fail "$doc: \"$cmd\" wrote no table"
+      rm -f UMFRAGE.ZDP UMFRAGE.ZSH UMFRAGE.ZDT ;;
+    *)
+      run "$doc" "$cmd" || continue
+      stamp <UMFRAGE.ZDP | cmp -s - "$tmp/recorded" ||
+        fail "$doc: \"$cmd\" did not play the session again" ;;
+  esac
+done < <(commands record)
 
 # plain: a command of the documents no scenario above knows.
 while IFS=$'\t' read -r doc cmd; do

@@ -324,7 +324,7 @@ TEST(ProtocolFaults, ACutTableIsClosedOnALineOfItsOwn) {
   Install(h);
   // The table is the run's last write but one (the closing line is the last).
   h.fs.FailNth(FileOp::kWrite, clean.fs.Count(FileOp::kWrite) - 1, ENOSPC, kept);
-  EXPECT_EQ(Go(h, {"UMF.DAT"}), 0);
+  EXPECT_EQ(Go(h, {"UMF.DAT"}), 3);  // a lost result is an I/O error of the run
   EXPECT_EQ(h.fs.FailedName(), "UMF.ZDP");
   EXPECT_TRUE(Shows(h, "+++ Schreibfehler auf UMF.ZDP: Datentraeger voll (#39)")) << h.Screen();
   EXPECT_EQ(h.fs.Get("UMF.ZDP"), whole.substr(0, table + kept) + "\r\n" + note + closing);

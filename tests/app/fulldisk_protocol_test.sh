@@ -70,7 +70,10 @@ fill
   done
   rm -f "$mnt/FILL"
   printf '\r'
-} | timeout -k 2 30 "$prog" UMF.DAT >"$tmp/screen.out" 2>&1) || fail "run on a full disk: exit code $?"
+} | timeout -k 2 30 "$prog" UMF.DAT >"$tmp/screen.out" 2>&1)
+rc=$?
+# A result lost to the disk is an input/output error of the run.
+[ "$rc" -eq 3 ] || fail "run on a full disk: exit code $rc, not 3"
 grep -aq '+++ Schreibfehler auf UMF.ZDP: Datentraeger voll (#39)' "$tmp/screen.out" ||
   fail "full disk not reported as such: $(screen)"
 [ -e "$mnt/FILL" ] && fail "the failure was never shown: $(screen)"
@@ -85,8 +88,9 @@ check_mended "space again in the run"
 # --- The disk stays full to the end of the run; the next run mends it.
 pad
 fill
-(cd "$mnt" && printf 'xAGE\rH\r' | timeout -k 2 20 "$prog" UMF.DAT >"$tmp/screen.out" 2>&1) ||
-  fail "second run on a full disk: exit code $?"
+(cd "$mnt" && printf 'xAGE\rH\r' | timeout -k 2 20 "$prog" UMF.DAT >"$tmp/screen.out" 2>&1)
+rc=$?
+[ "$rc" -eq 3 ] || fail "second run on a full disk: exit code $rc, not 3"
 grep -aq '+++ Schreibfehler auf UMF.ZDP: Datentraeger voll (#39)' "$tmp/screen.out" ||
   fail "second full disk not reported as such: $(screen)"
 last=$(tail -c 2 "$zdp" | od -An -c | tr -d ' ')
