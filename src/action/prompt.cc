@@ -80,8 +80,9 @@ class ActionLoop {
         continue;
       }
       input = line;
-      // The command text is logged with its comment.
-      std::string command = line.substr(0, KeptLen);
+      // The command text is logged whole, with its comment; the history
+      // keeps its first KeptLen characters.
+      std::string command = line;
       const size_t comment = line.find("\\\\\\");
       if (comment != std::string::npos) line.erase(comment);
       ClearBelow();

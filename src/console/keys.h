@@ -86,7 +86,8 @@ void AskSpecification(Io& io, int input_row, std::string& action_line, std::stri
 /// takes up to kEditMax characters; one longer than the row scrolls sideways.
 void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys);
 /// Stores the kept text as the newest history entry; a statement line is
-/// also logged on the output file, behind the statement separator.
+/// also logged on the output file, behind the statement separator. The
+/// text is kept whole as the typed line and then cut to KeptLen.
 void AddToHistory(Io& io, bool is_statement, char separator);
 /// Steps the history cursor by -1, 0 or +1 and loads the entry's text into
 /// the shared work line.

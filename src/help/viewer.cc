@@ -127,8 +127,9 @@ bool RowsKept(const Screen& before, const Screen& after, int last) {
 
 /// Where the help's text ended: the cursor before the topic went to line 25.
 struct TextEnd {
-  int x = 1;  ///< column
-  int y = 1;  ///< row
+  int x = 1;            ///< column
+  int y = 1;            ///< row
+  bool paused = false;  ///< nothing was written after the last pause
 };
 
 /// Help, also telling where the text ended.
@@ -142,6 +143,7 @@ HelpEnd ShowHelp(Io& io, std::string_view file_name, std::string_view topic, Tex
 
   const std::vector<std::string> lines = ReadLines(io, file_name);
   bool esc = false;
+  bool paused = false;  // the last thing shown was a pause
   int number = -1;  // numbering off
   const std::optional<size_t> start = SectionStart(lines, topic);
   for (size_t i = start.value_or(lines.size()); i < lines.size() && !esc; ++i) {
@@ -155,11 +157,14 @@ HelpEnd ShowHelp(Io& io, std::string_view file_name, std::string_view topic, Tex
       Normal(s);
     } else if (head == "$*") {
       esc = Pause(io, topic);
+      paused = true;
     } else if (head == "$#") {
       number = Numbering(l);
     } else if (l.empty()) {
       io.con.WriteLn();
+      paused = false;
     } else {
+      paused = false;
       const std::string prefix = number < 0 ? std::string(kUnnumbered) : IntStr(++number, 2) + ". ";
       // "$&": the text from the third character on, and the next line
       // continues it.
@@ -177,8 +182,9 @@ HelpEnd ShowHelp(Io& io, std::string_view file_name, std::string_view topic, Tex
     io.cs.search = std::string(search);
     ListMatchingLines(io, file_name, -4, kIndexWidth);
     esc = Pause(io, topic);
+    paused = true;
   }
-  *text_end = {s.WhereX(), s.WhereY()};
+  *text_end = {s.WhereX(), s.WhereY(), paused};
   Normal(s);
   StatusTopic(io, topic, kEndTopicWidth);
   s.SetAttr(caller);
@@ -204,8 +210,9 @@ HelpEnd HelpOverScreen(Io& io, std::string_view file_name, std::string_view topi
     s.GotoXY(text_end.x, text_end.y);
     return end;
   }
-  // The help took the user's rows: its last page stays until a key.
-  if (end == HelpEnd::kDone) PagePrompt(io);
+  // The help took the user's rows: its last page stays until a key, unless
+  // a pause ended it, which had its key.
+  if (end == HelpEnd::kDone && !text_end.paused) PagePrompt(io);
   s = before;
   return end;
 }

@@ -23,9 +23,9 @@ HelpEnd Help(Io& io, std::string_view file_name, std::string_view topic);
 /// The help as the prompts show it (while paging). Help that fits below the
 /// cursor stays in view, the cursor below its text, so that a prompt
 /// written there follows it; help that scrolled the rows above the cursor
-/// away waits on its last page ("weiter ", unless Esc ended it), and then
-/// the screen is put back as it was: the prompt returns to the screen the
-/// user was on.
+/// away waits on its last page ("weiter ", unless Esc or a pause ended
+/// it), and then the screen is put back as it was: the prompt returns to
+/// the screen the user was on.
 HelpEnd HelpOverScreen(Io& io, std::string_view file_name, std::string_view topic);
 
 }  // namespace zq
