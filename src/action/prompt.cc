@@ -348,7 +348,8 @@ class ActionLoop {
       }
       topic = m.number >= 0 ? "$" + UpperCase(Name(m.number)) : " " + UpperCase(word);
     }
-    // The help stays in view until a key; the screen is drawn anew after it.
+    // The help stays in view until a key, unless its own pause ended it;
+    // the screen is drawn anew after it.
     if (Help(io_, env_.help_file, topic) == HelpEnd::kDone) PagePrompt(io_);
     return out;
   }

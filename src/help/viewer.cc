@@ -127,9 +127,8 @@ bool RowsKept(const Screen& before, const Screen& after, int last) {
 
 /// Where the help's text ended: the cursor before the topic went to line 25.
 struct TextEnd {
-  int x = 1;            ///< column
-  int y = 1;            ///< row
-  bool paused = false;  ///< nothing was written after the last pause
+  int x = 1;  ///< column
+  int y = 1;  ///< row
 };
 
 /// Help, also telling where the text ended.
@@ -157,7 +156,7 @@ HelpEnd ShowHelp(Io& io, std::string_view file_name, std::string_view topic, Tex
       Normal(s);
     } else if (head == "$*") {
       esc = Pause(io, topic);
-      paused = true;
+      paused = io.cs.paging;  // a pause reads a key only while paging
     } else if (head == "$#") {
       number = Numbering(l);
     } else if (l.empty()) {
@@ -182,13 +181,14 @@ HelpEnd ShowHelp(Io& io, std::string_view file_name, std::string_view topic, Tex
     io.cs.search = std::string(search);
     ListMatchingLines(io, file_name, -4, kIndexWidth);
     esc = Pause(io, topic);
-    paused = true;
+    paused = io.cs.paging;  // a pause reads a key only while paging
   }
-  *text_end = {s.WhereX(), s.WhereY(), paused};
+  *text_end = {s.WhereX(), s.WhereY()};
   Normal(s);
   StatusTopic(io, topic, kEndTopicWidth);
   s.SetAttr(caller);
-  return esc ? HelpEnd::kEscape : HelpEnd::kDone;
+  if (esc) return HelpEnd::kEscape;
+  return paused ? HelpEnd::kPaused : HelpEnd::kDone;
 }
 
 }  // namespace
@@ -210,9 +210,9 @@ HelpEnd HelpOverScreen(Io& io, std::string_view file_name, std::string_view topi
     s.GotoXY(text_end.x, text_end.y);
     return end;
   }
-  // The help took the user's rows: its last page stays until a key, unless
-  // a pause ended it, which had its key.
-  if (end == HelpEnd::kDone && !text_end.paused) PagePrompt(io);
+  // The help took the user's rows: its last page stays until a key (a
+  // section that ended at its own pause has had it).
+  if (end == HelpEnd::kDone) PagePrompt(io);
   s = before;
   return end;
 }
