@@ -80,8 +80,9 @@ class ActionLoop {
         continue;
       }
       input = line;
-      // The command text is logged with its comment.
-      std::string command = line.substr(0, KeptLen);
+      // The command text is logged whole, with its comment; the history
+      // keeps its first KeptLen characters.
+      std::string command = line;
       const size_t comment = line.find("\\\\\\");
       if (comment != std::string::npos) line.erase(comment);
       ClearBelow();
@@ -350,7 +351,8 @@ class ActionLoop {
       }
       topic = m.number >= 0 ? "$" + UpperCase(Name(m.number)) : " " + UpperCase(word);
     }
-    // The help stays in view until a key; the screen is drawn anew after it.
+    // The help stays in view until a key, unless its own pause ended it;
+    // the screen is drawn anew after it.
     if (Help(io_, env_.help_file, topic) == HelpEnd::kDone) PagePrompt(io_);
     return out;
   }

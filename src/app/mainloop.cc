@@ -2,6 +2,8 @@
 // run, action prompt, and the end of the run with its closing lines.
 #include "app/mainloop.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "action/prompt.h"
@@ -139,6 +141,7 @@ class Loop {
         if (key().preset == kKeyEsc) return State::kAction;
         if (key().preset == kKeyReturn) return State::kAnalysis;
         if (key().last_code == kF1Code) {
+          BelowKeyEcho();
           ShowHelpTopic(r_.io, "#VARUEB.F1");
           prompt_ = Prompt::kFresh;
           continue;
@@ -150,17 +153,25 @@ class Loop {
         }
       }
       if (r_.data.AnzVar == 0) key().preset = kEditPageDown;
-      // After an error the edit starts from the history.
-      uint8_t k = error_shown ? 0 : key().preset;
+      // After an error the line typed comes back as it was, to be mended.
+      if (error_shown) line = faulty_;
+      uint8_t k = error_shown ? static_cast<uint8_t>(kEditText) : key().preset;
       // The editor's end key becomes the last key; the preset key stays the
       // one that started the edit.
       KeyState before = key();
+      Screen& scr = r_.con.screen();
+      const int x = scr.WhereX(), y = scr.WhereY();
       LineEdit(r_.io, k, line, PageKeys());
       key().preset = before.preset;
       key().preset_code = before.preset_code;
       key().last = k;
       key().last_code = k;
-      if (k == kEditPageUp || k == kEditPageDown) continue;
+      if (k == kEditPageUp || k == kEditPageDown) {
+        // The overview pages; the line typed is given up, on the screen too.
+        scr.GotoXY(x, y);
+        scr.ClrEol();
+        continue;
+      }
       if (k == kEditHelp) {
         ShowHelpTopic(r_.io, "#VARUEB.F1");
         prompt_ = Prompt::kFresh;
@@ -173,17 +184,19 @@ class Loop {
       const PatternFault fault = CompilePattern(r_.penv);
       if (fault != kPatOk) {
         prompt_ = Prompt::kError;
+        faulty_ = line;
         PatternError(fault);
         line.clear();
         continue;
       }
       prompt_ = Prompt::kAccepted;
-      r_.cs.hist.kept = line.substr(0, KeptLen);
+      r_.cs.hist.kept = line;
       AddToHistory(r_.io, false, r_.st.separator);
 
       const PatternFault cmp = ReadComparison(r_.penv);
       if (cmp != kPatOk) {
         prompt_ = Prompt::kError;
+        faulty_ = line;
         ComparisonError(cmp);
         continue;
       }
@@ -317,7 +330,7 @@ class Loop {
   /// Where the pattern prompt stands.
   enum class Prompt {
     kFresh,     ///< a new pattern screen: the overview pages and re-sorts
-    kError,     ///< a pattern error is shown: the edit starts from the history
+    kError,     ///< a pattern error is shown: the edit starts from the faulty line
     kAccepted,  ///< a pattern was accepted
   };
 
@@ -326,8 +339,17 @@ class Loop {
   /// PgUp and PgDn end the edit while the variable overview has pages.
   bool PageKeys() const { return r_.data.AnzVar > 30; }
 
+  /// At trace level -1 the key that ended the overview stands echoed on
+  /// the row below the input line; what follows goes below that row.
+  void BelowKeyEcho() {
+    if (r_.cs.trace != -1) return;
+    Screen& s = r_.con.screen();
+    s.GotoXY(1, std::min(s.WhereY() + 2, s.rows()));
+  }
+
   Run& r_;
   Prompt prompt_ = Prompt::kFresh;
+  std::string faulty_;  ///< the line of the last pattern error, as typed
 };
 
 /// Ends a row of the end sequence: what an earlier output left to the right

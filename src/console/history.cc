@@ -26,13 +26,15 @@ bool OfKind(const std::string& entry, uint8_t kind) {
 void AddToHistory(Io& io, bool is_statement, char separator) {
   HistoryState& h = io.cs.hist;
   if (h.kept.empty()) return;
+  // The protocol gets the line whole, the history its kept part.
+  h.typed = h.kept;
   if (h.kept.size() > static_cast<size_t>(KeptLen)) h.kept.resize(KeptLen);
   if (is_statement) {
     // Every statement entered is logged on the output file; a failed
     // opening leaves the key state as it was.
     KeyState saved = io.cs.key;
     LogToFile(io);
-    OutLn(io, std::string(1, separator) + h.kept);
+    OutLn(io, std::string(1, separator) + h.typed);
     LogToConsole(io);
     io.cs.key = saved;
     io.con.Write("\r");

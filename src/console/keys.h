@@ -29,6 +29,9 @@ enum EndKey : int {
   kEndRunAgain = 255,    ///< run the current analysis again
 };
 
+/// Longest text the line editor takes: the program's line length.
+inline constexpr int kEditMax = 254;
+
 /// How the line editor starts (its key in).
 enum EditStart : uint8_t {
   kEditFromHistory = 0,  ///< with the entry under the history cursor
@@ -79,10 +82,12 @@ void AskSpecification(Io& io, int input_row, std::string& action_line, std::stri
                       bool page_keys);
 /// The single-line editor. key in: kEditFromHistory, else the text is
 /// edited as given (kEditText); key out: an EditEnd. page_keys: PgUp and PgDn end the
-/// edit (the variable overview has pages), else they are ignored.
+/// edit (the variable overview has pages), else they are ignored. The text
+/// takes up to kEditMax characters; one longer than the row scrolls sideways.
 void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys);
 /// Stores the kept text as the newest history entry; a statement line is
-/// also logged on the output file, behind the statement separator.
+/// also logged on the output file, behind the statement separator. The
+/// text is kept whole as the typed line and then cut to KeptLen.
 void AddToHistory(Io& io, bool is_statement, char separator);
 /// Steps the history cursor by -1, 0 or +1 and loads the entry's text into
 /// the shared work line.

@@ -1,5 +1,6 @@
 // The single-line editor used for patterns, statements and action arguments.
 #include <algorithm>
+#include <utility>
 
 #include "console/keys.h"
 #include "console/io.h"
@@ -8,25 +9,46 @@ namespace zq {
 
 namespace {
 
-/// One edit session: where it began, the text and the cursor index.
+/// One edit session: where it began, the text, the cursor index and the
+/// part of the text the row shows. A text longer than the row scrolls
+/// sideways so that the cursor stays in view.
 struct Editor {
   Io& io;
   std::string& text;
-  int col0;     // screen column before the first character
-  int row0;     // screen row of the line
-  int cur = 1;  // cursor index, 1 .. length + 1
+  int col0;       // screen column before the first character
+  int row0;       // screen row of the line
+  int cur = 1;    // cursor index, 1 .. length + 1
+  int first = 0;  // index of the first character shown
 
   Screen& scr() { return io.con.screen(); }
-  /// Width of the window the line is edited in.
-  int Width() const { return io.con.screen().win_x2() - io.con.screen().win_x1() + 1; }
-  /// Longest text that fits on the row with the cursor behind it.
-  size_t MaxLen() const { return static_cast<size_t>(std::max(0, Width() - 1 - col0)); }
+  /// Right edge of the window the line is edited in.
+  int Right() const { return io.con.screen().win_x2() - io.con.screen().win_x1() + 1; }
+  /// Columns the row holds characters in. The last column takes the cursor
+  /// only: a character there would move on to the next row.
+  int Span() const { return std::max(0, Right() - 1 - col0); }
+  int Len() const { return static_cast<int>(text.size()); }
   /// Places the screen cursor at the cursor index.
-  void Place() { scr().GotoXY(std::min(col0 + cur, Width()), row0); }
-  /// Writes the text from the start column, as far as the row holds it.
+  void Place() { scr().GotoXY(std::min(col0 + 1 + cur - 1 - first, Right()), row0); }
+  /// Moves the shown part so that the cursor is in view; true when it moved.
+  /// A text that fits is shown from its start; a longer one keeps the
+  /// cursor on a column that shows a character.
+  bool Follow() {
+    const int old = first;
+    const int span = Span();
+    if (Len() <= span) {
+      first = 0;
+    } else {
+      const int shown = std::max(1, span);
+      if (cur - 1 < first) first = cur - 1;
+      if (cur - 1 > first + shown - 1) first = cur - 1 - (shown - 1);
+      first = std::clamp(first, 0, Len() + 1 - shown);
+    }
+    return first != old;
+  }
+  /// Writes the shown part of the text from the start column.
   void Draw() {
     scr().GotoXY(col0 + 1, row0);
-    io.con.Write(std::string_view(text).substr(0, MaxLen()));
+    if (first < Len()) io.con.Write(std::string_view(text).substr(first, Span()));
   }
   /// Clears the line from the start column and writes the text again.
   void Redraw() {
@@ -34,30 +56,44 @@ struct Editor {
     scr().ClrEol();
     Draw();
   }
-  int Len() const { return static_cast<int>(text.size()); }
+  /// Shows the text afresh after a change: the part in view, the cursor.
+  void Show() {
+    Follow();
+    Redraw();
+    Place();
+  }
+  /// The text gives way to another one, with the cursor behind it.
+  void Replace(std::string s) {
+    text = std::move(s);
+    cur = Len() + 1;
+    Show();
+  }
+
+  /// True (with the bell) when the text cannot take one more character.
+  bool Full() {
+    if (Len() < kEditMax) return false;
+    io.con.Write("\a");
+    return true;
+  }
 
   void Insert(char c) {
-    if (text.size() >= MaxLen()) {
-      io.con.Write("\a");
+    if (Full()) return;
+    text.insert(static_cast<size_t>(cur - 1), 1, c);
+    ++cur;
+    if (cur - 1 == Len() && !Follow()) {
+      // Appended in view: only the new character is written.
+      io.con.Write(std::string(1, c));
+      Place();
       return;
     }
-    if (cur > Len()) {
-      text += c;
-      io.con.Write(std::string(1, c));
-    } else {
-      text.insert(static_cast<size_t>(cur - 1), 1, c);
-      Draw();
-    }
-    ++cur;
-    Place();
+    Show();
   }
 
   void DeleteBefore() {
     if (cur <= 1) return;
     --cur;
     text.erase(static_cast<size_t>(cur - 1), 1);
-    Redraw();
-    Place();
+    Show();
   }
 
   /// Handles an extended key; returns the page step (-1 PgUp, +1 PgDn, else 0).
@@ -71,21 +107,15 @@ struct Editor {
         }
         break;
       case kScanIns:
-        if (cur <= Len()) {
-          if (text.size() >= MaxLen()) {
-            io.con.Write("\a");  // the row is full
-            break;
-          }
+        if (cur <= Len() && !Full()) {
           text.insert(static_cast<size_t>(cur - 1), 1, ' ');
-          Draw();
+          Show();
         }
         break;
       case kScanUp:
       case kScanDown:
         HistoryStep(io, scan == kScanUp ? -1 : 1);
-        text = io.cs.hist.work;
-        Redraw();
-        cur = Len() + 1;
+        Replace(io.cs.hist.work);
         break;
       case kScanPgUp: step = -1; break;
       case kScanPgDn: step = 1; break;
@@ -95,6 +125,7 @@ struct Editor {
       case kScanRight: if (cur <= Len()) ++cur; break;
       default: break;
     }
+    if (Follow()) Redraw();
     Place();
     return step;
   }
@@ -111,8 +142,12 @@ void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys) {
     s.GotoXY(e.col0 + 1, e.row0);
     s.ClrEol();
   }
-  io.con.Write(std::string_view(text).substr(0, e.MaxLen()));
   e.cur = e.Len() + 1;
+  if (e.Follow()) {
+    e.Redraw();
+  } else {
+    e.Draw();
+  }
   e.Place();
   uint8_t result = 0;
   for (;;) {
@@ -142,16 +177,16 @@ void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys) {
         break;
       }
     } else if (c == kKeyReturn) {
+      // The accepted line stands from its start; the cursor behind what
+      // the row shows of it.
       text.resize(static_cast<size_t>(e.cur - 1));
+      e.first = 0;
       e.Redraw();
       result = kEditAccept;
       break;
     } else if (c == kKeyEsc) {
       bool at_start = e.cur == 1;
-      text.clear();
-      e.cur = 1;
-      e.Redraw();
-      e.Place();
+      e.Replace({});
       if (at_start) {
         result = kEditEscape;
         break;

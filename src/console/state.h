@@ -29,7 +29,8 @@ struct HistoryState {
   uint8_t newest = 0;        ///< number of the newest entry
   uint8_t cursor = 0;        ///< history cursor
   uint8_t kind = 0;          ///< current kind: 0 pattern lines, 255 statement lines
-  std::string kept;          ///< kept pattern text (last accepted line)
+  std::string kept;          ///< kept pattern text (last accepted line), cut to KeptLen
+  std::string typed;         ///< the same line whole, as the protocol shows it
   std::string work;          ///< shared work line loaded by HistoryStep
 };
 

@@ -142,6 +142,7 @@ HelpEnd ShowHelp(Io& io, std::string_view file_name, std::string_view topic, Tex
 
   const std::vector<std::string> lines = ReadLines(io, file_name);
   bool esc = false;
+  bool paused = false;  // the last thing shown was a pause
   int number = -1;  // numbering off
   const std::optional<size_t> start = SectionStart(lines, topic);
   for (size_t i = start.value_or(lines.size()); i < lines.size() && !esc; ++i) {
@@ -155,11 +156,14 @@ HelpEnd ShowHelp(Io& io, std::string_view file_name, std::string_view topic, Tex
       Normal(s);
     } else if (head == "$*") {
       esc = Pause(io, topic);
+      paused = io.cs.paging;  // a pause reads a key only while paging
     } else if (head == "$#") {
       number = Numbering(l);
     } else if (l.empty()) {
       io.con.WriteLn();
+      paused = false;
     } else {
+      paused = false;
       const std::string prefix = number < 0 ? std::string(kUnnumbered) : IntStr(++number, 2) + ". ";
       // "$&": the text from the third character on, and the next line
       // continues it.
@@ -177,12 +181,14 @@ HelpEnd ShowHelp(Io& io, std::string_view file_name, std::string_view topic, Tex
     io.cs.search = std::string(search);
     ListMatchingLines(io, file_name, -4, kIndexWidth);
     esc = Pause(io, topic);
+    paused = io.cs.paging;  // a pause reads a key only while paging
   }
   *text_end = {s.WhereX(), s.WhereY()};
   Normal(s);
   StatusTopic(io, topic, kEndTopicWidth);
   s.SetAttr(caller);
-  return esc ? HelpEnd::kEscape : HelpEnd::kDone;
+  if (esc) return HelpEnd::kEscape;
+  return paused ? HelpEnd::kPaused : HelpEnd::kDone;
 }
 
 }  // namespace
@@ -204,7 +210,8 @@ HelpEnd HelpOverScreen(Io& io, std::string_view file_name, std::string_view topi
     s.GotoXY(text_end.x, text_end.y);
     return end;
   }
-  // The help took the user's rows: its last page stays until a key.
+  // The help took the user's rows: its last page stays until a key (a
+  // section that ended at its own pause has had it).
   if (end == HelpEnd::kDone) PagePrompt(io);
   s = before;
   return end;

@@ -11,6 +11,7 @@ struct Io;
 /// How a help display ended.
 enum class HelpEnd {
   kDone,    ///< the section, the index or the file ended
+  kPaused,  ///< it ended at a pause, which had its key
   kEscape,  ///< Esc at a pause
 };
 
@@ -23,9 +24,9 @@ HelpEnd Help(Io& io, std::string_view file_name, std::string_view topic);
 /// The help as the prompts show it (while paging). Help that fits below the
 /// cursor stays in view, the cursor below its text, so that a prompt
 /// written there follows it; help that scrolled the rows above the cursor
-/// away waits on its last page ("weiter ", unless Esc ended it), and then
-/// the screen is put back as it was: the prompt returns to the screen the
-/// user was on.
+/// away waits on its last page ("weiter ", unless it ended at a pause or
+/// with Esc), and then the screen is put back as it was: the prompt returns
+/// to the screen the user was on.
 HelpEnd HelpOverScreen(Io& io, std::string_view file_name, std::string_view topic);
 
 }  // namespace zq

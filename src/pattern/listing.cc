@@ -52,7 +52,7 @@ std::string Window(const std::string& s, int window) {
 }  // namespace
 
 void WritePatternHeader(Io& io) {
-  Out(io, " ===> Protokollieren: <" + io.cs.hist.kept + "> ");
+  Out(io, " ===> Protokollieren: <" + io.cs.hist.typed + "> ");
   OutLn(io);
 }
 

@@ -182,6 +182,18 @@ TEST(ActionPromptPass, HelpOnActionsTopicsAndThePrompt) {
   for (const Screen& s : amb.r.term.shown) EXPECT_EQ(RowOf(s, 20).find("Hilfestellung"), std::string::npos);
 }
 
+// The topic index ends at its own pause: that key is the only one the
+// help takes before the action screen comes back.
+TEST(ActionPromptPass, HelpEndingAtItsPauseTakesOneKey) {
+  ActionRun a("{Esc}HILFE IRGENDWAS{Enter}xENDE{Enter}");
+  int pauses = 0;
+  for (const Screen& s : a.r.term.shown)
+    if (RowOf(s, 25).find("weiter") != std::string::npos) ++pauses;
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(a.Find(20, " +++ unbekannt: NDE"), -1);
+  EXPECT_EQ(a.r.run.core.editor_action, 0);  // ENDE ran
+}
+
 TEST(ActionPromptPass, F1ShowsTheHelpAndMovesThePromptDown) {
   ActionRun a("{Esc}{F1}x");
   const int at = a.Find(24, kLine);

@@ -19,8 +19,9 @@ namespace {
 /// A run of the small installation with the installed call and help file
 /// (its call made UMF.DAT); the keys after the opening key.
 struct HelpRun {
-  explicit HelpRun(const std::string& keys) : r("x" + keys) {
-    std::string zsx = SourceFile("share/ZELORA-Q.ZSX");
+  /// sections: the help file's sections, else the installed ones.
+  explicit HelpRun(const std::string& keys, const std::string& sections = {}) : r("x" + keys) {
+    std::string zsx = sections.empty() ? SourceFile("share/ZELORA-Q.ZSX") : "\r\n" + sections;
     zsx.replace(0, zsx.find("\r\n"), "UMF.DAT");
     r.fs.Put(kZsy, SmallZsy());
     r.fs.Put(kZsx, zsx);
@@ -208,6 +209,22 @@ TEST(HelpAgreesWithTheProgram, PatternExamples) {
       EXPECT_TRUE(Shows(SampleRun({"UMFRAGE.DAT", "1," + IntStr(fit + 1)}, e + "{Enter}"),
                         "Ueberlauf"));
     }
+  }
+}
+
+// A section that ends at its own pause has had its key: the pattern
+// screen comes back at once, without a second "weiter".
+TEST(HelpInARun, SectionEndingAtAPauseReturnsAtOnce) {
+  std::string section = "$>#VARUEB.F1\r\n";
+  for (int i = 1; i <= 20; ++i) section += "Zeile " + std::to_string(i) + "\r\n";
+  for (const char* end : {"$*\r\n", "$*\r\n$$ Kommentar\r\n$-\r\n"}) {
+    HelpRun h("{F1}ab", section + end + "$<#VARUEB.F1\r\n");
+    int pauses = 0;
+    for (const Screen& s : h.r.term.shown)
+      if (RowOf(s, 25).find("weiter") != std::string::npos) ++pauses;
+    EXPECT_EQ(pauses, 1) << end;
+    // The key after the pause is the overview's: the line starts with it.
+    EXPECT_GE(h.Find(6, "RET / ESC, Variable:     b"), 0) << end;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "app/listfile.h"
 #include "data/listfile.h"
 #include "data/lists.h"
+#include "help/recorder.h"
 
 namespace zq::test {
 namespace {
@@ -186,22 +187,30 @@ TEST(MainLoop, OperatorNotBehindTheItemsIsPatternError2) {
   EXPECT_FALSE(Shows(h, "Analyseart"));
 }
 
-TEST(MainLoop, PatternErrorKeepsThePromptAndTheNextEditStartsFromTheHistory) {
-  // Keys end in the editor after the error's pause: the history's AGE is loaded.
-  Harness h("xAGE{Enter}{Enter}ZZZ{Enter}{Enter}");
+// After a pattern error the line typed comes back, not a history entry,
+// so that it can be mended; the faulty line is neither kept nor added.
+TEST(MainLoop, PatternErrorBringsTheLineTypedBackToBeMended) {
+  const std::string upto_error = "xSEX,AGE{Enter}{Enter}1-3{Enter}{Enter}2-1{Enter}k";
+  Harness h(upto_error);
   Install(h);
   Go(h, {"UMF.DAT"});
-  EXPECT_EQ(h.run.pat.error, 101);
-  EXPECT_TRUE(Shows(h, "RET / ESC, Variable:     AGE")) << h.Screen();
-  EXPECT_EQ(h.run.cs.hist.kept, "AGE");  // the faulty line was not kept
-  EXPECT_EQ(h.run.cs.hist.newest, 1);     // nor was it added to the history
+  EXPECT_EQ(h.run.pat.error, 102);
+  EXPECT_TRUE(HasRow(h, "RET / ESC, Variable:     2-1")) << h.Screen();
+  EXPECT_EQ(h.run.cs.hist.kept, "1-3");
+  EXPECT_EQ(h.run.cs.hist.newest, 2);
 
-  // Return takes it: the pattern is accepted and collected again.
-  Harness again("xAGE{Enter}{Enter}ZZZ{Enter}{Enter}{Enter}");
-  Install(again);
-  Go(again, {"UMF.DAT"});
-  EXPECT_TRUE(Shows(again, "4 Vgge gelesen, 4 verfuegbar: AGE")) << again.Screen();
-  EXPECT_EQ(again.run.pat.cp.VarAkt, 1);
+  // Mended in place, it is accepted and collected.
+  Harness mended(upto_error + "{Home}{Del}1{End}{BS}2{Enter}");
+  Install(mended);
+  Go(mended, {"UMF.DAT"});
+  EXPECT_TRUE(Shows(mended, "4 Vgge gelesen, 4 verfuegbar: 1-2")) << mended.Screen();
+  EXPECT_EQ(mended.run.cs.hist.kept, "1-2");
+
+  // A faulty comparison brings its line back as well.
+  Harness cmp("xSEX<12{Enter}k");
+  Install(cmp);
+  Go(cmp, {"UMF.DAT"});
+  EXPECT_TRUE(HasRow(cmp, "RET / ESC, Variable:     SEX<12")) << cmp.Screen();
 }
 
 // A comparison that fails its checks drops its pattern: the store still
@@ -261,7 +270,7 @@ TEST(MainLoop, RowsBelowTheInputLineAfterAPatternError) {
       {"xZZZ{Enter}k", {output, "3 Hintergrundlisten", "", "--- Ende Zelora-Q ---", ""}},
       {"xSEX<12{Enter}k", {output, "3 Hintergrundlisten", "", "--- Ende Zelora-Q ---", ""}},
       // A comparison after the error: its listing, then the collection.
-      {"xZZZ{Enter}kSEX=1{Enter}{Enter}{Enter}",
+      {"xZZZ{Enter}k{Esc}SEX=1{Enter}{Enter}{Enter}",
        {ruler, "  1=112", "  3=125", "2 Vorgaenge nachgewiesen",
         "4 Vgge gelesen, 4 verfuegbar: SEX"}},
       // A second error, the keys ending at its pause: only its own message.
@@ -567,6 +576,65 @@ TEST(MainLoop, TooManyLinesEndTheStart) {
   EXPECT_TRUE(HasRow(h, " +++ mehr als " + std::to_string(MusMax) + " Vorgaenge +++ ")) << h.Screen();
   EXPECT_FALSE(Shows(h, "Beginn Auswertung"));
   EXPECT_TRUE(Shows(h, "--- Ende Zelora-Q ---"));
+}
+
+// A pattern line longer than the screen row is taken whole: its comparison
+// values behind the row's end count, and the protocol quotes it as typed.
+TEST(MainLoop, PatternLineLongerThanTheRowIsTakenWhole) {
+  std::string pattern = "AGE=";
+  for (int v = 99; v >= 70; --v) pattern += std::to_string(v);
+  pattern += "12";  // the ages of cases 1 and 4, from column 92 on
+  ASSERT_GT(pattern.size(), static_cast<size_t>(KeptLen));
+  Harness h("x" + pattern + "{Enter}N");
+  Install(h);
+  Go(h, {"UMF.DAT"});
+  EXPECT_TRUE(Shows(h, "2 Vorgaenge nachgewiesen")) << h.Screen();
+  const std::string p = h.fs.Get("UMF.ZDP");
+  EXPECT_NE(p.find(" ===> Protokollieren: <" + pattern + "> \r\n"), std::string::npos) << p;
+  EXPECT_EQ(h.run.cs.hist.kept, pattern.substr(0, KeptLen));
+}
+
+// PgDn leaves the editor to page the overview; the line typed is given up,
+// and the screen shows it gone.
+TEST(MainLoop, PageKeyInTheEditorTakesTheLineOffTheScreen) {
+  std::string zdb = "* 0 Test\r\n";
+  for (int k = 1; k <= 31; ++k) zdb += std::to_string(k) + ":V" + std::to_string(k) + "\r\n";
+  for (const char* key : {"{PgDn}", "{PgUp}"}) {
+    RecordedRun r(std::string("xGES") + key);
+    r.fs.Put(kZsy, SmallZsy());
+    r.fs.Put(kZsx, "UMF.DAT\r\n");
+    r.fs.Put("UMF.DAT", kData);
+    r.fs.Put("UMF.ZDB", zdb);
+    r.run.core.program_path = "ZQ";
+    MainProgram(r.run, {"UMF.DAT"});
+    ASSERT_FALSE(r.term.shown.empty());
+    // The overview waits for its next key: ten rows, the input on row 15.
+    const Screen& s = r.term.shown.back();
+    EXPECT_EQ(s.RowTrimmed(13).substr(0, 18), "Fuer  31 Variable:") << key;
+    EXPECT_EQ(s.RowTrimmed(15), "RET / ESC, Variable:") << key;
+  }
+}
+
+// At trace level -1 every extended key is echoed on a line of its own, F1
+// at the overview before anything is typed as well as F1 in the editor.
+TEST(MainLoop, TraceEchoOfF1StaysAboveTheHelp) {
+  const std::string start = "{Enter}{Enter}{Enter}{Enter}";  // the trace pauses
+  for (const char* keys : {"{F1}z", "S{F1}z"}) {
+    RecordedRun r(start + keys);
+    r.fs.Put(kZsy, SmallZsy());
+    r.fs.Put(kZsx, "UMF.DAT\r\n$>#VARUEB.F1\r\nHilfe zur Musterzeile\r\n$<#VARUEB.F1\r\n");
+    r.fs.Put("UMF.DAT", kData);
+    r.fs.Put("UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n");
+    r.run.core.program_path = "ZQ";
+    MainProgram(r.run, {"UMF.DAT", "/@"});
+    ASSERT_FALSE(r.term.shown.empty());
+    // The screen as the overview reads the key after the help.
+    ASSERT_GE(r.term.shown.size(), 2u) << keys;
+    const Screen& s = r.term.shown[r.term.shown.size() - 2];
+    EXPECT_EQ(s.RowTrimmed(6), "RET / ESC, Variable:     z") << keys;
+    EXPECT_EQ(s.RowTrimmed(7), "FT= 59 <;>") << keys;
+    EXPECT_EQ(s.RowTrimmed(9), "Hilfestellung:    Hilfe zur Musterzeile") << keys;
+  }
 }
 
 }  // namespace

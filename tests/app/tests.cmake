@@ -73,3 +73,9 @@ add_test(NAME app_tmux_record
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_record_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_tmux_record PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
+# Lines longer than the screen row at the pattern prompt, the action prompt
+# and "bitte spezifizieren:" arrive whole.
+add_test(NAME core_tmux_long_lines
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_long_lines_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(core_tmux_long_lines PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")

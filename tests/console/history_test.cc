@@ -101,12 +101,17 @@ TEST(History, ActionPromptEditorOffersOnlyStatementLines) {
   EXPECT_EQ(h.Row(1), "Aktion: EIN 1");
 }
 
-TEST(History, KeptTextIsHeldToItsLength) {
+// The kept text and the history hold their lengths; the protocol gets the
+// statement as it was typed, so that it shows what ran.
+TEST(History, KeptTextIsHeldToItsLengthTheProtocolGetsItWhole) {
   Harness h;
   h.run.cs.out.protocol_name = "P.ZDP";
-  Add(h.run, std::string(KeptLen + 10, 'S'), true);
-  EXPECT_EQ(h.run.cs.hist.kept.size(), static_cast<size_t>(KeptLen));
-  EXPECT_EQ(h.fs.Get("P.ZDP"), "\\" + std::string(KeptLen, 'S') + "\r\n");
+  const std::string line = std::string(KeptLen, 'S') + std::string(10, 'T');
+  Add(h.run, line, true);
+  EXPECT_EQ(h.run.cs.hist.kept, line.substr(0, KeptLen));
+  EXPECT_EQ(h.run.cs.hist.typed, line);
+  EXPECT_EQ(h.run.cs.hist.entry[1], "\xFF" + line.substr(0, HisLen - 1));
+  EXPECT_EQ(h.fs.Get("P.ZDP"), "\\" + line + "\r\n");
 }
 
 TEST(History, EmptyHistoryLoadsAnEmptyText) {

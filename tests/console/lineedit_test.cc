@@ -157,27 +157,109 @@ TEST(LineEdit, UpAndDownBrowseTheHistory) {
   EXPECT_EQ(e.h.Row(1), "Muster: ZWEI LANG");
 }
 
-TEST(LineEdit, TextStopsAtTheRightEdge) {
-  Harness h("abcdefghijklmno{Enter}");
-  h.run.con.screen().GotoXY(70, 5);
+/// Edits from column 70 of row 5: ten columns show characters, the last
+/// one takes the cursor only.
+struct NarrowEdit {
+  explicit NarrowEdit(std::string_view keys) : h(keys) { h.run.con.screen().GotoXY(70, 5); }
+  void Run() { LineEdit(h.run.io, key, text, false); }
+  /// What row 5 shows from column 70 on.
+  std::string Shown() const { return h.Row(5).size() > 69 ? h.Row(5).substr(69) : ""; }
+  int Col() const { return h.run.con.screen().cursor_col(); }
+  Harness h;
   uint8_t key = 255;
   std::string text;
-  LineEdit(h.run.io, key, text, false);
-  EXPECT_EQ(text, "abcdefghij");
-  EXPECT_EQ(h.Row(5), std::string(69, ' ') + "abcdefghij");
-  EXPECT_EQ(h.run.con.screen().TakeBells(), 5);
-  EXPECT_EQ(h.Row(6), "");
+};
 
-  // In a window the line ends at the window's right edge.
+TEST(LineEdit, TextLongerThanTheRowScrollsAndIsKeptWhole) {
+  NarrowEdit e("abcdefghijklmno{Enter}");
+  e.Run();
+  EXPECT_EQ(e.text, "abcdefghijklmno");
+  EXPECT_EQ(e.h.run.con.screen().TakeBells(), 0);
+  // Accepted, the line stands from its start, as far as the row holds it.
+  EXPECT_EQ(e.Shown(), "abcdefghij");
+  EXPECT_EQ(e.h.Row(6), "");
+
+  struct Case {
+    const char* keys;  // the keys end inside the editor
+    const char* shown;
+    int col;  // screen cursor
+  } cases[] = {
+      {"abcdefghij", "abcdefghij", 80},            // fits: the cursor on the last column
+      {"abcdefghijk", "cdefghijk", 79},            // one more: the text moves left
+      {"abcdefghijklmno", "ghijklmno", 79},
+      {"abcdefghijklmno{Home}", "abcdefghij", 70},
+      {"abcdefghijklmno{Home}{End}", "ghijklmno", 79},
+      {"abcdefghijklmno{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}{Left}",
+       "fghijklmno", 70},                          // the cursor on the f
+      {"abcdefghijklmno{Home}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}"
+       "{Right}", "bcdefghijk", 79},               // the cursor on the k
+      {"abcdefghijklmno{BS}{BS}{BS}{BS}{BS}", "abcdefghij", 80},  // fits again
+  };
+  for (const Case& c : cases) {
+    NarrowEdit n(c.keys);
+    EXPECT_THROW(n.Run(), InputEnded) << c.keys;
+    EXPECT_EQ(n.Shown(), c.shown) << c.keys;
+    EXPECT_EQ(n.Col(), c.col) << c.keys;
+    EXPECT_EQ(n.h.Row(6), "") << c.keys;
+  }
+}
+
+TEST(LineEdit, EditingKeysWorkOnTheWholeScrolledText) {
+  struct Case {
+    const char* keys;
+    const char* text;
+  } cases[] = {
+      {"abcdefghijklmno{Home}{Del}{End}{Enter}", "bcdefghijklmno"},
+      {"abcdefghijklmno{Home}{Ins}{End}{Enter}", " abcdefghijklmno"},
+      {"abcdefghijklmno{Home}{Right}X{End}{Enter}", "aXbcdefghijklmno"},
+      {"abcdefghijklmno{Left}{Left}{Left}{BS}{End}{Enter}", "abcdefghijkmno"},
+      // Return keeps what stands before the cursor, also when it is out of view.
+      {"abcdefghijklmno{Home}{Right}{Right}{Right}{Enter}", "abc"},
+      {"abcdefghijklmno{Esc}xy{Enter}", "xy"},
+  };
+  for (const Case& c : cases) {
+    NarrowEdit e(c.keys);
+    e.Run();
+    EXPECT_EQ(e.text, c.text) << c.keys;
+    EXPECT_EQ(e.Shown(), std::string(c.text).substr(0, 10)) << c.keys;
+    EXPECT_EQ(e.h.term.pending(), 0u) << c.keys;
+  }
+}
+
+TEST(LineEdit, LongHistoryTextAndGivenTextShowTheirEnd) {
+  NarrowEdit e("{Up}");
+  zq::Run& r = e.h.run;
+  r.cs.hist.kept = "GESCHL,ALTER,BILDUNG";
+  AddToHistory(r.io, false, r.st.separator);
+  EXPECT_THROW(e.Run(), InputEnded);
+  EXPECT_EQ(e.text, "GESCHL,ALTER,BILDUNG");
+  EXPECT_EQ(e.Shown(), "R,BILDUNG");  // the cursor behind it, in view
+  EXPECT_EQ(e.Col(), 79);
+
+  NarrowEdit g("X{Enter}");
+  g.text = "0123456789012";
+  g.Run();
+  EXPECT_EQ(g.text, "0123456789012X");
+  EXPECT_EQ(g.Shown(), "0123456789");
+}
+
+TEST(LineEdit, OnlyTheLineLengthRingsTheBell) {
+  const std::string full(kEditMax, 'a');
+  NarrowEdit e(full + "bc{Home}{Ins}{End}{Enter}");
+  e.Run();
+  EXPECT_EQ(e.text, full);
+  EXPECT_EQ(e.h.run.con.screen().TakeBells(), 3);  // b, c and the Ins
+
+  // In a window the row ends at the window's right edge.
   Harness w("abcdefgh{Home}{Ins}{End}{Enter}");
   w.run.con.screen().SetWindow(41, 1, 60, 10);
   w.run.con.screen().GotoXY(15, 2);
-  key = 255;
-  text.clear();
+  uint8_t key = 255;
+  std::string text;
   LineEdit(w.run.io, key, text, false);
-  EXPECT_EQ(text, "abcde");
-  EXPECT_EQ(w.Row(2), std::string(54, ' ') + "abcde");
-  EXPECT_EQ(w.run.con.screen().TakeBells(), 4);  // three letters and the Ins
+  EXPECT_EQ(text, " abcdefgh");
+  EXPECT_EQ(w.Row(2), std::string(54, ' ') + " abcd");
+  EXPECT_EQ(w.run.con.screen().TakeBells(), 0);
 }
 
 }  // namespace

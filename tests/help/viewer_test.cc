@@ -195,7 +195,9 @@ TEST(HelpViewer, TopicIndexes) {
     RecordedRun r("x");
     r.fs.Put(kFile, file);
     r.run.cs.paging = true;
-    EXPECT_EQ(Help(r.run.io, kFile, c.topic), HelpEnd::kDone) << c.topic;
+    // The index ends with the pause, which had its key.
+    EXPECT_EQ(Help(r.run.io, kFile, c.topic),
+              c.topic == " AUFRUF" ? HelpEnd::kDone : HelpEnd::kPaused) << c.topic;
     const Screen& s = r.run.con.screen();
     const int last = 1 + static_cast<int>(c.rows.size());
     EXPECT_EQ(Rows(s, 2, last), c.rows) << c.topic;

@@ -58,6 +58,7 @@ inline void AltSyntax(Run& r) { r.pat.syn = SyntaxChars{';', '|', '+', '~', '[',
 inline int Compile(Run& r, const std::string& line) {
   r.pat.line = line;
   r.cs.hist.kept = line;
+  r.cs.hist.typed = line;
   return CompilePattern(r.penv);
 }
 
