@@ -331,13 +331,22 @@ struct Parser {
 
 }  // namespace
 
-DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name) {
+DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name,
+                                  const std::string& file) {
   DescriptionResult res;
   d.AnzVar = 0;
   io.con.Write("Beschreibung: " + name);
+  const std::string& path = file.empty() ? name : file;
+  // One that is there but no file, or that may not be read, is said so
+  // and taken as missing.
+  bool missing = true;
+  const std::string fault = path.empty() ? std::string() : ReadFault(io.fs, path, &missing);
   int err = 0;
-  std::unique_ptr<File> f = name.empty() ? nullptr : io.fs.Open(name, OpenMode::kRead, &err);
-  if (!f) {
+  std::unique_ptr<File> f =
+      path.empty() || !fault.empty() || missing ? nullptr : io.fs.Open(path, OpenMode::kRead, &err);
+  if (!fault.empty()) {
+    io.con.WriteLn(" +++ " + fault + " ");
+  } else if (!f) {
     if (io.cs.trace != 0) io.con.WriteLn(" nicht vorhanden --- ");
   } else {
     if (io.cs.trace != 0) io.con.Write(" lesen ");
@@ -368,7 +377,7 @@ DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name)
     }
   }
   if (d.AnzVar == 0) {
-    io.con.WriteLn(" +++ nicht vorhanden");
+    if (fault.empty()) io.con.WriteLn(" +++ nicht vorhanden");
     io.con.screen().TextColor(kWhite, true);
     io.con.screen().TextBackground(kBlack);
     io.con.WriteLn("Benutzen Sie Spaltenpositionen statt Variablennamen !");
