@@ -92,8 +92,7 @@ bool OpenListFile(Run& r, const std::string& name, const std::string& file) {
     if (open.damage & kind) r.con.WriteLn(std::string(ListDamageText(kind)) + name);
   if (read_only != 0)
     r.con.WriteLn(std::string(" +++ Listendatei ") + name + " nur lesbar: " +
-                  std::string(IoCause(read_only)) + " (#" + std::to_string(read_only) +
-                  ") - Listen sichern nicht moeglich ");
+                  std::string(IoCause(read_only)) + " (#" + std::to_string(read_only) + ") ");
   // A header made anew holds this run's figures: nothing to compare.
   // Nor does a header that did not read, on a file that may not be mended.
   if (!open.rebuilt && !(read_only != 0 && (open.damage & (kListHeaderBad | kListTruncated)))) {

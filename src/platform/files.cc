@@ -692,6 +692,10 @@ std::unique_ptr<File> MemoryFileSystem::Open(std::string_view name, OpenMode mod
     *io = kIoNotAFile;
     return nullptr;
   }
+  if (write_protected_ && mode != OpenMode::kRead && key != "PRN") {
+    *io = kIoWriteProtected;
+    return nullptr;
+  }
   if (int code = Tally().Next(FileOp::kOpen, mode != OpenMode::kRead, key)) {
     *io = code;
     return nullptr;
@@ -753,6 +757,10 @@ bool MemoryFileSystem::Rename(std::string_view from, std::string_view to, int* i
     *io = kIoFileNotFound;
     return false;
   }
+  if (write_protected_) {
+    *io = kIoWriteProtected;
+    return false;
+  }
   if (int code = Tally().Next(FileOp::kRename, true, f)) {
     *io = code;
     return false;
@@ -775,6 +783,10 @@ bool MemoryFileSystem::Remove(std::string_view name, int* io) {
   }
   if (auto fail = fail_.find(key); fail != fail_.end()) {
     *io = fail->second;
+    return false;
+  }
+  if (write_protected_ && files_.count(key) != 0) {
+    *io = kIoWriteProtected;
     return false;
   }
   if (files_.erase(key) == 0) {

@@ -212,6 +212,10 @@ class MemoryFileSystem : public FileSystem {
   /// folder): it is not a stored file, and opening it is refused with
   /// kIoNotAFile. kRegular or kNone removes it.
   void SetKind(std::string_view name, FileKind kind);
+  /// Makes the medium one that may not be written (or writable again):
+  /// opening for writing, renaming and deleting fail with
+  /// kIoWriteProtected; reading goes on, and PRN stays a printer.
+  void WriteProtect(bool on) { write_protected_ = on; }
   /// Makes the nth operation of the kind from now on (1 = the next one)
   /// fail with the system error err (ENOSPC, EIO, EACCES, ...); n = 0 clears.
   /// A failed write stores nothing. A copy of the file system shares the
@@ -232,6 +236,7 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::shared_ptr<Entry>> files_;  ///< stored files by key
   std::map<std::string, int> fail_;  ///< I/O code of each file set to fail, by key
   std::map<std::string, FileKind> kinds_;  ///< entries that are no file, by key
+  bool write_protected_ = false;     ///< the medium may not be written
   std::shared_ptr<Faults> faults_;   ///< counts and injected failure, shared with open files
   /// The counts, made at the first use.
   Faults& Tally();
