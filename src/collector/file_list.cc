@@ -73,7 +73,23 @@ void SortFileList(FileList* list) {
             });
 }
 
+namespace {
+
+/// True when the 8+3 key shows the name whole: at most one ".", with at
+/// most 8 bytes before it and 3 after it.
+bool KeyShowsName(std::string_view name) {
+  const size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return name.size() <= 8;
+  return dot <= 8 && name.size() - dot - 1 <= 3 && name.find('.', dot + 1) == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string DisplayName(const InputPath& path, const FileEntry& entry) {
+  // A name the key would cut is shown as it is, so that two of them are
+  // never shown alike.
+  if (!entry.name.empty() && !KeyShowsName(entry.name))
+    return path.drive + path.directory + Printable(entry.name);
   return path.drive + path.directory + Printable(entry.key.substr(0, 8)) + "." +
          Printable(entry.key.substr(8, 3));
 }

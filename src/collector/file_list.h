@@ -42,7 +42,9 @@ void ScanDirectory(FileSystem& fs, const InputPath& path, const std::optional<Fi
 /// Sorts the entries ascending by key, letter case aside; equal keys by real name.
 void SortFileList(FileList* list);
 
-/// The name shown for an entry: drive + directory + name field + "." + extension field.
+/// The name shown for an entry: drive + directory + name field + "." +
+/// extension field; a name those fields cannot hold whole (a long name, a
+/// second ".") as it is.
 std::string DisplayName(const InputPath& path, const FileEntry& entry);
 
 /// The host path under which an entry is opened.

@@ -33,6 +33,7 @@ std::string ErrorText(int code) {
     case EMFILE:
     case ENFILE: return "zu viele offene Dateien";
     case ENAMETOOLONG: return "Dateiname zu lang";
+    case kNotAFile: return "keine Datei";
     default: return "Systemfehler";
   }
 }
@@ -71,6 +72,12 @@ class Collector {
     }
 
     out_.Text(" nach ").Text(output);
+    if (existing && !existing->regular) {
+      // Never emptied or written to: a pipe would wait, a device take all.
+      out_.Line().Text(" +++ ").Text(Printable(output)).Text(" ist keine Datei, sondern ");
+      out_.Text(KindText(existing->type)).Text(" - nichts gesammelt ").Line();
+      return End();
+    }
     bool go;
     if (!existing) {
       out_.Text(" (J/N) ");
