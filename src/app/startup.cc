@@ -466,7 +466,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   std::string settings_fault;
   auto settings_file = [&](const char* name, bool* missing) {
     auto look = [&](const std::string& at) {
-      const std::string file = r.fs.Find(at).name;
+      const std::string file = Taken(r, at, at);
       const std::string fault = ReadFault(r.fs, file, missing);
       if (!fault.empty()) {
         *missing = true;

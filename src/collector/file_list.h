@@ -34,6 +34,14 @@ std::string EntryKey(std::string_view name);
 /// True for program files (extension EXE, COM or OBJ in any letter case), which are never collected.
 bool IsProgramFile(std::string_view name);
 
+/// The host path of the input directory as found: each part that exists as
+/// typed is taken so, else the entry matching it ignoring case (the first
+/// in byte order); *several is the most entries that matched one part.
+std::string FindDirectory(FileSystem& fs, const std::string& typed, int* several);
+
+/// The host path of the input directory: as found, else as typed.
+std::string HostDirectory(const InputPath& path);
+
 /// Lists the regular files matching the pattern in the input directory,
 /// without program files and without the output file (when it exists).
 void ScanDirectory(FileSystem& fs, const InputPath& path, const std::optional<FileInfo>& output,

@@ -59,6 +59,16 @@ class Collector {
     }
 
     InputPath path = SplitInputPath(input);
+    // The directory as typed when it is there so; else one that differs in
+    // letter case only, said when several do.
+    const std::string typed_dir = HostPath(path.directory);
+    int several = 0;
+    const std::string found_dir = FindDirectory(fs_, typed_dir, &several);
+    if (found_dir != typed_dir) path.found = found_dir;
+    if (several > 1) {
+      out_.Text(" +++ ").Text(std::to_string(several)).Text(" Verzeichnisse passen zu ");
+      out_.Text(Printable(path.directory)).Text(", genommen: ").Text(Printable(found_dir)).Line();
+    }
     std::string output_path = HostPath(output);
     std::optional<FileInfo> existing = fs_.Stat(output_path);
     FileList list;

@@ -230,6 +230,27 @@ TEST_F(RunTest, AnOutputThatIsNoFileIsRefused) {
   EXPECT_EQ(shown.find("Hinzufuegen"), std::string::npos);
 }
 
+// The input directory as typed wins; else one that differs in letter case
+// only is taken, and of several the start says which.
+TEST_F(RunTest, TheInputDirectoryAsTypedWinsOverCaseTwins) {
+  data_.Write("Welle/a.dat", "0007AB7\r\n");
+  std::string shown = Run({In() + "/welle", Out_()}, "JJJ");
+  EXPECT_NE(shown.find("Sammeln 1 mal *.*"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Hinzufuegen   1. " + In() + "/Welle/a       .dat (J/N)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Verzeichnisse passen"), std::string::npos);
+
+  data_.Write("WELLE/b.dat", "0008AB8\r\n");
+  data_.Write("welle/c.dat", "0009AB9\r\n");
+  shown = Run({In() + "/welle", Out_()}, "JJJ");  // there as typed
+  EXPECT_NE(shown.find(In() + "/welle/c       .dat (J/N)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Verzeichnisse passen"), std::string::npos);
+  shown = Run({In() + "/wELLE", Out_()}, "JJJ");
+  EXPECT_NE(shown.find(" +++ 3 Verzeichnisse passen zu " + In() + "/wELLE/, genommen: " + In() + "/WELLE/\n"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find(In() + "/WELLE/b       .dat (J/N)"), std::string::npos) << shown;
+}
+
 TEST_F(RunTest, ShortCopyIsMarkedAndTheNextFileFollows) {
   fs_.write_budget = 12;
   std::string shown = Run({In(), Out_()}, "JJJJJ");
