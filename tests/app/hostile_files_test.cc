@@ -116,6 +116,14 @@ TEST(HostileFiles, DataOnAWriteProtectedMediumIsAnalysed) {
   EXPECT_FALSE(Shows(run, "abgeschlossen")) << run.Screen();
   EXPECT_EQ(run.fs.Get("UMF.ZSH"), lists);
   EXPECT_EQ(run.fs.Get("UMF.ZDP"), protocol);
+
+  // An analysis sent to the protocol says that it cannot be written; the
+  // result is on the screen.
+  Harness upper("xSEX\rH ");
+  medium(upper);
+  EXPECT_EQ(Go(upper, {"UMF.DAT"}), 0);
+  EXPECT_TRUE(Shows(upper, "+++ Schreibfehler auf UMF.ZDP: schreibgeschuetzt (#19)")) << upper.Screen();
+  EXPECT_EQ(upper.fs.Get("UMF.ZDP"), protocol);
 }
 
 TEST(HostileFiles, AReadOnlyListFileIsReadAndRefusesSaving) {
