@@ -26,7 +26,7 @@ void Report(ActionEnv& env, ListFault f) {
     text += " ";
   } else if (f == ListFault::kReadOnly) {
     const int cause = env.lists.read_only;
-    text += env.lists.name + " " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ") ";
+    text += env.lists.name + ": " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ") ";
   }
   io.con.WriteLn(text);
   WaitKeyWithMark(io);

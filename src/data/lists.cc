@@ -96,7 +96,7 @@ std::string_view ListFaultText(ListFault f) {
     case ListFault::kIo:
       return " +++ E/A-Fehler in der Listendatei ";
     case ListFault::kReadOnly:
-      return " +++ Liste nicht gesichert - Listendatei nur lesbar: ";
+      return " +++ Liste nicht gesichert, nur lesbar: ";
   }
   return "";
 }

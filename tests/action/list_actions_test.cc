@@ -63,6 +63,20 @@ TEST(ListActions, SavedInOneRunLoadedInTheNext) {
   EXPECT_EQ(second.Last(1), "UMF.DAT   12 Vgge: ausgewaehlte 5. \\TFM: keine. FMW: ( ) aus                { 9}");
 }
 
+// On a medium that may not be written saving is refused with the cause
+// before a description is asked for (loading: tests/app/hostile_files).
+TEST(ListActions, AReadOnlyListFileDoesNotSave) {
+  ActionRun first("{Esc}" + kMen + "SICHERN maenner{Enter}nur die Maenner{Enter}ENDE{Enter}");
+  MemoryFileSystem files = first.r.fs;
+  const std::string lists = files.Get("UMF.ZSH");
+  files.WriteProtect(true);
+  ActionRun second("{Esc}SICHERN neu{Enter}x", &files);
+  EXPECT_TRUE(ShowedText(second, " +++ Liste nicht gesichert, nur lesbar: UMF.ZSH: schreibgeschuetzt (#19)"));
+  EXPECT_FALSE(ShowedText(second, "Listenbeschreibung"));
+  EXPECT_EQ(second.r.run.core.lists.count, 1);
+  EXPECT_EQ(files.Get("UMF.ZSH"), lists);
+}
+
 TEST(ListActions, OverviewExistingNamesAndMissingLists) {
   ActionRun a("{Esc}" + kMen + "SICHERN 7{Enter}sieben{Enter}SICHERN 07{Enter}x"
               "LADEN frauen{Enter}xLISTEN{Enter}xLISTEN LOESCHEN{Enter}xyz");
