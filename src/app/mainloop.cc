@@ -347,7 +347,7 @@ void End(Run& r) {
     try {
       // A protocol that could not be written at the start gets no closing
       // line of a run it holds nothing of.
-      if (!c.protocol_unwritable) {
+      if (!o.protocol_unwritable) {
         RouteToFile(r.io);
         OutLn(r.io, o.protocol_name + " abgeschlossen. <$$$>");
       }

@@ -307,7 +307,7 @@ void IndexAndOpenFiles(Run& r) {
       // the protocol is said to be unwritable, and an analysis sent to it
       // says so again.
       ReportWriteError(r, io, protocol);
-      c.protocol_unwritable = true;
+      o.protocol_unwritable = true;
       return;
     }
     if (!f) {
@@ -493,7 +493,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   c.description_name.clear();
   c.description_file.clear();
   c.description_named = false;
-  c.protocol_unwritable = false;
+  r.cs.out.protocol_unwritable = false;
 
   if (!settings_fault.empty()) {
     r.con.WriteLn(settings_fault);

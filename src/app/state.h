@@ -32,7 +32,6 @@ struct CoreState {
   std::string input_file;      ///< the data file as taken
   std::string base_file;       ///< its name up to and including its first "."
   std::string description_file;///< the description as taken
-  bool protocol_unwritable = false; ///< the protocol could not be opened at the start (not written this run)
   std::string zsy_name;        ///< settings file ZELORA-Q.ZSY with directory
   std::string zsx_name;        ///< call and help file ZELORA-Q.ZSX with directory
   /// Settings folder of the installation, looked in when the current folder
