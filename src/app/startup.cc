@@ -99,14 +99,17 @@ void EchoKey(Run& r) {
 }
 
 /// The name a file is opened under: as given when it exists so, else the
-/// entry that matches ignoring case; when several match, says which one is
-/// taken for the file shown as `shown`.
-std::string Taken(Run& r, const std::string& name, std::string_view shown) {
+/// entry that matches ignoring case. When several match, says which one is
+/// taken for the file shown as `shown`; for a file the run writes (`own`)
+/// so too for a single one while the data file has twins in other letter
+/// cases, whose file it may be.
+std::string Taken(Run& r, const std::string& name, std::string_view shown, bool own = false) {
   const FoundName f = r.fs.Find(name);
-  if (f.matches > 1) {
+  if (!f.exact && (f.matches > 1 || (own && f.matches == 1 && r.core.name_twins))) {
     EndLine(r);
-    r.con.WriteLn(std::string(kMark) + std::to_string(f.matches) + " Dateien passen zu " +
-                  std::string(shown) + ", genommen: " + f.name + " ");
+    r.con.WriteLn(std::string(kMark) + std::to_string(f.matches) +
+                  (f.matches == 1 ? " Datei passt zu " : " Dateien passen zu ") + std::string(shown) +
+                  ", genommen: " + f.name + " ");
   }
   return f.name;
 }
@@ -174,7 +177,7 @@ std::string PartialCopyName(const CoreState& c) {
 bool WriteCopy(Run& r) {
   CoreState& c = r.core;
   const std::string target = c.base_name + "ZDT";
-  const std::string target_file = Taken(r, c.base_file + "ZDT", target);
+  const std::string target_file = Taken(r, c.base_file + "ZDT", target, true);
   const std::string partial = PartialCopyName(c);
   r.con.WriteLn("Durchfuehren " + std::to_string(RecordStarts(r.st).size()) +
                 " Transformationen fuer " + c.input_name);
@@ -278,7 +281,7 @@ void IndexAndOpenFiles(Run& r) {
 
   // List file: created at the first start, then opened for the run.
   std::string list = c.base_name + "ZSH";
-  const std::string list_file = Taken(r, c.base_file + "ZSH", list);
+  const std::string list_file = Taken(r, c.base_file + "ZSH", list, true);
   if (RefuseNotAFile(r, list_file, list)) return;
   // Looked up, not opened: a file that fails to open is not made anew over its lists.
   if ((!r.fs.Exists(list_file) || ListFileShort(r, list_file)) && !CreateListFile(r, list, list_file))
@@ -290,7 +293,7 @@ void IndexAndOpenFiles(Run& r) {
   // Protocol file: created or appended; its header starts the run's part.
   OutputState& o = r.cs.out;
   std::string protocol = c.base_name + "ZDP";
-  const std::string protocol_file = Taken(r, c.base_file + "ZDP", protocol);
+  const std::string protocol_file = Taken(r, c.base_file + "ZDP", protocol, true);
   o.protocol_name = protocol;
   o.protocol_file = protocol_file;
   if (RefuseNotAFile(r, protocol_file, protocol)) return;
@@ -493,6 +496,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   c.description_name.clear();
   c.description_file.clear();
   c.description_named = false;
+  c.name_twins = false;
   r.cs.out.protocol_unwritable = false;
 
   if (!settings_fault.empty()) {
@@ -610,6 +614,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   // other files derive from its name as taken.
   const FoundName input = c.input_name.empty() ? FoundName{} : r.fs.Find(c.input_name);
   c.input_file = input.name;
+  c.name_twins = input.matches > 1;
   c.base_file = BaseOf(c.input_file);
   c.input_name = UpperCase(c.input_name);
   if (!asked_empty) r.con.Write("Eingabedatei: " + c.input_name);
@@ -636,7 +641,7 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   if (c.call.filter_col != 0)
     r.con.Write(" wenn ab Spalte " + std::to_string(c.call.filter_col) + "=" + c.call.filter_value);
   r.con.WriteLn();
-  if (input.matches > 1)
+  if (!input.exact && input.matches > 1)
     r.con.WriteLn(std::string(kMark) + std::to_string(input.matches) + " Dateien passen zu " +
                   c.input_name + ", genommen: " + c.input_file + " ");
   if (PauseAborts(r)) return;

@@ -32,6 +32,7 @@ struct CoreState {
   std::string input_file;      ///< the data file as taken
   std::string base_file;       ///< its name up to and including its first "."
   std::string description_file;///< the description as taken
+  bool name_twins = false;     ///< the data file's name is there in other letter cases too
   std::string zsy_name;        ///< settings file ZELORA-Q.ZSY with directory
   std::string zsx_name;        ///< call and help file ZELORA-Q.ZSX with directory
   /// Settings folder of the installation, looked in when the current folder

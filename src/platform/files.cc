@@ -495,13 +495,10 @@ FoundName DiskFileSystem::Find(std::string_view name) {
   f.name = dir + last;
   struct stat st;
   if (last.empty() || last == "." || last == "..") return f;
-  if (lstat(f.name.c_str(), &st) == 0) {
-    f.matches = 1;
-    return f;
-  }
+  f.exact = lstat(f.name.c_str(), &st) == 0;
   std::vector<std::string> found = MatchingEntries(dir, last);
-  f.matches = static_cast<int>(found.size());
-  if (!found.empty()) f.name = dir + found.front();
+  f.matches = std::max(static_cast<int>(found.size()), f.exact ? 1 : 0);
+  if (!f.exact && !found.empty()) f.name = dir + found.front();
   return f;
 }
 

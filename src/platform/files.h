@@ -55,7 +55,8 @@ std::string NotAFileText(FileKind kind);
 /// How a name is found on the medium.
 struct FoundName {
   std::string name;  ///< the name to open: as given when it exists so, else the entry taken
-  int matches = 0;   ///< entries matching ignoring case when none exists as given (0 = none)
+  int matches = 0;   ///< entries equal to the name ignoring case, the one as given included
+  bool exact = false;  ///< the name exists as given
 };
 
 /// The operations of a file system that can be made to fail in tests.
@@ -131,7 +132,8 @@ class FileSystem {
   /// the entry whose name matches ignoring case (the first in byte order of
   /// several). A file system without letter case finds the name as given.
   virtual FoundName Find(std::string_view name) {
-    return FoundName{std::string(name), Kind(name) == FileKind::kNone ? 0 : 1};
+    const bool there = Kind(name) != FileKind::kNone;
+    return FoundName{std::string(name), there ? 1 : 0, there};
   }
   /// The current directory with a trailing separator.
   virtual std::string CurrentDir() = 0;

@@ -60,9 +60,14 @@ for i in 1 2 3 4 5 6 7 8; do printf '2%d\r\n' "$i"; done >"$tmp/w/Data.dat"
 printf '* 0\r\n1:WELLE\r\n' >"$tmp/w/DATA.ZDB"
 run 'x\033\033' data.dat
 shows "DATA.DAT    5 Vgge" || fail "data.dat is not the file read: $(screen)"
-shows "Dateien passen" && fail "an exact name reported as ambiguous: $(screen)"
+shows "passen zu" && fail "an exact name reported as ambiguous: $(screen)"
+# The run's own files follow from the name taken (the description is found
+# ignoring case, as before).
+[ -f "$tmp/w/data.ZSH" ] && [ -f "$tmp/w/data.ZDP" ] || fail "files not named after data.dat: $(ls "$tmp/w")"
 run 'x\033\033' Data.dat
 shows "DATA.DAT    8 Vgge" || fail "Data.dat is not the file read: $(screen)"
+# The twin's list file is found only ignoring case: said, not hidden.
+shows "1 Datei passt zu DATA.ZSH, genommen: data.ZSH" || fail "the shared list file is not said: $(screen)"
 fresh
 for i in 1 2 3 4 5; do printf '1%d\r\n' "$i"; done >"$tmp/w/data.dat"
 for i in 1 2 3 4 5 6 7 8; do printf '2%d\r\n' "$i"; done >"$tmp/w/Data.dat"

@@ -262,18 +262,20 @@ TEST_F(DiskTest, TheNameAsTypedWinsOverOnesMatchingIgnoringCase) {
     const char* name;
     const char* found;
     int matches;
+    bool exact;
   };
   const Case cases[] = {
-      {"data.dat", "data.dat", 1},   {"Data.dat", "Data.dat", 1},
-      {"DATA.DAT", "Data.dat", 2},   {"dAtA.dat", "Data.dat", 2},
-      {"sub\\X.DAT", "Sub/x.dat", 1}, {"none.dat", "none.dat", 0},
-      {"C:data.dat", "data.dat", 1},
+      {"data.dat", "data.dat", 2, true},   {"Data.dat", "Data.dat", 2, true},
+      {"DATA.DAT", "Data.dat", 2, false},  {"dAtA.dat", "Data.dat", 2, false},
+      {"sub\\X.DAT", "Sub/x.dat", 1, false}, {"Sub/x.dat", "Sub/x.dat", 1, true},
+      {"none.dat", "none.dat", 0, false},  {"C:data.dat", "data.dat", 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const FoundName f = disk_.Find(c.name);
     EXPECT_EQ(f.name, c.found);
     EXPECT_EQ(f.matches, c.matches);
+    EXPECT_EQ(f.exact, c.exact);
   }
 }
 
