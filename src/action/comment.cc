@@ -14,7 +14,8 @@ void CommentAction(ActionEnv& env, std::string& command, std::string argument) {
     io.con.WriteLn("Bisherige Kommentare: ");
     io.cs.search = kCommentMark;
     // Numbered, cut so that a line stays on its screen row.
-    ListMatchingLines(io, io.cs.out.protocol_name, 1, 74);
+    const OutputState& o = io.cs.out;
+    ListMatchingLines(io, o.protocol_file.empty() ? o.protocol_name : o.protocol_file, 1, 74);
     io.cs.input_row = io.con.screen().WhereY() - 1;  // asked on the row below the list
     AskSpecification(io, io.cs.input_row, command, argument, false);
   }

@@ -39,6 +39,9 @@ void Report(ActionEnv& env, ListFault f) {
     const int cause = env.lists.file ? env.lists.file->error() : 0;
     if (cause != 0) text += ": " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ")";
     text += " ";
+  } else if (f == ListFault::kReadOnly) {
+    const int cause = env.lists.read_only;
+    text += env.lists.name + ": " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ") ";
   }
   WriteWrapped(io, text);
   WaitKeyWithMark(io);
@@ -69,6 +72,11 @@ ActionOutcome Save(ActionEnv& env, const std::string& argument, const ListFound&
   }
   if (ListSizeDiffers(env.lists, env.se.pe.data)) {
     Report(env, ListFault::kSizeMismatch);
+    return out;
+  }
+  if (env.lists.file && env.lists.read_only != 0) {
+    // Refused before a description is asked for that could not be kept.
+    Report(env, ListFault::kReadOnly);
     return out;
   }
   if (ListName(argument).size() > static_cast<size_t>(kListNameSize)) {

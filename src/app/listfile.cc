@@ -9,7 +9,7 @@
 
 namespace zq {
 
-bool CreateListFile(Run& r, const std::string& name) {
+bool CreateListFile(Run& r, const std::string& name, const std::string& file) {
   DataState& d = r.data;
   r.con.WriteLn("FileSize inkl Ctrl-Z am Dateiende: " + std::to_string(d.file_size));
   ListHeader h;
@@ -20,10 +20,10 @@ bool CreateListFile(Run& r, const std::string& name) {
   // Written under another name and renamed when whole: a run that is cut
   // off, or a disk that is full, leaves no list file that is not whole.
   // The name is never one of the run's own input files.
-  std::string partial = name;
+  std::string partial = file;
   for (char mark : {'$', '~', '!'}) {
     partial.back() = mark;
-    if (partial != r.core.input_name && partial != r.core.description_name) break;
+    if (partial != r.core.input_file && partial != r.core.description_file) break;
   }
   int io = 0;
   std::unique_ptr<File> f = r.fs.Open(partial, OpenMode::kRewrite, &io);
@@ -35,7 +35,7 @@ bool CreateListFile(Run& r, const std::string& name) {
   const bool closed = f->Close();
   int cause = f->error();
   f.reset();
-  if (ok && closed && !r.fs.Rename(partial, name, &cause)) {
+  if (ok && closed && !r.fs.Rename(partial, file, &cause)) {
     r.fs.Remove(partial, nullptr);
     ReportOpenFailure(r, cause, name);
     return false;
@@ -50,11 +50,19 @@ bool CreateListFile(Run& r, const std::string& name) {
   return true;
 }
 
-bool OpenListFile(Run& r, const std::string& name) {
+bool OpenListFile(Run& r, const std::string& name, const std::string& file) {
   int io = 0;
-  std::unique_ptr<File> f = r.fs.Open(name, OpenMode::kReadWrite, &io);
+  std::unique_ptr<File> f = r.fs.Open(file, OpenMode::kReadWrite, &io);
+  int read_only = 0;
+  if (!f && io == kIoWriteProtected) {
+    // A medium or file that may not be written: the lists are read, and
+    // saving is refused with this cause.
+    int read_io = 0;
+    f = r.fs.Open(file, OpenMode::kRead, &read_io);
+    if (f) read_only = io;
+  }
   if (!f) {
-    CheckFileAccess(r, io != 0 ? io : kIoAccessDenied, name);
+    ReportOpenFailure(r, io, name);
     return false;
   }
   // One run at a time works on a data file's lists.
@@ -68,7 +76,7 @@ bool OpenListFile(Run& r, const std::string& name) {
   const ListHeader h = ParseListHeader(head);
   const DataState& d = r.data;
   ListState& lists = r.core.lists;
-  ListOpenResult open = OpenLists(lists, std::move(f), name, d);
+  ListOpenResult open = OpenLists(lists, std::move(f), name, d, read_only);
   if (open.io_error) {
     // A read or write that failed is said as such; an unknown cause stays
     // the access message it always was.
@@ -82,8 +90,12 @@ bool OpenListFile(Run& r, const std::string& name) {
   }
   for (ListDamage kind : {kListHeaderBad, kListTruncated, kListCountTooHigh, kListRecordBad})
     if (open.damage & kind) r.con.WriteLn(std::string(ListDamageText(kind)) + name);
+  if (read_only != 0)
+    r.con.WriteLn(std::string(" +++ Listendatei ") + name + " nur lesbar: " +
+                  std::string(IoCause(read_only)) + " (#" + std::to_string(read_only) + ") ");
   // A header made anew holds this run's figures: nothing to compare.
-  if (!open.rebuilt) {
+  // Nor does a header that did not read, on a file that may not be mended.
+  if (!open.rebuilt && !(read_only != 0 && (open.damage & (kListHeaderBad | kListTruncated)))) {
     if (h.file_size != d.file_size)
       r.con.WriteLn("FileSize " + std::to_string(d.file_size) + " ungleich *.ZLI " +
                     std::to_string(h.file_size));
@@ -96,6 +108,7 @@ bool OpenListFile(Run& r, const std::string& name) {
 
 bool WriteListCount(Run& r) {
   ListState& lists = r.core.lists;
+  if (lists.read_only != 0) return true;  // nothing was saved, nothing to write
   if (WriteListCount(lists)) return true;
   ReportWriteError(r, lists.file ? lists.file->error() : 0, lists.name);
   return false;

@@ -11,12 +11,16 @@ struct Run;
 /// Creates the list file of the run (header with no lists, line index) and
 /// reports it; false when it cannot be written whole, which is reported
 /// with its cause and leaves no list file.
-bool CreateListFile(Run& r, const std::string& name);
+/// name is the name shown, file the one written.
+bool CreateListFile(Run& r, const std::string& name, const std::string& file);
 /// Opens the list file for reading and writing and locks it for the run;
 /// checks its header and records (reporting and mending damage) and warns
-/// when it does not match the data file. On failure "Mehrfachzugriff" is
-/// reported and AnzVgge becomes -1.
-bool OpenListFile(Run& r, const std::string& name);
+/// when it does not match the data file. A list file that can be read but
+/// not written (a write-protected medium or file) is taken for reading:
+/// this is said with its cause, and saving lists is refused. A file locked
+/// by another run is reported as "Mehrfachzugriff", any other failure with
+/// its cause; then AnzVgge becomes -1.
+bool OpenListFile(Run& r, const std::string& name, const std::string& file);
 /// Rewrites the number of background lists (header bytes 31-36) and syncs
 /// it; a failure is reported with its cause.
 bool WriteListCount(Run& r);

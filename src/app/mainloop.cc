@@ -372,8 +372,12 @@ void End(Run& r) {
     // The end sequence runs through also when the keys have ended (or a
     // stop signal came): a message of it then waits for no key.
     try {
-      RouteToFile(r.io);
-      OutLn(r.io, o.protocol_name + " abgeschlossen. <$$$>");
+      // A protocol that could not be written at the start gets no closing
+      // line of a run it holds nothing of.
+      if (!o.protocol_unwritable) {
+        RouteToFile(r.io);
+        OutLn(r.io, o.protocol_name + " abgeschlossen. <$$$>");
+      }
       std::string tail;
       int kod = r.cs.out.KodArt + 1;
       const std::string& repr = r.cs.out.repr[static_cast<size_t>(kod >= 0 && kod <= 2 ? kod : 1)];

@@ -99,11 +99,45 @@ void EchoKey(Run& r) {
     r.con.Write(std::string(1, static_cast<char>(r.cs.key.last)));
 }
 
+/// The name a file is opened under: as given when it exists so, else the
+/// entry that matches ignoring case. When several match, says which one is
+/// taken for the file shown as `shown`; for a file the run writes (`own`)
+/// so too for a single one while the data file has twins in other letter
+/// cases, whose file it may be.
+std::string Taken(Run& r, const std::string& name, std::string_view shown, bool own = false) {
+  const FoundName f = r.fs.Find(name);
+  if (!f.exact && (f.matches > 1 || (own && f.matches == 1 && r.core.name_twins))) {
+    EndLine(r);
+    r.con.WriteLn(std::string(kMark) + std::to_string(f.matches) +
+                  (f.matches == 1 ? " Datei passt zu " : " Dateien passen zu ") + std::string(shown) +
+                  ", genommen: " + f.name + " ");
+  }
+  return f.name;
+}
+
+/// The name up to and including the first "." of its file name part (the
+/// whole name + "." without one).
+std::string BaseOf(const std::string& name) {
+  const size_t dot = DotPos(name);
+  return dot == std::string::npos ? name + "." : name.substr(0, dot + 1);
+}
+
+/// Reports a file the run writes that is there but no file, on a line of
+/// its own, and ends the start-up; false when it is none such.
+bool RefuseNotAFile(Run& r, const std::string& file, std::string_view shown) {
+  const FileKind kind = r.fs.Kind(file);
+  if (kind == FileKind::kNone || kind == FileKind::kRegular) return false;
+  EndLine(r);
+  r.con.WriteLn(std::string(kMark) + std::string(shown) + " ist " + NotAFileText(kind) + " ");
+  r.pat.AnzVgge = -1;
+  return true;
+}
+
 /// The offer of the statement file NAME.ZDA, whose announcement stands on
 /// the line: "J" reads every statement, "B" each one confirmed, any other
 /// key none. False when the start-up is to end: Esc at the offer, or faulty
 /// statements and any answer but "J" to going on.
-bool OfferStatements(Run& r, const std::string& name) {
+bool OfferStatements(Run& r, const std::string& name, const std::string& file) {
   r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r.io, 21)));
   GetKey(r.io);
   if (r.cs.key.last_code == kKeyEsc) {
@@ -115,8 +149,8 @@ bool OfferStatements(Run& r, const std::string& name) {
   const char k = static_cast<char>(r.cs.key.last_code > 0 ? r.cs.key.last : 0);
   if (k != 'J' && k != 'j' && k != 'B' && k != 'b') return true;
   int io = 0;
-  std::unique_ptr<File> file = r.fs.Open(name, OpenMode::kRead, &io);
-  if (!file) {
+  std::unique_ptr<File> in = r.fs.Open(file, OpenMode::kRead, &io);
+  if (!in) {
     r.con.WriteLn(std::string(kMark) + "E/A-Fehler (#" + std::to_string(io) + ") auf Datei " + name);
     return false;
   }
@@ -124,7 +158,7 @@ bool OfferStatements(Run& r, const std::string& name) {
   r.cs.paging = false;
   StatementEnv env{r.penv, r.st};
   const int faults = ReadStatementFile(
-      env, *file, k == 'J' || k == 'j' ? StatementFileMode::kAll : StatementFileMode::kConfirm, name);
+      env, *in, k == 'J' || k == 'j' ? StatementFileMode::kAll : StatementFileMode::kConfirm, name);
   if (faults == 0) return true;
   EndLine(r);
   r.con.WriteLn(std::string(kMark) + "TraFo-Anw fehlerhaft. ");
@@ -136,8 +170,8 @@ bool OfferStatements(Run& r, const std::string& name) {
 
 /// The name the copy is written under until it is complete.
 std::string PartialCopyName(const CoreState& c) {
-  std::string name = c.base_name + "ZT$";
-  return name == c.input_name ? c.base_name + "ZT~" : name;
+  std::string name = c.base_file + "ZT$";
+  return name == c.input_file ? c.base_file + "ZT~" : name;
 }
 
 /// Writes the transformed copy NAME.ZDT of the data file and makes it the
@@ -147,11 +181,13 @@ std::string PartialCopyName(const CoreState& c) {
 bool WriteCopy(Run& r) {
   CoreState& c = r.core;
   const std::string target = c.base_name + "ZDT";
+  const std::string target_file = Taken(r, c.base_file + "ZDT", target, true);
   const std::string partial = PartialCopyName(c);
   r.con.WriteLn("Durchfuehren " + std::to_string(RecordStarts(r.st).size()) +
                 " Transformationen fuer " + c.input_name);
+  if (RefuseNotAFile(r, target_file, target) || RefuseNotAFile(r, partial, partial)) return false;
   int io = 0;
-  std::unique_ptr<File> data = r.fs.Open(c.input_name, OpenMode::kRead, &io);
+  std::unique_ptr<File> data = r.fs.Open(c.input_file, OpenMode::kRead, &io);
   if (!data) {
     r.con.WriteLn(std::string(kMark) + "E/A-Fehler (#" + std::to_string(io) + ") auf Datei " +
                   c.input_name);
@@ -178,8 +214,9 @@ bool WriteCopy(Run& r) {
     return false;
   }
   if (!flushed || !closed) return write_error(cause);
-  if (!r.fs.Rename(partial, target, &io)) return write_error(io);
+  if (!r.fs.Rename(partial, target_file, &io)) return write_error(io);
   c.input_name = target;
+  c.input_file = target_file;
   c.input_ext = "ZDT";
   c.call.filter_col = 0;
   c.call.filter_value.clear();
@@ -209,7 +246,7 @@ void IndexAndOpenFiles(Run& r) {
   d.name = c.input_name;
   r.cs.out.data_name = c.input_name;
   int io = 0;
-  d.file = r.fs.Open(c.input_name, OpenMode::kRead, &io);
+  d.file = r.fs.Open(c.input_file, OpenMode::kRead, &io);
   if (!d.file) {
     r.con.WriteLn(std::string(kMark) + "E/A-Fehler (#" + std::to_string(io) + ") auf Datei " +
                   c.input_name);
@@ -251,24 +288,38 @@ void IndexAndOpenFiles(Run& r) {
 
   // List file: created at the first start, then opened for the run.
   std::string list = c.base_name + "ZSH";
+  const std::string list_file = Taken(r, c.base_file + "ZSH", list, true);
+  if (RefuseNotAFile(r, list_file, list)) return;
   // Looked up, not opened: a file that fails to open is not made anew over its lists.
-  if ((!r.fs.Exists(list) || ListFileShort(r, list)) && !CreateListFile(r, list)) return;
-  if (!OpenListFile(r, list)) return;
+  if ((!r.fs.Exists(list_file) || ListFileShort(r, list_file)) && !CreateListFile(r, list, list_file))
+    return;
+  if (!OpenListFile(r, list, list_file)) return;
   if (r.cs.trace != 0)
     r.con.WriteLn(std::to_string(c.lists.count) + " Listen existent fuer " + c.lists.name);
 
   // Protocol file: created or appended; its header starts the run's part.
   OutputState& o = r.cs.out;
   std::string protocol = c.base_name + "ZDP";
+  const std::string protocol_file = Taken(r, c.base_file + "ZDP", protocol, true);
   o.protocol_name = protocol;
+  o.protocol_file = protocol_file;
+  if (RefuseNotAFile(r, protocol_file, protocol)) return;
   r.con.Write("Protokoll:    " + protocol);
   if (r.pat.AnzVgge > 0) {
     // Looked up, not opened: a protocol that fails to open is not emptied.
-    bool missing = !r.fs.Exists(protocol);
+    bool missing = !r.fs.Exists(protocol_file);
     r.con.Write(missing ? " - neu " : " - erweitern ");
     io = 0;
     std::unique_ptr<File> f =
-        r.fs.Open(protocol, missing ? OpenMode::kRewrite : OpenMode::kAppend, &io);
+        r.fs.Open(protocol_file, missing ? OpenMode::kRewrite : OpenMode::kAppend, &io);
+    if (!f && io == kIoWriteProtected) {
+      // Data on a medium that may not be written can still be analysed:
+      // the protocol is said to be unwritable, and an analysis sent to it
+      // says so again.
+      ReportWriteError(r, io, protocol);
+      o.protocol_unwritable = true;
+      return;
+    }
     if (!f) {
       ReportOpenFailure(r, io, protocol);
       return;
@@ -401,9 +452,10 @@ bool ParseParameter(Run& r, const std::string& word) {
     c.call.start_line = static_cast<uint8_t>(start);
     return true;
   }
-  std::string name = UpperCase(word);
-  if (r.fs.Exists(name)) {
-    c.description_name = name;
+  // Anything there by that name: one that is no file is said so later.
+  if (r.fs.Kind(word) != FileKind::kNone) {
+    c.description_name = UpperCase(word);
+    c.description_file = word;
     c.description_named = true;
     return true;
   }
@@ -421,12 +473,23 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   // The settings files of the current folder come first, so that users
   // keep their own beside their data; else those of the installation.
   // Each place is looked at once; *missing tells whether either had it.
+  // A settings file that is there but cannot be read (no file, no right
+  // to read it) is said so, and the run ends as without it.
   const std::string dir = r.fs.CurrentDir();
+  std::string settings_fault;
   auto settings_file = [&](const char* name, bool* missing) {
-    *missing = FileMissing(r, dir + name);
-    if (!*missing || c.install_dir.empty()) return dir + name;
-    const std::string installed = c.install_dir + name;
-    *missing = FileMissing(r, installed);
+    auto look = [&](const std::string& at) {
+      const std::string file = Taken(r, at, at);
+      const std::string fault = ReadFault(r.fs, file, missing);
+      if (!fault.empty()) {
+        *missing = true;
+        if (settings_fault.empty()) settings_fault = std::string(kMark) + file + " ist " + fault + " ";
+      }
+      return file;
+    };
+    const std::string here = look(dir + name);
+    if (!*missing || c.install_dir.empty() || !settings_fault.empty()) return here;
+    const std::string installed = look(c.install_dir + name);
     return *missing ? dir + name : installed;
   };
   bool zsy_missing = false, zsx_missing = false;
@@ -441,8 +504,15 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   c.call.filter_value.clear();
   c.call.line_count = 65000;
   c.description_name.clear();
+  c.description_file.clear();
   c.description_named = false;
+  c.name_twins = false;
+  r.cs.out.protocol_unwritable = false;
 
+  if (!settings_fault.empty()) {
+    r.con.WriteLn(settings_fault);
+    return;
+  }
   // Both settings files must be there.
   if (zsy_missing || zsx_missing) {
     r.con.Write(std::string(kMark) + "es fehlt Datei ");
@@ -508,12 +578,22 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
 
   if (c.description_named) {
     std::string& dn = c.description_name;
+    std::string typed = c.description_file;
     dn = UpperCase(dn);
     size_t start = NameStart(dn);
-    if (DotPos(dn) == std::string::npos) dn += ".ZDB";
+    if (DotPos(dn) == std::string::npos) {
+      dn += ".ZDB";
+      typed += ".ZDB";
+    }
     size_t dot = DotPos(dn);
-    if (dot == start || dot - start > 8 || FileMissing(r, dn)) {
-      error_line = std::string(kMark) + "nicht gefunden: " + dn;
+    bool missing = true;
+    std::string fault;
+    if (dot != start && dot - start <= 8) {
+      c.description_file = Taken(r, typed, dn);
+      fault = ReadFault(r.fs, c.description_file, &missing);
+    }
+    if (!fault.empty() || missing) {
+      error_line = std::string(kMark) + (fault.empty() ? "nicht gefunden: " + dn : dn + " ist " + fault);
       usage_exit();
       return;
     }
@@ -541,6 +621,12 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
     }
   }
 
+  // The file is the one named as typed when it exists so; the run's
+  // other files derive from its name as taken.
+  const FoundName input = c.input_name.empty() ? FoundName{} : r.fs.Find(c.input_name);
+  c.input_file = input.name;
+  c.name_twins = input.matches > 1;
+  c.base_file = BaseOf(c.input_file);
   c.input_name = UpperCase(c.input_name);
   if (!asked_empty) r.con.Write("Eingabedatei: " + c.input_name);
   size_t dot = DotPos(c.input_name);
@@ -551,8 +637,12 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
     c.base_name = c.input_name.substr(0, dot + 1);
     c.input_ext = c.input_name.substr(dot + 1, 3);
   }
-  if (c.input_name.empty() || dot == NameStart(c.input_name) || FileMissing(r, c.input_name)) {
-    r.con.Write(std::string(kMark) + "nicht vorhanden ");
+  bool input_missing = true;
+  std::string input_fault;
+  if (!c.input_name.empty() && dot != NameStart(c.input_name))
+    input_fault = ReadFault(r.fs, c.input_file, &input_missing);
+  if (!input_fault.empty() || input_missing) {
+    r.con.Write(std::string(kMark) + (input_fault.empty() ? "nicht vorhanden " : input_fault + " "));
     r.con.WriteLn();
     return;
   }
@@ -562,6 +652,9 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   if (c.call.filter_col != 0)
     r.con.Write(" wenn ab Spalte " + std::to_string(c.call.filter_col) + "=" + c.call.filter_value);
   r.con.WriteLn();
+  if (!input.exact && input.matches > 1)
+    r.con.WriteLn(std::string(kMark) + std::to_string(input.matches) + " Dateien passen zu " +
+                  c.input_name + ", genommen: " + c.input_file + " ");
   if (PauseAborts(r)) return;
 
   r.st.separator = '\\';
@@ -576,20 +669,30 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
     usage_exit();
   };
   if (DataNameCollides(c)) return refuse(c.input_name);
-  if (!c.description_named) c.description_name = c.base_name + "ZDB";
-  else if (DescriptionNameCollides(c)) return refuse(c.description_name);
+  if (!c.description_named) {
+    c.description_name = c.base_name + "ZDB";
+    c.description_file = Taken(r, c.base_file + "ZDB", c.description_name);
+  } else if (DescriptionNameCollides(c)) {
+    return refuse(c.description_name);
+  }
 
-  if (ReadDescription(r.io, r.data, c.description_name).end) return;
+  if (ReadDescription(r.io, r.data, c.description_name, c.description_file).end) return;
   if (!c.description_named && DescriptionNameCollides(c)) return refuse(c.description_name);
 
   std::string statements = c.base_name + "ZDA";
-  if (r.fs.Exists(statements)) {
+  const std::string statements_file = Taken(r, c.base_file + "ZDA", statements);
+  bool statements_missing = true;
+  const std::string statements_fault = ReadFault(r.fs, statements_file, &statements_missing);
+  if (!statements_fault.empty()) {
+    // Read as if it were not there: the statements are the user's choice.
+    r.con.WriteLn(std::string(kMark) + statements + " ist " + statements_fault + " ");
+  } else if (!statements_missing) {
     r.con.Write("DatenTransformationsDatei: " + statements);
     if (r.data.AnzVar == 0) {
       r.con.Write(" - nur, wenn *.ZDB");
     } else if (c.input_ext == "ZDT") {
       r.con.Write(" - nicht realisierbar, da bereits *.ZDT");
-    } else if (!OfferStatements(r, statements)) {
+    } else if (!OfferStatements(r, statements, statements_file)) {
       EndLine(r);
       return;
     }

@@ -27,6 +27,13 @@ struct CoreState {
   std::string base_name;       ///< input name up to and including its first "."
   std::string input_ext;       ///< characters after the first "."
   std::string description_name;///< description file name
+  // The names the files are opened under: the one typed when it exists so,
+  // else the entry found ignoring case; the run's other files derive from
+  // the data file's name as taken.
+  std::string input_file;      ///< the data file as taken
+  std::string base_file;       ///< its name up to and including its first "."
+  std::string description_file;///< the description as taken
+  bool name_twins = false;     ///< the data file's name is there in other letter cases too
   std::string zsy_name;        ///< settings file ZELORA-Q.ZSY with directory
   std::string zsx_name;        ///< call and help file ZELORA-Q.ZSX with directory
   /// Settings folder of the installation, looked in when the current folder

@@ -44,11 +44,47 @@ bool IsProgramFile(std::string_view name) {
   return ext == "EXE" || ext == "COM" || ext == "OBJ";
 }
 
+std::string FindDirectory(FileSystem& fs, const std::string& typed, int* several) {
+  *several = 0;
+  std::string found;
+  size_t i = 0;
+  if (!typed.empty() && typed[0] == '/') {
+    found = "/";
+    i = 1;
+  }
+  while (i < typed.size()) {
+    size_t slash = typed.find('/', i);
+    if (slash == std::string::npos) slash = typed.size();
+    std::string part = typed.substr(i, slash - i);
+    i = slash + 1;
+    if (part.empty()) continue;
+    if (part != "." && part != ".." && !fs.Stat(found + part)) {
+      // Not there as typed: an entry whose name differs in letter case only.
+      std::vector<std::string> names, same;
+      int err = 0;
+      if (fs.List(found, &names, &err))
+        for (const std::string& n : names)
+          if (n.size() == part.size() &&
+              std::equal(n.begin(), n.end(), part.begin(), [](char a, char b) { return Upper(a) == Upper(b); }))
+            same.push_back(n);
+      std::sort(same.begin(), same.end());
+      if (!same.empty()) part = same.front();
+      *several = std::max(*several, static_cast<int>(same.size()));
+    }
+    found += part + "/";
+  }
+  return found;
+}
+
+std::string HostDirectory(const InputPath& path) {
+  return path.found.empty() ? HostPath(path.directory) : path.found;
+}
+
 void ScanDirectory(FileSystem& fs, const InputPath& path, const std::optional<FileInfo>& output,
                    FileList* list) {
   list->entries.clear();
   list->found = 0;
-  std::string dir = HostPath(path.directory);
+  std::string dir = HostDirectory(path);
   std::vector<std::string> names;
   int err = 0;
   if (!fs.List(dir, &names, &err)) return;  // shown as "not found or empty"
@@ -73,13 +109,30 @@ void SortFileList(FileList* list) {
             });
 }
 
+namespace {
+
+/// True when the 8+3 key shows the name whole: at most one ".", with at
+/// most 8 bytes before it and 3 after it.
+bool KeyShowsName(std::string_view name) {
+  const size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return name.size() <= 8;
+  return dot <= 8 && name.size() - dot - 1 <= 3 && name.find('.', dot + 1) == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string DisplayName(const InputPath& path, const FileEntry& entry) {
-  return path.drive + path.directory + Printable(entry.key.substr(0, 8)) + "." +
+  // A name the key would cut is shown as it is, so that two of them are
+  // never shown alike.
+  // A directory found in another letter case is shown as found.
+  const std::string dir = path.found.empty() ? path.drive + path.directory : Printable(path.found);
+  if (!entry.name.empty() && !KeyShowsName(entry.name)) return dir + Printable(entry.name);
+  return dir + Printable(entry.key.substr(0, 8)) + "." +
          Printable(entry.key.substr(8, 3));
 }
 
 std::string OpenPath(const InputPath& path, const FileEntry& entry) {
-  return HostPath(path.directory) + entry.name;
+  return HostDirectory(path) + entry.name;
 }
 
 }  // namespace fk

@@ -34,6 +34,14 @@ std::string EntryKey(std::string_view name);
 /// True for program files (extension EXE, COM or OBJ in any letter case), which are never collected.
 bool IsProgramFile(std::string_view name);
 
+/// The host path of the input directory as found: each part that exists as
+/// typed is taken so, else the entry matching it ignoring case (the first
+/// in byte order); *several is the most entries that matched one part.
+std::string FindDirectory(FileSystem& fs, const std::string& typed, int* several);
+
+/// The host path of the input directory: as found, else as typed.
+std::string HostDirectory(const InputPath& path);
+
 /// Lists the regular files matching the pattern in the input directory,
 /// without program files and without the output file (when it exists).
 void ScanDirectory(FileSystem& fs, const InputPath& path, const std::optional<FileInfo>& output,
@@ -42,7 +50,9 @@ void ScanDirectory(FileSystem& fs, const InputPath& path, const std::optional<Fi
 /// Sorts the entries ascending by key, letter case aside; equal keys by real name.
 void SortFileList(FileList* list);
 
-/// The name shown for an entry: drive + directory + name field + "." + extension field.
+/// The name shown for an entry: drive + directory + name field + "." +
+/// extension field; a name those fields cannot hold whole (a long name, a
+/// second ".") as it is.
 std::string DisplayName(const InputPath& path, const FileEntry& entry);
 
 /// The host path under which an entry is opened.

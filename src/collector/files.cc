@@ -14,6 +14,7 @@ namespace {
 FileInfo FromStat(const struct stat& st) {
   FileInfo info;
   info.regular = S_ISREG(st.st_mode);
+  info.type = static_cast<uint32_t>(st.st_mode & S_IFMT);
   info.device = static_cast<uint64_t>(st.st_dev);
   info.inode = static_cast<uint64_t>(st.st_ino);
   info.size = static_cast<int64_t>(st.st_size);
@@ -84,6 +85,17 @@ class PosixOutFile : public OutFile {
 
 }  // namespace
 
+std::string KindText(uint32_t type) {
+  switch (type) {
+    case S_IFDIR: return "ein Verzeichnis";
+    case S_IFIFO: return "eine Pipe (FIFO)";
+    case S_IFCHR: return "ein Zeichengeraet";
+    case S_IFBLK: return "ein Blockgeraet";
+    case S_IFSOCK: return "ein Socket";
+    default: return "ein Eintrag unbekannter Art";
+  }
+}
+
 bool PosixFileSystem::List(const std::string& dir, std::vector<std::string>* names, int* err) {
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (d == nullptr) {
@@ -112,22 +124,46 @@ std::optional<FileInfo> PosixFileSystem::Stat(const std::string& path) {
 }
 
 std::unique_ptr<InFile> PosixFileSystem::OpenRead(const std::string& path, int* err) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: should a pipe have taken the file's place, the
+  // open does not wait for its writer, and the look after it refuses it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     *err = errno;
     return nullptr;
   }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    *err = kNotAFile;
+    return nullptr;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return std::make_unique<PosixInFile>(fd);
 }
 
 std::unique_ptr<OutFile> PosixFileSystem::OpenOutput(const std::string& path, bool empty,
                                                      int* err) {
-  int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | (empty ? O_TRUNC : 0);
+  // Only a regular file is written: looked at first, so that nothing is
+  // emptied or waited for that is none.
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    *err = kNotAFile;
+    return nullptr;
+  }
+  int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (empty ? O_TRUNC : 0);
   int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0) {
     *err = errno;
     return nullptr;
   }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    *err = kNotAFile;
+    return nullptr;
+  }
+  const int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   return std::make_unique<PosixOutFile>(fd);
 }
 

@@ -12,12 +12,21 @@
 
 namespace fk {
 
+/// The error code of a name that is no regular file (a pipe, a device, a
+/// folder), beside the system's error numbers.
+inline constexpr int kNotAFile = -1;
+
+/// What a file that is not a regular one is, with its article ("eine Pipe
+/// (FIFO)", "ein Verzeichnis", ...), by the type bits of its mode.
+std::string KindText(uint32_t type);
+
 /// Kind, identity and size of a file.
 struct FileInfo {
   bool regular = false;  ///< a regular file, one that can be copied
   uint64_t device = 0;   ///< device holding the file
   uint64_t inode = 0;    ///< inode on that device
   int64_t size = 0;      ///< size in bytes
+  uint32_t type = 0;     ///< the file type bits of its mode (S_IFMT): what it is
 
   /// True when both describe the same file, whatever its names.
   bool SameFile(const FileInfo& other) const {
@@ -58,7 +67,9 @@ class FileSystem {
   virtual bool List(const std::string& dir, std::vector<std::string>* names, int* err) = 0;
   /// Kind, identity and size of a path, following links; empty when it does not exist.
   virtual std::optional<FileInfo> Stat(const std::string& path) = 0;
-  /// Opens a file for reading; null with the code in *err on failure.
+  /// Opens a file for reading; null with the code in *err on failure. Only
+  /// a regular file is opened (anything else gives kNotAFile), and nothing
+  /// waits for a pipe's other end.
   virtual std::unique_ptr<InFile> OpenRead(const std::string& path, int* err) = 0;
   /// Opens the output file for reading and writing, creating it, emptied when `empty`.
   virtual std::unique_ptr<OutFile> OpenOutput(const std::string& path, bool empty, int* err) = 0;

@@ -12,6 +12,7 @@ struct InputPath {
   std::string drive;      ///< "C:" or empty
   std::string directory;  ///< as typed, ending with a separator, or empty
   std::string pattern;    ///< file name pattern, "*.*" for a whole directory
+  std::string found;      ///< the directory as found on the medium (host path), empty: as typed
 };
 
 /// Splits the input path; a path without "*" or "?" names a directory.

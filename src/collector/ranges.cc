@@ -72,7 +72,9 @@ void ParseRanges(std::string_view text, Selection* sel, Out& out) {
     } else {
       start = end = ColumnNumber(piece);
     }
-    if (!start || !end) {
+    // A range whose end lies before its start is as faulty as one that
+    // does not convert: it would select no column.
+    if (!start || !end || *end < *start) {
       Fail(sel, out, "FEHLER: ", text);
       return;
     }

@@ -34,6 +34,7 @@ std::string ErrorText(int code) {
     case EMFILE:
     case ENFILE: return "zu viele offene Dateien";
     case ENAMETOOLONG: return "Dateiname zu lang";
+    case kNotAFile: return "keine Datei";
     default: return "Systemfehler";
   }
 }
@@ -73,6 +74,16 @@ class Collector {
     }
 
     InputPath path = SplitInputPath(input);
+    // The directory as typed when it is there so; else one that differs in
+    // letter case only, said when several do.
+    const std::string typed_dir = HostPath(path.directory);
+    int several = 0;
+    const std::string found_dir = FindDirectory(fs_, typed_dir, &several);
+    if (found_dir != typed_dir) path.found = found_dir;
+    if (several > 1) {
+      out_.Text(" +++ ").Text(std::to_string(several)).Text(" Verzeichnisse passen zu ");
+      out_.Text(Printable(path.directory)).Text(", genommen: ").Text(Printable(found_dir)).Line();
+    }
     std::string output_path = HostPath(output);
     std::optional<FileInfo> existing = fs_.Stat(output_path);
     FileList list;
@@ -87,6 +98,12 @@ class Collector {
     }
 
     out_.Text(" nach ").Text(output);
+    if (existing && !existing->regular) {
+      // Never emptied or written to: a pipe would wait, a device take all.
+      out_.Line().Text(" +++ ").Text(Printable(output)).Text(" ist keine Datei, sondern ");
+      out_.Text(KindText(existing->type)).Text(" - nichts gesammelt ").Line();
+      return End();
+    }
     bool go;
     if (!existing) {
       out_.Text(" (J/N) ");

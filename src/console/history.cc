@@ -29,9 +29,10 @@ void AddToHistory(Io& io, bool is_statement, char separator) {
   // The protocol gets the line whole, the history its kept part.
   h.typed = h.kept;
   if (h.kept.size() > static_cast<size_t>(KeptLen)) h.kept.resize(KeptLen);
-  if (is_statement) {
-    // Every statement entered is logged on the output file; a failed
-    // opening leaves the key state as it was.
+  if (is_statement && !io.cs.out.protocol_unwritable) {
+    // Every statement entered is logged on the output file (unless the
+    // start found the protocol unwritable and said so); a failed opening
+    // leaves the key state as it was.
     KeyState saved = io.cs.key;
     LogToFile(io);
     OutLn(io, std::string(1, separator) + h.typed);

@@ -178,7 +178,9 @@ int OpenChannel(Io& io, int flag) {
   OpenMode mode = (flag == 0 && !printer) ? OpenMode::kRewrite : OpenMode::kAppend;
   int io_code = 0;
   std::unique_ptr<File> f;
-  if (!o.current.empty() && UpperCase(o.current) != "CON") f = io.fs.Open(o.current, mode, &io_code);
+  const std::string& open_name =
+      o.current == o.protocol_name && !o.protocol_file.empty() ? o.protocol_file : o.current;
+  if (!o.current.empty() && UpperCase(o.current) != "CON") f = io.fs.Open(open_name, mode, &io_code);
   else io_code = kIoFileNotFound;
   if (f) {
     o.file = std::move(f);

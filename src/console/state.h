@@ -38,6 +38,8 @@ struct HistoryState {
 struct OutputState {
   std::string current = "CON";   ///< name the channel is bound to
   std::string protocol_name;     ///< base name + "ZDP"
+  std::string protocol_file;     ///< the name the protocol is opened under (protocol_name when empty)
+  bool protocol_unwritable = false; ///< the protocol could not be opened at the start: the run writes nothing to it
   int8_t mode = 2;               ///< 2 protocol, 1 printer ready, 0 printer new, <0 rewrite protocol
   std::unique_ptr<File> file;    ///< open file while bound to a file or the printer
   std::array<char, 23> disp{};   ///< display characters by representation position (1-22)

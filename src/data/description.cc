@@ -357,14 +357,23 @@ void ExplainOldFormat(Io& io, const std::string& name) {
 
 }  // namespace
 
-DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name) {
+DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name,
+                                  const std::string& file) {
   DescriptionResult res;
   d.AnzVar = 0;
   io.con.Write("Beschreibung: " + name);
+  const std::string& path = file.empty() ? name : file;
+  // One that is there but no file, or that may not be read, is said so
+  // and taken as missing.
+  bool missing = true;
+  const std::string fault = path.empty() ? std::string() : ReadFault(io.fs, path, &missing);
   int err = 0;
   bool explain = false, old_format = false, f_read = false;
-  std::unique_ptr<File> f = name.empty() ? nullptr : io.fs.Open(name, OpenMode::kRead, &err);
-  if (!f) {
+  std::unique_ptr<File> f =
+      path.empty() || !fault.empty() || missing ? nullptr : io.fs.Open(path, OpenMode::kRead, &err);
+  if (!fault.empty()) {
+    io.con.WriteLn(" +++ " + fault + " ");
+  } else if (!f) {
     if (io.cs.trace != 0) io.con.WriteLn(" nicht vorhanden --- ");
   } else {
     if (io.cs.trace != 0) io.con.Write(" lesen ");
@@ -400,7 +409,7 @@ DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name)
     }
   }
   if (d.AnzVar == 0) {
-    io.con.WriteLn(" +++ nicht vorhanden");
+    if (fault.empty()) io.con.WriteLn(" +++ nicht vorhanden");
     // A file read without a fault that names no variable: say what it lacks.
     if (f_read && res.errors == 0 && !explain) {
       io.con.WriteLn(" +++ " + name +

@@ -22,8 +22,10 @@ struct DescriptionResult {
 };
 
 /// Reads the data description file into the variable table, with all
-/// messages; a failed read throws DataReadError.
-DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name);
+/// messages; a failed read throws DataReadError. name is the name shown,
+/// file the one opened (name when empty).
+DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name,
+                                  const std::string& file = {});
 /// Turns one pattern word into a variable slot or a column number; mark is
 /// the character before a variable number. Ambiguous names are listed.
 Reference ResolveReference(Io& io, const DataState& d, char mark, std::string_view text);

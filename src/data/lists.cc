@@ -95,6 +95,8 @@ std::string_view ListFaultText(ListFault f) {
       return " +++ Liste beschaedigt ";
     case ListFault::kIo:
       return " +++ E/A-Fehler in der Listendatei ";
+    case ListFault::kReadOnly:
+      return " +++ Liste nicht gesichert, nur lesbar: ";
   }
   return "";
 }
@@ -187,10 +189,11 @@ bool RewriteListCount(ListState& s, bool only_changed) {
 bool WriteListCount(ListState& s) { return RewriteListCount(s, true); }
 
 ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string name,
-                         const DataState& d) {
+                         const DataState& d, int read_only) {
   ListOpenResult res;
   s = ListState{};
   s.name = std::move(name);
+  s.read_only = read_only;
   File& f = *file;
   const int64_t size = f.Size();
   std::string head(kListHeaderSize, ' ');
@@ -259,15 +262,21 @@ ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string n
     res.damage |= kListRecordBad;
     res.dropped += static_cast<int>(bad.size());
     for (int k : bad)
-      if (k < last_good && !WriteAt(f, RecordPos(s, k), " ")) res.io_error = true;
+      if (read_only == 0 && k < last_good && !WriteAt(f, RecordPos(s, k), " ")) res.io_error = true;
     h.count = last_good;
   }
 
-  if (rebuild && !res.io_error) {
+  if (read_only != 0) {
+    // Nothing is mended on a file that may not be written: a header made
+    // anew holds no list, and a record that is not whole is not taken.
+    if (rebuild) h.count = 0;
+    for (int k : bad)
+      if (k < h.count) h.count = k - 1;
+  } else if (rebuild && !res.io_error) {
     res.rebuilt = true;
     if (!WriteAt(f, kListHeaderSize, FormatListIndex(d)) || !f.Sync()) res.io_error = true;
   }
-  if (res.damage != kListWhole && !res.io_error) {
+  if (res.damage != kListWhole && !res.io_error && read_only == 0) {
     if (!f.Sync() || !WriteAt(f, 0, FormatListHeader(h)) || !f.Sync()) res.io_error = true;
   }
   if (res.io_error) {
@@ -336,6 +345,10 @@ ListSaved SaveList(ListState& s, const DataState& d, std::string_view argument,
   ListSaved r;
   if (!s.file) {
     r.fault = ListFault::kNoFile;
+    return r;
+  }
+  if (s.read_only != 0) {
+    r.fault = ListFault::kReadOnly;
     return r;
   }
   if (ListSizeDiffers(s, d)) {

@@ -31,6 +31,7 @@ struct ListState {
   int64_t offset = 0;          ///< offset of the first record, as stored
   int elimax = 0;              ///< EliMax the list file was made with
   int record_size = 0;         ///< size of one record, as stored: elimax + 128
+  int read_only = 0;           ///< DOS I/O code why the file may not be written; 0 when it may
 };
 
 /// Why a list routine did nothing (or not all).
@@ -46,6 +47,7 @@ enum class ListFault : uint8_t {
   kNegative,      ///< a negative number of lists to go back
   kDamaged,       ///< the record read is not whole
   kIo,            ///< a read or write of the list file failed
+  kReadOnly,      ///< the list file may only be read (its cause in ListState::read_only)
 };
 
 /// The message for a fault, for the caller to show; empty for kOk and for
@@ -77,9 +79,11 @@ struct ListOpenResult {
 /// the marks of the counted records; a damaged header is made anew from the
 /// run's data (with its line index), records that are not whole are no
 /// longer counted (or marked free when whole ones follow). The count and
-/// the record size come from the file.
+/// the record size come from the file. A file that may only be read
+/// (read_only: the DOS I/O code why) is not mended: damage is found and
+/// reported as for any file, and only the whole lists are counted.
 ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string name,
-                         const DataState& d);
+                         const DataState& d, int read_only = 0);
 /// True when the records were made for another number of lines than this
 /// run's: then only the overview and going back work.
 bool ListSizeDiffers(const ListState& s, const DataState& d);
@@ -133,7 +137,8 @@ struct ListSaved {
 
 /// Saves the selection of the line index as a new list at the next free
 /// number: the record is written and synced, then the count. A name that
-/// exists, is empty or longer than 12 characters saves nothing.
+/// exists, is empty or longer than 12 characters saves nothing, nor does a
+/// list file that may only be read.
 ListSaved SaveList(ListState& s, const DataState& d, std::string_view argument,
                    std::string_view description);
 

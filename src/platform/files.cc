@@ -54,6 +54,30 @@ bool IsDevice(std::string_view normalised, std::string_view dev) {
   return SameIgnoringCase(last, dev);
 }
 
+/// The names in dir (a folder with a trailing "/", or empty for the
+/// current one) that equal comp ignoring case, in byte order.
+std::vector<std::string> MatchingEntries(const std::string& dir, const std::string& comp) {
+  std::vector<std::string> found;
+  if (DIR* d = opendir(dir.empty() ? "." : dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (SameIgnoringCase(e->d_name, comp)) found.emplace_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+/// The kind of a file by its mode.
+FileKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::kRegular;
+  if (S_ISDIR(mode)) return FileKind::kDirectory;
+  if (S_ISFIFO(mode)) return FileKind::kPipe;
+  if (S_ISCHR(mode)) return FileKind::kCharDevice;
+  if (S_ISBLK(mode)) return FileKind::kBlockDevice;
+  if (S_ISSOCK(mode)) return FileKind::kSocket;
+  return FileKind::kOther;
+}
+
 /// DOS I/O code of a failed open.
 int IoCodeOf(int err, const std::string& path, bool creating, bool writing = false) {
   switch (err) {
@@ -81,6 +105,8 @@ int IoCodeOf(int err, const std::string& path, bool creating, bool writing = fal
     case EMFILE:
     case ENFILE:
       return kIoTooManyFiles;
+    case ENXIO:
+      return kIoNotAFile;  // a pipe nobody reads, a device without its unit
     default:
       return kIoAccessDenied;
   }
@@ -280,6 +306,7 @@ int IoCodeOfError(int err, bool writing) {
     case EFBIG: return kIoDiskFull;
     case EROFS: return kIoWriteProtected;
     case EISDIR: return kIoAccessDenied;
+    case ENXIO: return kIoNotAFile;  // a pipe without reader, a device without its unit
     case EACCES:
     case EPERM: return writing ? kIoWriteProtected : kIoAccessDenied;
     default: return writing ? kIoWriteFault : kIoReadFault;
@@ -289,6 +316,7 @@ int IoCodeOfError(int err, bool writing) {
 std::string_view IoCause(int io) {
   switch (io) {
     case kIoOk: return {};
+    case kIoNotAFile: return "keine Datei";
     case kIoFileNotFound: return "nicht gefunden";
     case kIoPathNotFound: return "Pfad nicht gefunden";
     case kIoTooManyFiles: return "zu viele Dateien offen";
@@ -299,6 +327,40 @@ std::string_view IoCause(int io) {
     case kIoDiskFull: return "Datentraeger voll";
     default: return "E/A-Fehler";
   }
+}
+
+std::string_view FileKindText(FileKind kind) {
+  switch (kind) {
+    case FileKind::kNone:
+    case FileKind::kRegular: return {};
+    case FileKind::kDirectory: return "ein Verzeichnis";
+    case FileKind::kPipe: return "eine Pipe (FIFO)";
+    case FileKind::kCharDevice: return "ein Zeichengeraet";
+    case FileKind::kBlockDevice: return "ein Blockgeraet";
+    case FileKind::kSocket: return "ein Socket";
+    case FileKind::kOther: return "ein Eintrag unbekannter Art";
+  }
+  return {};
+}
+
+std::string NotAFileText(FileKind kind) {
+  return "keine Datei, sondern " + std::string(FileKindText(kind));
+}
+
+std::string ReadFault(FileSystem& fs, std::string_view name, bool* missing) {
+  bool none = false;
+  if (!missing) missing = &none;
+  *missing = false;
+  const FileKind kind = fs.Kind(name);
+  if (kind != FileKind::kNone && kind != FileKind::kRegular) return NotAFileText(kind);
+  int io = 0;
+  if (fs.Open(name, OpenMode::kRead, &io)) return {};
+  if (io == kIoNotAFile) return NotAFileText(FileKind::kOther);  // changed in between
+  if (kind == FileKind::kNone || io == kIoFileNotFound || io == kIoPathNotFound) {
+    *missing = true;
+    return {};
+  }
+  return "nicht lesbar: " + std::string(IoCause(io)) + " (#" + std::to_string(io) + ")";
 }
 
 bool FileSystem::Rename(std::string_view, std::string_view, int* io) {
@@ -340,16 +402,10 @@ std::string DiskFileSystem::MapName(std::string_view name) {
       std::string exact = path + comp;
       struct stat st;
       if (lstat(exact.c_str(), &st) != 0) {
-        // Take an entry whose name matches ignoring case.
-        std::string dir = path.empty() ? "." : path;
-        if (DIR* d = opendir(dir.c_str())) {
-          while (dirent* e = readdir(d))
-            if (SameIgnoringCase(e->d_name, comp)) {
-              comp = e->d_name;
-              break;
-            }
-          closedir(d);
-        }
+        // Take an entry whose name matches ignoring case; of several
+        // always the same one.
+        std::vector<std::string> found = MatchingEntries(path, comp);
+        if (!found.empty()) comp = found.front();
       }
     }
     path += comp;
@@ -381,6 +437,15 @@ std::unique_ptr<File> DiskFileSystem::Open(std::string_view name, OpenMode mode,
       case OpenMode::kAppend: flags |= O_RDWR | O_CREAT | O_APPEND; creating = true; break;
     }
   }
+  // Only a regular file is opened for use: a pipe would wait for its other
+  // end, a device give bytes without end. Looked at before the open, and
+  // opened without waiting, should the name change in between.
+  struct stat st;
+  if (!printer && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    *io = kIoNotAFile;
+    return nullptr;
+  }
+  flags |= O_NONBLOCK;
   int fd;
   do {
     fd = open(path.c_str(), flags, 0666);
@@ -389,12 +454,14 @@ std::unique_ptr<File> DiskFileSystem::Open(std::string_view name, OpenMode mode,
     *io = IoCodeOf(errno, path, creating, printer || mode != OpenMode::kRead);
     return nullptr;
   }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (!printer && !S_ISREG(st.st_mode))) {
     close(fd);
-    *io = kIoAccessDenied;
+    *io = kIoNotAFile;
     return nullptr;
   }
+  // The printer may be a device or a pipe: written to as it takes the bytes.
+  const int fl = fcntl(fd, F_GETFL);
+  if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   if (flags & O_APPEND) lseek(fd, 0, SEEK_END);
   *io = kIoOk;
   return std::make_unique<DiskFile>(fd, !printer && mode == OpenMode::kRead);
@@ -405,6 +472,34 @@ bool DiskFileSystem::Exists(std::string_view name) {
   if (IsDevice(s, "CON") || IsDevice(s, "PRN")) return false;
   struct stat st;
   return stat(MapName(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+FileKind DiskFileSystem::Kind(std::string_view name) {
+  std::string s = Normalise(name);
+  if (IsDevice(s, "CON") || IsDevice(s, "PRN")) return FileKind::kNone;
+  struct stat st;
+  if (stat(MapName(name).c_str(), &st) != 0) return FileKind::kNone;
+  return KindOfMode(st.st_mode);
+}
+
+FoundName DiskFileSystem::Find(std::string_view name) {
+  FoundName f;
+  const std::string s = Normalise(name);
+  if (IsDevice(s, "CON") || IsDevice(s, "PRN")) {
+    f.name = std::string(name);
+    return f;
+  }
+  const size_t slash = s.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : MapName(s.substr(0, slash + 1));
+  const std::string last = slash == std::string::npos ? s : s.substr(slash + 1);
+  f.name = dir + last;
+  struct stat st;
+  if (last.empty() || last == "." || last == "..") return f;
+  f.exact = lstat(f.name.c_str(), &st) == 0;
+  std::vector<std::string> found = MatchingEntries(dir, last);
+  f.matches = std::max(static_cast<int>(found.size()), f.exact ? 1 : 0);
+  if (!f.exact && !found.empty()) f.name = dir + found.front();
+  return f;
 }
 
 bool DiskFileSystem::Rename(std::string_view from, std::string_view to, int* io) {
@@ -599,6 +694,14 @@ std::unique_ptr<File> MemoryFileSystem::Open(std::string_view name, OpenMode mod
     *io = f->second;
     return nullptr;
   }
+  if (kinds_.count(key) != 0) {
+    *io = kIoNotAFile;
+    return nullptr;
+  }
+  if (write_protected_ && mode != OpenMode::kRead && key != "PRN") {
+    *io = kIoWriteProtected;
+    return nullptr;
+  }
   if (int code = Tally().Next(FileOp::kOpen, mode != OpenMode::kRead, key)) {
     *io = code;
     return nullptr;
@@ -625,6 +728,22 @@ bool MemoryFileSystem::Exists(std::string_view name) {
   return files_.count(key) != 0;
 }
 
+FileKind MemoryFileSystem::Kind(std::string_view name) {
+  const std::string key = Key(name);
+  if (auto k = kinds_.find(key); k != kinds_.end()) return k->second;
+  return Exists(name) ? FileKind::kRegular : FileKind::kNone;
+}
+
+void MemoryFileSystem::SetKind(std::string_view name, FileKind kind) {
+  const std::string key = Key(name);
+  if (kind == FileKind::kRegular || kind == FileKind::kNone) {
+    kinds_.erase(key);
+    return;
+  }
+  files_.erase(key);
+  kinds_[key] = kind;
+}
+
 bool MemoryFileSystem::Rename(std::string_view from, std::string_view to, int* io) {
   int dummy;
   if (!io) io = &dummy;
@@ -642,6 +761,10 @@ bool MemoryFileSystem::Rename(std::string_view from, std::string_view to, int* i
   auto it = files_.find(f);
   if (it == files_.end()) {
     *io = kIoFileNotFound;
+    return false;
+  }
+  if (write_protected_) {
+    *io = kIoWriteProtected;
     return false;
   }
   if (int code = Tally().Next(FileOp::kRename, true, f)) {
@@ -668,6 +791,10 @@ bool MemoryFileSystem::Remove(std::string_view name, int* io) {
     *io = fail->second;
     return false;
   }
+  if (write_protected_ && files_.count(key) != 0) {
+    *io = kIoWriteProtected;
+    return false;
+  }
   if (files_.erase(key) == 0) {
     *io = kIoFileNotFound;
     return false;
@@ -677,6 +804,7 @@ bool MemoryFileSystem::Remove(std::string_view name, int* io) {
 }
 
 void MemoryFileSystem::Put(std::string_view name, std::string bytes) {
+  kinds_.erase(Key(name));
   auto& e = files_[Key(name)];
   if (!e) e = std::make_shared<Entry>();
   e->data = std::move(bytes);

@@ -14,6 +14,7 @@ namespace zq {
 /// DOS I/O result codes reported for failed operations.
 enum IoResult : int {
   kIoOk = 0,             ///< no error
+  kIoNotAFile = 1,       ///< the name is a folder, a pipe, a device or a socket, not a file
   kIoFileNotFound = 2,   ///< the file does not exist
   kIoPathNotFound = 3,   ///< a directory of the path does not exist
   kIoTooManyFiles = 4,   ///< no file handle left
@@ -30,6 +31,33 @@ int IoCodeOfError(int err, bool writing);
 /// The cause of a failed operation in the program's words, short enough
 /// for a message line, by DOS I/O code; empty for 0.
 std::string_view IoCause(int io);
+
+/// What a name stands for on the medium.
+enum class FileKind : uint8_t {
+  kNone,         ///< nothing of that name
+  kRegular,      ///< a file
+  kDirectory,    ///< a folder
+  kPipe,         ///< a named pipe (FIFO)
+  kCharDevice,   ///< a character device (a terminal, /dev/zero, ...)
+  kBlockDevice,  ///< a block device (a disk)
+  kSocket,       ///< a socket
+  kOther,        ///< anything else
+};
+
+/// What a name that is not a file stands for, with its article, for
+/// " ... ist keine Datei, sondern " + text; empty for none and for a file.
+std::string_view FileKindText(FileKind kind);
+
+/// The words for a name that is no file: "keine Datei, sondern " + the
+/// kind's text.
+std::string NotAFileText(FileKind kind);
+
+/// How a name is found on the medium.
+struct FoundName {
+  std::string name;  ///< the name to open: as given when it exists so, else the entry taken
+  int matches = 0;   ///< entries equal to the name ignoring case, the one as given included
+  bool exact = false;  ///< the name exists as given
+};
 
 /// The operations of a file system that can be made to fail in tests.
 enum class FileOp : uint8_t {
@@ -95,6 +123,18 @@ class FileSystem {
   virtual std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) = 0;
   /// True when the name is an existing regular file.
   virtual bool Exists(std::string_view name) = 0;
+  /// What the name stands for, found as Open finds it, without opening it
+  /// (so never waiting for a pipe or a device).
+  virtual FileKind Kind(std::string_view name) {
+    return Exists(name) ? FileKind::kRegular : FileKind::kNone;
+  }
+  /// Finds the name as Open does: a name that exists as given wins; else
+  /// the entry whose name matches ignoring case (the first in byte order of
+  /// several). A file system without letter case finds the name as given.
+  virtual FoundName Find(std::string_view name) {
+    const bool there = Kind(name) != FileKind::kNone;
+    return FoundName{std::string(name), there ? 1 : 0, there};
+  }
   /// The current directory with a trailing separator.
   virtual std::string CurrentDir() = 0;
   /// Gives the file from the name to, replacing a file of that name in one
@@ -106,6 +146,12 @@ class FileSystem {
   virtual bool Remove(std::string_view name, int* io);
 };
 
+/// Why a file to be read cannot be read, in the words that follow its name
+/// in a message: NotAFileText, or "nicht lesbar: " + cause + " (#n)"; empty
+/// when it can be read, and when it is not there (*missing then set).
+/// Looks before it opens, so nothing waits for a pipe or a device.
+std::string ReadFault(FileSystem& fs, std::string_view name, bool* missing = nullptr);
+
 /// The directory of the running program's own binary, with a trailing "/";
 /// empty when the system does not tell.
 std::string ProgramDir();
@@ -114,9 +160,17 @@ std::string ProgramDir();
 class DiskFileSystem : public FileSystem {
  public:
   /// Opens the disk file MapName gives; PRN always appends, CON is refused.
+  /// Anything but a regular file (PRN aside, which may be a device or a
+  /// pipe) is refused with kIoNotAFile before it is opened for use, and
+  /// nothing waits for a pipe's other end.
   std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) override;
   /// True for an existing regular disk file (never for CON or PRN).
   bool Exists(std::string_view name) override;
+  /// The kind of the disk entry, links followed (CON and PRN: none).
+  FileKind Kind(std::string_view name) override;
+  /// Finds the disk entry: as given when it exists so, else the folder's
+  /// entries matching ignoring case, of which the first in byte order.
+  FoundName Find(std::string_view name) override;
   /// The process's working directory with a trailing "/" ("./" when unknown).
   std::string CurrentDir() override;
   /// Renames the disk file (the system's rename: an existing target is
@@ -125,8 +179,9 @@ class DiskFileSystem : public FileSystem {
   /// Deletes the disk file; CON and PRN are refused.
   bool Remove(std::string_view name, int* io) override;
   /// The POSIX path that a DOS name stands for: separators mapped, drive
-  /// dropped, each component matched case-insensitively to an existing entry
-  /// (kept as given when none matches). PRN maps to $ZELORA_PRN or ZELORA-Q.PRN.
+  /// dropped, each component that does not exist as given matched
+  /// case-insensitively to an existing entry (the first in byte order of
+  /// several; kept as given when none matches). PRN maps to $ZELORA_PRN or ZELORA-Q.PRN.
   static std::string MapName(std::string_view name);
 };
 
@@ -139,6 +194,8 @@ class MemoryFileSystem : public FileSystem {
   std::unique_ptr<File> Open(std::string_view name, OpenMode mode, int* io) override;
   /// True for a stored file (never for CON or PRN).
   bool Exists(std::string_view name) override;
+  /// A stored file, or the kind a name was given by SetKind.
+  FileKind Kind(std::string_view name) override;
   /// Always C:\WORK\ (names under it are the same as the bare names).
   std::string CurrentDir() override { return "C:\\WORK\\"; }
   /// Moves a stored file to the new name, replacing a file stored there;
@@ -153,6 +210,14 @@ class MemoryFileSystem : public FileSystem {
   std::string Get(std::string_view name) const;
   /// Makes a file fail to open with the given I/O code (0 clears).
   void FailOpen(std::string_view name, int io);
+  /// Puts an entry that is no file under the name (a pipe, a device, a
+  /// folder): it is not a stored file, and opening it is refused with
+  /// kIoNotAFile. kRegular or kNone removes it.
+  void SetKind(std::string_view name, FileKind kind);
+  /// Makes the medium one that may not be written (or writable again):
+  /// opening for writing, renaming and deleting fail with
+  /// kIoWriteProtected; reading goes on, and PRN stays a printer.
+  void WriteProtect(bool on) { write_protected_ = on; }
   /// Makes the nth operation of the kind from now on (1 = the next one)
   /// fail with the system error err (ENOSPC, EIO, EACCES, ...); n = 0 clears.
   /// A failed write stores its first keep bytes (what still fits on a full
@@ -173,6 +238,8 @@ class MemoryFileSystem : public FileSystem {
   static std::string Key(std::string_view name);
   std::map<std::string, std::shared_ptr<Entry>> files_;  ///< stored files by key
   std::map<std::string, int> fail_;  ///< I/O code of each file set to fail, by key
+  std::map<std::string, FileKind> kinds_;  ///< entries that are no file, by key
+  bool write_protected_ = false;     ///< the medium may not be written
   std::shared_ptr<Faults> faults_;   ///< counts and injected failure, shared with open files
   /// The counts, made at the first use.
   Faults& Tally();

@@ -77,6 +77,23 @@ TEST(ListActions, ListsOfAnotherLineCountSaySoInFull) {
   EXPECT_EQ(second.Row(at, 24), "nutzbar");
 }
 
+// On a medium that may not be written the lists are loaded, and saving is
+// refused with the cause before a description is asked for; the action
+// lines are not logged to the protocol, which the start said unwritable.
+TEST(ListActions, AReadOnlyListFileLoadsButDoesNotSave) {
+  ActionRun first("{Esc}" + kMen + "SICHERN maenner{Enter}nur die Maenner{Enter}ENDE{Enter}");
+  MemoryFileSystem files = first.r.fs;
+  const std::string lists = files.Get("UMF.ZSH");
+  files.WriteProtect(true);
+  ActionRun second("{Esc}LADEN maenner{Enter}KARTE{Enter}SICHERN neu{Enter}x", &files);
+  EXPECT_EQ(LastMap(second), kMenMap);
+  EXPECT_FALSE(ShowedText(second, "Schreibfehler"));
+  EXPECT_TRUE(ShowedText(second, " +++ Liste nicht gesichert, nur lesbar: UMF.ZSH: schreibgeschuetzt (#19)"));
+  EXPECT_FALSE(ShowedText(second, "Listenbeschreibung"));
+  EXPECT_EQ(second.r.run.core.lists.count, 1);
+  EXPECT_EQ(files.Get("UMF.ZSH"), lists);
+}
+
 TEST(ListActions, OverviewExistingNamesAndMissingLists) {
   ActionRun a("{Esc}" + kMen + "SICHERN 7{Enter}sieben{Enter}SICHERN 07{Enter}x"
               "LADEN frauen{Enter}xLISTEN{Enter}xLISTEN LOESCHEN{Enter}xyz");

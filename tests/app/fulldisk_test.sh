@@ -2,6 +2,7 @@
 # The program on a small tmpfs that is full, and then read-only: the list
 # file is reported as not written, with the real cause, and none is left
 # behind; with space again the next run makes it and reaches its main loop.
+# Read-only with a list file there, the run reads it and analyses the data.
 # Needs root for the mount; skips itself otherwise.
 # Usage: fulldisk_test.sh <zelora-q>
 set -u
@@ -58,4 +59,22 @@ mount -o remount,ro "$mnt" || fail "remount read-only"
 run 1
 grep -aq 'E/A-Fehler beim Schreiben der Datei UMF.ZSH: schreibgeschuetzt (#19)' "$tmp/screen.out" || fail "read-only folder not reported as such: $(screen)"
 grep -aq 'Mehrfachzugriff' "$tmp/screen.out" && fail "read-only shown as Mehrfachzugriff: $(screen)"
+
+# Read-only with the list file of an earlier run: the data is analysed all
+# the same, the lists are read, and the cause is named, not Mehrfachzugriff.
+mount -o remount,rw "$mnt" || fail "remount writable"
+run
+grep -aq 'Datei <UMF.ZSH> eingerichtet' "$tmp/screen.out" || fail "list file not made: $(screen)"
+lists=$(md5sum <"$mnt/UMF.ZSH")
+protocol=$(md5sum <"$mnt/UMF.ZDP")
+mount -o remount,ro "$mnt" || fail "remount read-only"
+run
+grep -aq 'Listendatei UMF.ZSH nur lesbar: schreibgeschuetzt (#19)' "$tmp/screen.out" ||
+  fail "read-only list file not said so: $(screen)"
+grep -aq 'E/A-Fehler beim Schreiben der Datei UMF.ZDP: schreibgeschuetzt (#19)' "$tmp/screen.out" ||
+  fail "read-only protocol not said so: $(screen)"
+grep -aq 'Mehrfachzugriff' "$tmp/screen.out" && fail "read-only shown as Mehrfachzugriff: $(screen)"
+grep -aq 'Vgge: ausgewaehlte' "$tmp/screen.out" || fail "no analysis on a read-only medium: $(screen)"
+[ "$(md5sum <"$mnt/UMF.ZSH")" = "$lists" ] || fail "the list file changed"
+[ "$(md5sum <"$mnt/UMF.ZDP")" = "$protocol" ] || fail "the protocol changed"
 echo "full-disk test passed"

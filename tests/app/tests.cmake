@@ -79,3 +79,8 @@ add_test(NAME core_tmux_long_lines
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_long_lines_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(core_tmux_long_lines PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
+# Named pipes, device links and names differing in case, with the real program.
+add_test(NAME app_hostile_files
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/hostile_files_test.sh $<TARGET_FILE:zelora-q>)
+set_tests_properties(app_hostile_files PROPERTIES TIMEOUT 180
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

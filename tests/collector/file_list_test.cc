@@ -75,7 +75,8 @@ TEST_F(ScanTest, TakesHiddenAndLongNamesSkipsProgramsDirectoriesAndDevices) {
   EXPECT_EQ(list.entries[3].key, "intervietxt");
   PosixFileSystem fs;
   InputPath path = SplitInputPath("C:" + dir_.path());
-  EXPECT_EQ(DisplayName(path, list.entries[3]), "C:" + dir_.path() + "/intervie.txt");
+  // A name the 8+3 fields would cut is shown whole.
+  EXPECT_EQ(DisplayName(path, list.entries[3]), "C:" + dir_.path() + "/interview_welle_zwei.txt");
   EXPECT_EQ(OpenPath(path, list.entries[3]), dir_ / "interview_welle_zwei.txt");
 }
 
@@ -128,8 +129,36 @@ TEST(PrintableTest, ControlBytesAndBrokenCharactersBecomeQuestionMarks) {
   // A two-byte character cut by the 8-character field.
   EXPECT_EQ(DisplayName(InputPath{}, FileEntry{EntryKey("umfrage\xc3\xa4.dat"), ""}),
             "umfrage?.dat");
+  // With its name, one the field cuts is shown whole.
+  EXPECT_EQ(DisplayName(InputPath{}, FileEntry{EntryKey("umfrage\xc3\xa4.dat"), "umfrage\xc3\xa4.dat"}),
+            "umfrage\xc3\xa4.dat");
+  EXPECT_EQ(DisplayName(InputPath{}, FileEntry{EntryKey("a\x1b[2Jbcdefgh.dat"), "a\x1b[2Jbcdefgh.dat"}),
+            "a?[2Jbcdefgh.dat");
   EXPECT_EQ(DisplayName(InputPath{}, FileEntry{EntryKey("\xc3\xa4rger.dat"), ""}),
             "\xc3\xa4rger  .dat");
+}
+
+// A pipe or a device in a file's place is refused at the open, without
+// waiting for a writer, whatever the scan saw before.
+TEST(PosixOpenTest, OnlyARegularFileIsOpened) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "rohr.dat").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "nullen.dat");
+  PosixFileSystem fs;
+  for (const char* name : {"rohr.dat", "nullen.dat"}) {
+    SCOPED_TRACE(name);
+    int err = 0;
+    EXPECT_FALSE(fs.OpenRead(dir / name, &err));
+    EXPECT_EQ(err, kNotAFile);
+    err = 0;
+    EXPECT_FALSE(fs.OpenOutput(dir / name, true, &err));
+    EXPECT_EQ(err, kNotAFile);
+  }
+  EXPECT_EQ(KindText(fs.Stat(dir / "rohr.dat")->type), "eine Pipe (FIFO)");
+  EXPECT_EQ(KindText(fs.Stat(dir / "nullen.dat")->type), "ein Zeichengeraet");
+  dir.Write("echt.dat", "1\r\n");
+  int err = 0;
+  EXPECT_TRUE(fs.OpenRead(dir / "echt.dat", &err));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST(CheckColumnRangesTest, SplitsParsesAndShows) {
       // Split at the first "=": the text may hold one itself.
       {"3=a=b ", 1, "3", "a=b", "Pruefen Spaltenbereiche 3=<a=b>\n"},
       // A range of one column and a reversed range show only the start.
-      {"7-7,9-8=X ", 2, "7,9", "X", "Pruefen Spaltenbereiche 7,9=<X>\n"},
+      // An end before its start selects nothing: refused like any faulty range.
+      {"7-7,9-8=X ", -1, "", "X", "FEHLER: <9-8>\nPruefen Spaltenbereiche =<X>\n"},
+      {"6-5=A ", -1, "", "A", "FEHLER: <6-5>\nPruefen Spaltenbereiche =<A>\n"},
       {"5-6, 10=AB ", 2, "5-6,10", "AB", "Pruefen Spaltenbereiche 5-6,10=<AB>\n"},
       {"1-5,7,=X ", -1, "", "X", "FEHLER: <7,>\nPruefen Spaltenbereiche =<X>\n"},
       {"1-5,7, ", -1, "", "", "FEHLER: <7,>\nPruefen Spaltenbereiche =<>\n"},
@@ -128,14 +130,14 @@ TEST(LineSelectedTest, EmptyTextTakesNoLine) {
 
 TEST(KeyColumnsTest, LastColumnAnyRangeReaches) {
   EXPECT_EQ(KeyColumns(Shown("10,5-6=AB ")), 10u);
-  EXPECT_EQ(KeyColumns(Shown("3-1,4=D ")), 4u);
-  EXPECT_EQ(KeyColumns(Shown("9-2=D ")), 0u);
+  EXPECT_EQ(KeyColumns(Shown("3-4,1=D ")), 4u);
+  EXPECT_EQ(KeyColumns(Shown("9-2=D ")), 0u);  // refused: no range
 }
 
-TEST(LineSelectedTest, ReversedRangeContributesNothing) {
+TEST(LineSelectedTest, AReversedRangeIsRefusedNotTakenAsNoColumn) {
   Selection sel = Shown("3-1,4=D ");
-  EXPECT_EQ(SelectionKey(sel, "ABCDE"), "D");
-  EXPECT_TRUE(LineSelected(sel, "ABCDE"));
+  EXPECT_EQ(sel.count, -1);
+  EXPECT_FALSE(LineSelected(sel, "ABCDE"));
 }
 
 }  // namespace

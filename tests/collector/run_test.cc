@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "fake_fs.h"
@@ -48,7 +50,7 @@ TEST_F(RunTest, CollectsWholeFilesSortedByKey) {
   std::string d = In() + "/";
   EXPECT_EQ(shown, kBannerLine + "Sammeln 3 mal *.* nach " + Out_() + " (J/N) \n" +
                        "Beginn Sammeln (J/N) j\n" +
-                       "Hinzufuegen   1. " + d + "        .not (J/N)  gelesen:      9 insgesamt:      9\n" +
+                       "Hinzufuegen   1. " + d + ".notiz (J/N)  gelesen:      9 insgesamt:      9\n" +
                        "Hinzufuegen   2. " + d + "welle1  .dat (J/N)  gelesen:     18 insgesamt:     27\n" +
                        "Hinzufuegen   3. " + d + "WELLE2  .DAT (J/N)  gelesen:      9 insgesamt:     36\n" +
                        "--- Ende Fallkorb --- \n");
@@ -61,7 +63,7 @@ TEST_F(RunTest, CollectsFilteredLinesWithRunningTotal) {
   EXPECT_EQ(shown, kBannerLine + "Pruefen Spaltenbereiche 5-6,7=<AB>\n" +
                        "Sammeln 3 mal *.* nach " + Out_() + " (J/N) \n" +
                        "Beginn Sammeln (J/N) J\n" +
-                       "Hinzufuegen   1. " + d + "        .not (J/N)  gel:    1 entn:    1 insg:    1\n" +
+                       "Hinzufuegen   1. " + d + ".notiz (J/N)  gel:    1 entn:    1 insg:    1\n" +
                        "Hinzufuegen   2. " + d + "welle1  .dat (J/N)  gel:    2 entn:    1 insg:    2\n" +
                        "Hinzufuegen   3. " + d + "WELLE2  .DAT (J/N)  gel:    1 entn:    1 insg:    3\n" +
                        "--- Ende Fallkorb --- \n");
@@ -206,11 +208,57 @@ TEST_F(RunTest, IoErrorEndsTheToolWithItsMessage) {
             std::string::npos);
 }
 
+// Two names the 8+3 fields would show alike are each shown as they are, so
+// that the answer is for a known file.
+TEST_F(RunTest, LongNamesAreShownAsTheyAre) {
+  data_.Write("verylongname.dat", "0005AB5\r\n");
+  data_.Write("verylongXYZ.dat", "0006AB6\r\n");
+  std::string shown = Run({In(), Out_()}, "JJNNNNN");
+  std::string d = In() + "/";
+  EXPECT_NE(shown.find(d + "verylongname.dat (J/N)"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(d + "verylongXYZ.dat (J/N)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("verylong.dat"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(d + "welle1  .dat (J/N)"), std::string::npos);  // a short name as before
+}
+
+// An output name that is a pipe (or a device, a folder) is never emptied
+// or written to, nor waited for.
+TEST_F(RunTest, AnOutputThatIsNoFileIsRefused) {
+  ASSERT_EQ(::mkfifo(Out_().c_str(), 0600), 0);
+  std::string shown = Run({In(), Out_()}, "JJ");
+  EXPECT_NE(shown.find(" +++ " + Out_() + " ist keine Datei, sondern eine Pipe (FIFO) - nichts gesammelt \n"
+                       "--- Ende Fallkorb --- \n"),
+            std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find("Hinzufuegen"), std::string::npos);
+}
+
+// The input directory as typed wins; else one that differs in letter case
+// only is taken, and of several the start says which.
+TEST_F(RunTest, TheInputDirectoryAsTypedWinsOverCaseTwins) {
+  data_.Write("Welle/a.dat", "0007AB7\r\n");
+  std::string shown = Run({In() + "/welle", Out_()}, "JJJ");
+  EXPECT_NE(shown.find("Sammeln 1 mal *.*"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Hinzufuegen   1. " + In() + "/Welle/a       .dat (J/N)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Verzeichnisse passen"), std::string::npos);
+
+  data_.Write("WELLE/b.dat", "0008AB8\r\n");
+  data_.Write("welle/c.dat", "0009AB9\r\n");
+  shown = Run({In() + "/welle", Out_()}, "JJJ");  // there as typed
+  EXPECT_NE(shown.find(In() + "/welle/c       .dat (J/N)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Verzeichnisse passen"), std::string::npos);
+  shown = Run({In() + "/wELLE", Out_()}, "JJJ");
+  EXPECT_NE(shown.find(" +++ 3 Verzeichnisse passen zu " + In() + "/wELLE/, genommen: " + In() + "/WELLE/\n"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find(In() + "/WELLE/b       .dat (J/N)"), std::string::npos) << shown;
+}
+
 TEST_F(RunTest, ShortCopyIsMarkedAndTheNextFileFollows) {
   fs_.write_budget = 12;
   // The output lacks bytes: the status tells an I/O error.
   std::string shown = Run({In(), Out_()}, "JJJJJ", 3);
-  EXPECT_NE(shown.find(".not (J/N)  gelesen:      9 insgesamt:      9\n"), std::string::npos);
+  EXPECT_NE(shown.find(".notiz (J/N)  gelesen:      9 insgesamt:      9\n"), std::string::npos);
   EXPECT_NE(shown.find("welle1  .dat (J/N)  ###  gelesen:      3 insgesamt:     12\n"),
             std::string::npos);
   EXPECT_NE(shown.find("WELLE2  .DAT (J/N)  ###  gelesen:      0 insgesamt:     12\n"),

@@ -110,8 +110,8 @@ TEST_F(DiskTest, FailuresGiveDosCodes) {
       {"nodir\\x.txt", OpenMode::kRead, kIoPathNotFound},
       {"nodir\\x.txt", OpenMode::kRewrite, kIoPathNotFound},
       {"ro.txt\\x.txt", OpenMode::kRead, kIoPathNotFound},
-      {"sub", OpenMode::kRead, kIoAccessDenied},
-      {"sub", OpenMode::kRewrite, kIoAccessDenied},
+      {"sub", OpenMode::kRead, kIoNotAFile},
+      {"sub", OpenMode::kRewrite, kIoNotAFile},
       {"CON", OpenMode::kRewrite, kIoAccessDenied},
       {"con:", OpenMode::kAppend, kIoAccessDenied},
   };
@@ -200,21 +200,83 @@ TEST_F(DiskTest, ReadsInAnySizeAndAfterSeeksGiveTheFile) {
 }
 
 // A file without a mapping (here a pipe) is read as it comes.
-TEST_F(DiskTest, APipeIsReadAsItComes) {
+// Only a regular file is opened: a pipe would wait for its writer, a
+// device give bytes without end. Neither may hold the program, in any mode.
+TEST_F(DiskTest, APipeOrADeviceIsRefusedWithoutWaiting) {
   ASSERT_EQ(mkfifo("PIPE.DAT", 0600), 0);
-  std::thread writer([] { std::ofstream("PIPE.DAT", std::ios::binary) << "eins\r\nzwei\r\n"; });
-  int io;
-  auto f = disk_.Open("pipe.dat", OpenMode::kRead, &io);
-  std::vector<std::string> lines;
-  bool failed = true;
-  if (f) {
-    LineReader in(*f);
-    for (std::string line; in.ReadLine(&line);) lines.push_back(line);
-    failed = in.failed();
+  ASSERT_EQ(symlink("/dev/zero", "ZERO.DAT"), 0);
+  fs::create_directory("SUB.ZDP");
+  struct Case {
+    const char* name;
+    FileKind kind;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"pipe.dat", FileKind::kPipe, "keine Datei, sondern eine Pipe (FIFO)"},
+      {"ZERO.DAT", FileKind::kCharDevice, "keine Datei, sondern ein Zeichengeraet"},
+      {"sub.zdp", FileKind::kDirectory, "keine Datei, sondern ein Verzeichnis"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(disk_.Kind(c.name), c.kind);
+    EXPECT_FALSE(disk_.Exists(c.name));
+    EXPECT_EQ(ReadFault(disk_, c.name), c.text);
+    for (OpenMode mode : {OpenMode::kRead, OpenMode::kReadWrite, OpenMode::kRewrite, OpenMode::kAppend}) {
+      int io = 0;
+      EXPECT_FALSE(disk_.Open(c.name, mode, &io));
+      EXPECT_EQ(io, kIoNotAFile);
+    }
   }
-  writer.join();
-  EXPECT_EQ(lines, (std::vector<std::string>{"eins", "zwei"}));
-  EXPECT_FALSE(failed);
+  EXPECT_TRUE(fs::is_fifo("PIPE.DAT"));  // nothing was written over
+  // The printer may be a pipe; one nobody reads is refused, not waited for.
+  setenv("ZELORA_PRN", (dir_ / "PIPE.DAT").c_str(), 1);
+  int io = 0;
+  EXPECT_FALSE(disk_.Open("PRN", OpenMode::kAppend, &io));
+  EXPECT_EQ(io, kIoNotAFile);
+  bool missing = false;
+  EXPECT_EQ(ReadFault(disk_, "none.dat", &missing), "");
+  EXPECT_TRUE(missing);
+  Create("ok.dat", "1\r\n");
+  EXPECT_EQ(ReadFault(disk_, "OK.DAT", &missing), "");
+  EXPECT_FALSE(missing);
+}
+
+// A name that exists as typed is the file; the case-insensitive lookup
+// takes over only without one, and then always takes the same entry.
+TEST_F(DiskTest, TheNameAsTypedWinsOverOnesMatchingIgnoringCase) {
+  Create("data.dat", "five\r\n");
+  Create("Data.dat", "eight\r\n");
+  fs::create_directory("Sub");
+  Create("Sub/x.dat", "x\r\n");
+  auto first_line = [&](const char* name) {
+    int io = 0;
+    auto f = disk_.Open(name, OpenMode::kRead, &io);
+    std::string line;
+    if (f) LineReader(*f).ReadLine(&line);
+    return line;
+  };
+  EXPECT_EQ(first_line("data.dat"), "five");
+  EXPECT_EQ(first_line("Data.dat"), "eight");
+  EXPECT_EQ(first_line("DATA.DAT"), "eight");  // no exact name: the first in byte order
+  struct Case {
+    const char* name;
+    const char* found;
+    int matches;
+    bool exact;
+  };
+  const Case cases[] = {
+      {"data.dat", "data.dat", 2, true},   {"Data.dat", "Data.dat", 2, true},
+      {"DATA.DAT", "Data.dat", 2, false},  {"dAtA.dat", "Data.dat", 2, false},
+      {"sub\\X.DAT", "Sub/x.dat", 1, false}, {"Sub/x.dat", "Sub/x.dat", 1, true},
+      {"none.dat", "none.dat", 0, false},  {"C:data.dat", "data.dat", 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FoundName f = disk_.Find(c.name);
+    EXPECT_EQ(f.name, c.found);
+    EXPECT_EQ(f.matches, c.matches);
+    EXPECT_EQ(f.exact, c.exact);
+  }
 }
 
 TEST_F(DiskTest, PrinterFileIsAlwaysAppended) {
@@ -293,6 +355,27 @@ TEST_F(DiskTest, RenameReplacesTheTargetAndRemoveDeletes) {
   EXPECT_TRUE(fs::is_directory("sub"));
   EXPECT_FALSE(disk_.Remove("CON", &io));
   EXPECT_EQ(io, kIoAccessDenied);
+}
+
+// An entry that is no file, in memory: never opened, and said what it is.
+TEST(MemoryFilesTest, AnEntryThatIsNoFileIsRefused) {
+  MemoryFileSystem m;
+  m.Put("X.ZDB", "* 0\r\n");
+  m.SetKind("x.zdb", FileKind::kPipe);
+  EXPECT_FALSE(m.Exists("X.ZDB"));
+  EXPECT_EQ(m.Kind("X.ZDB"), FileKind::kPipe);
+  for (OpenMode mode : {OpenMode::kRead, OpenMode::kRewrite, OpenMode::kAppend}) {
+    int io = 0;
+    EXPECT_FALSE(m.Open("X.ZDB", mode, &io));
+    EXPECT_EQ(io, kIoNotAFile);
+  }
+  EXPECT_EQ(ReadFault(m, "X.ZDB"), "keine Datei, sondern eine Pipe (FIFO)");
+  m.FailOpen("Y.DAT", kIoAccessDenied);
+  m.Put("Y.DAT", "1\r\n");
+  EXPECT_EQ(ReadFault(m, "Y.DAT"), "nicht lesbar: Zugriff verweigert (#5)");
+  m.Put("X.ZDB", "* 0\r\n");  // a file again
+  EXPECT_EQ(m.Kind("X.ZDB"), FileKind::kRegular);
+  EXPECT_EQ(m.Find("x.zdb").matches, 1);
 }
 
 TEST(MemoryFilesTest, RenameAndRemove) {
