@@ -40,6 +40,7 @@ void Report(ActionEnv& env, ListFault f) {
     if (cause != 0) text += ": " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ")";
     text += " ";
   } else if (f == ListFault::kReadOnly) {
+    ++io.cs.io_faults;  // a list the user wanted saved is not
     const int cause = env.lists.read_only;
     text += env.lists.name + ": " + std::string(IoCause(cause)) + " (#" + std::to_string(cause) + ") ";
   }

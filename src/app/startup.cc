@@ -318,6 +318,7 @@ void IndexAndOpenFiles(Run& r) {
       // says so again.
       ReportWriteError(r, io, protocol);
       o.protocol_unwritable = true;
+      ++r.cs.io_faults;  // the run's protocol is lost: its end tells it
       return;
     }
     if (!f) {
@@ -685,7 +686,9 @@ void OpenRun(Run& r, const std::vector<std::string>& params) {
   const std::string statements_fault = ReadFault(r.fs, statements_file, &statements_missing);
   if (!statements_fault.empty()) {
     // Read as if it were not there: the statements are the user's choice.
+    // The run goes on without them, so its end tells the failure.
     r.con.WriteLn(std::string(kMark) + statements + " ist " + statements_fault + " ");
+    ++r.cs.io_faults;
   } else if (!statements_missing) {
     r.con.Write("DatenTransformationsDatei: " + statements);
     if (r.data.AnzVar == 0) {

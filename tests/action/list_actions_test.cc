@@ -92,6 +92,7 @@ TEST(ListActions, AReadOnlyListFileLoadsButDoesNotSave) {
   EXPECT_FALSE(ShowedText(second, "Listenbeschreibung"));
   EXPECT_EQ(second.r.run.core.lists.count, 1);
   EXPECT_EQ(files.Get("UMF.ZSH"), lists);
+  EXPECT_EQ(second.exit, 3);  // neither the list asked for nor the protocol was written
 }
 
 TEST(ListActions, OverviewExistingNamesAndMissingLists) {

@@ -63,12 +63,13 @@ grep -aq 'Mehrfachzugriff' "$tmp/screen.out" && fail "read-only shown as Mehrfac
 # Read-only with the list file of an earlier run: the data is analysed all
 # the same, the lists are read, and the cause is named, not Mehrfachzugriff.
 mount -o remount,rw "$mnt" || fail "remount writable"
-run
+run 0
 grep -aq 'Datei <UMF.ZSH> eingerichtet' "$tmp/screen.out" || fail "list file not made: $(screen)"
 lists=$(md5sum <"$mnt/UMF.ZSH")
 protocol=$(md5sum <"$mnt/UMF.ZDP")
 mount -o remount,ro "$mnt" || fail "remount read-only"
-run
+# The protocol cannot be written: the run ends with the status of an I/O error.
+run 3
 grep -aq 'Listendatei UMF.ZSH nur lesbar: schreibgeschuetzt (#19)' "$tmp/screen.out" ||
   fail "read-only list file not said so: $(screen)"
 grep -aq 'E/A-Fehler beim Schreiben der Datei UMF.ZDP: schreibgeschuetzt (#19)' "$tmp/screen.out" ||

@@ -109,7 +109,7 @@ TEST(HostileFiles, DataOnAWriteProtectedMediumIsAnalysed) {
   // is written and nothing claims to be.
   Harness run("x");
   medium(run);
-  EXPECT_EQ(Go(run, {"UMF.DAT"}), 0);
+  EXPECT_EQ(Go(run, {"UMF.DAT"}), 3);  // its protocol is lost: an I/O error
   EXPECT_TRUE(Shows(run, "RET / ESC, Variable:")) << run.Screen();
   EXPECT_FALSE(Shows(run, "Mehrfachzugriff"));
   EXPECT_FALSE(Shows(run, "Schreibfehler")) << run.Screen();
@@ -121,7 +121,7 @@ TEST(HostileFiles, DataOnAWriteProtectedMediumIsAnalysed) {
   // result is on the screen.
   Harness upper("xSEX\rH ");
   medium(upper);
-  EXPECT_EQ(Go(upper, {"UMF.DAT"}), 0);
+  EXPECT_EQ(Go(upper, {"UMF.DAT"}), 3);
   EXPECT_TRUE(Shows(upper, "+++ Schreibfehler auf UMF.ZDP: schreibgeschuetzt (#19)")) << upper.Screen();
   EXPECT_EQ(upper.fs.Get("UMF.ZDP"), protocol);
 }
