@@ -5,19 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "action/result.h"
 #include "action/table.h"
 #include "data/call_filter.h"
 #include "data/lists.h"
 #include "platform/files.h"
 
 namespace zq {
-
-/// Results of the action prompt the main loop acts on.
-enum ActionResult : uint8_t {
-  kActionEnd = 0,       ///< end the run
-  kActionCollect = 20,  ///< collect again
-  kActionNone = 255,    ///< none yet
-};
 
 /// State owned by start-up and main loop.
 struct CoreState {
