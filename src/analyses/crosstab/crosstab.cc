@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "analyses/crosstab/report.h"
+#include "analyses/crosstab/views.h"
 #include "base/strings.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
-#include "analyses/crosstab/report.h"
-#include "analyses/crosstab/views.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"
 

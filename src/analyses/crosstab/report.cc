@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "analyses/crosstab/stats.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
-#include "analyses/crosstab/stats.h"
 #include "numeric/realout.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"

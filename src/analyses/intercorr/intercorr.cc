@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "analyses/intercorr/pairs.h"
+#include "analyses/intercorr/views.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
-#include "analyses/intercorr/pairs.h"
-#include "analyses/intercorr/views.h"
 #include "numeric/numeric.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "numeric/blocks.h"
 #include "analyses/pairs/state.h"
+#include "numeric/blocks.h"
 #include "pattern/state.h"
 
 namespace zq {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analyses/patternlist/state.h"
 #include "data/state.h"
 #include "pattern/state.h"
-#include "analyses/patternlist/state.h"
 
 namespace zq {
 

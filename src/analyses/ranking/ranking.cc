@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "analyses/ranking/count.h"
+#include "analyses/ranking/options.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/io.h"
@@ -11,8 +13,6 @@
 #include "numeric/rounding.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"
-#include "analyses/ranking/count.h"
-#include "analyses/ranking/options.h"
 
 namespace zq {
 

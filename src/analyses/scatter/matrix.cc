@@ -5,10 +5,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "base/numbers.h"
-#include "base/strings.h"
 #include "analyses/scatter/figures.h"
 #include "analyses/scatter/geometry.h"
+#include "base/numbers.h"
+#include "base/strings.h"
 
 namespace zq {
 

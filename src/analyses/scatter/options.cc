@@ -1,10 +1,10 @@
 #include "analyses/scatter/options.h"
 
+#include "analyses/scatter/state.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
 #include "platform/ascii.h"
-#include "analyses/scatter/state.h"
 
 namespace zq {
 

@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "analyses/scatter/diagram.h"
+#include "analyses/scatter/figures.h"
+#include "analyses/scatter/geometry.h"
+#include "analyses/scatter/matrix.h"
+#include "analyses/scatter/options.h"
 #include "base/numbers.h"
 #include "console/io.h"
 #include "console/keys.h"
@@ -11,11 +16,6 @@
 #include "numeric/numeric.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"
-#include "analyses/scatter/diagram.h"
-#include "analyses/scatter/figures.h"
-#include "analyses/scatter/geometry.h"
-#include "analyses/scatter/matrix.h"
-#include "analyses/scatter/options.h"
 
 namespace zq {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "numeric/blocks.h"
 #include "analyses/subgroups/compare.h"
 #include "analyses/subgroups/state.h"
+#include "numeric/blocks.h"
 
 namespace zq {
 

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/fixture.h"
-#include "console/keys.h"
 #include "analyses/crosstab/fixture.h"
 #include "analyses/crosstab/views.h"
+#include "app/fixture.h"
+#include "console/keys.h"
 
 namespace zq {
 namespace {

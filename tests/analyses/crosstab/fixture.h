@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "analyses/crosstab/table.h"
 #include "analysis/fixture.h"
 #include "app/dispatch.h"
-#include "analyses/crosstab/table.h"
 #include "support/harness.h"
 
 namespace zq::test {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/keys.h"
 #include "analyses/crosstabscreen/fixture.h"
+#include "console/keys.h"
 
 namespace zq {
 namespace {

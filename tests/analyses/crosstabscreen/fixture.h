@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "analyses/crosstab/fixture.h"
 #include "analysis/fixture.h"
 #include "app/dispatch.h"
-#include "analyses/crosstab/fixture.h"
 #include "platform/console.h"
 #include "support/harness.h"
 

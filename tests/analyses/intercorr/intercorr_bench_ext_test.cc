@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "analyses/intercorr/pairs.h"
 #include "app/dispatch.h"
 #include "app/run.h"
 #include "console/keys.h"
 #include "data/cases.h"
-#include "analyses/intercorr/pairs.h"
 #include "pattern/compiler.h"
 #include "pattern/store.h"
 #include "support/harness.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
-#include "help/recorder.h"
 #include "analyses/intercorr/fixture.h"
 #include "analyses/intercorr/views.h"
+#include "console/keys.h"
+#include "help/recorder.h"
 
 namespace zq {
 namespace {

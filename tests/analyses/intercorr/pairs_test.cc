@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "base/numbers.h"
 #include "analyses/intercorr/fixture.h"
+#include "base/numbers.h"
 #include "numeric/numeric.h"
 #include "pattern/compiler.h"
 

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "analyses/pairs/pairs.h"
+#include "analyses/rankcompare/rankcompare.h"
 #include "app/dispatch.h"
 #include "app/run.h"
 #include "console/output.h"
 #include "data/cases.h"
-#include "analyses/pairs/pairs.h"
 #include "pattern/compiler.h"
 #include "pattern/fixture.h"
 #include "platform/files.h"
 #include "platform/headless_terminal.h"
-#include "analyses/rankcompare/rankcompare.h"
 #include "support/harness.h"
 
 namespace zq {

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "analyses/scatter/diagram.h"
+#include "analyses/scatter/figures.h"
+#include "analyses/scatter/geometry.h"
+#include "analyses/scatter/matrix.h"
+#include "analyses/scatter/options.h"
 #include "analysis/fixture.h"
 #include "app/dispatch.h"
 #include "app/fixture.h"
 #include "base/strings.h"
 #include "console/keys.h"
 #include "numeric/numeric.h"
-#include "analyses/scatter/diagram.h"
-#include "analyses/scatter/figures.h"
-#include "analyses/scatter/geometry.h"
-#include "analyses/scatter/matrix.h"
-#include "analyses/scatter/options.h"
 #include "support/harness.h"
 
 namespace zq {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "analyses/subgroups/compare.h"
 #include "app/dispatch.h"
 #include "app/run.h"
 #include "console/output.h"
@@ -20,7 +21,6 @@
 #include "platform/files.h"
 #include "platform/headless_terminal.h"
 #include "support/harness.h"
-#include "analyses/subgroups/compare.h"
 
 namespace zq {
 namespace {
