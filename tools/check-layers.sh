@@ -5,7 +5,7 @@
 # layer map of the README (its "Layer map" list, bottom to top). The
 # analyses are peers in one layer, src/analyses/<name>/ (the map's nested
 # list): one includes another only where its entry declares it with
-# "(uses `other/`)".
+# "(uses `other/`)", and CMakeLists.txt links exactly those (ZQ_USES_<name>).
 # Usage: check-layers.sh <source-dir>      exit 0 when clean, 1 with the faults
 #        check-layers.sh --self-test <source-dir>
 #            plants faulty includes and folders in a copy of the tree and
@@ -16,7 +16,7 @@ if [ "${1:-}" = "--self-test" ]; then
   src=${2:?source dir}
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
-  cp -r "$src/src" "$src/README.md" "$tmp/"
+  cp -r "$src/src" "$src/README.md" "$src/CMakeLists.txt" "$tmp/"
   bash "$0" "$tmp" >/dev/null || { echo "self-test: the clean copy is refused"; exit 1; }
   # plant FILE LINE WHAT EXPECTED: the line appended to src/FILE must be
   # refused with a report holding EXPECTED; the file is restored after.
@@ -40,6 +40,11 @@ if [ "${1:-}" = "--self-test" ]; then
     'analyses/crosstab/table.cc includes analyses/crosstabscreen/tiles.h, a peer it does not declare'
   plant analyses/pairs/pairs.cc '#include "analyses/extra/x.h"' "an include of an unknown analysis" \
     'analyses/pairs/pairs.cc includes analyses/extra/x.h from an unknown folder'
+  sed -i 's/^set(ZQ_USES_crosstabscreen crosstab)$/set(ZQ_USES_crosstabscreen crosstab pairs)/' "$tmp/CMakeLists.txt"
+  out=$(bash "$0" "$tmp") && { echo "self-test: a link the map does not declare passed"; exit 1; }
+  grep -qF "analyses/crosstabscreen/ uses 'crosstab' in the layer map but links 'crosstab pairs'" <<<"$out" ||
+    { echo "self-test: wrong report: $out"; exit 1; }
+  cp "$src/CMakeLists.txt" "$tmp/CMakeLists.txt"
   mkdir "$tmp/src/extra" && touch "$tmp/src/extra/x.h"
   out=$(bash "$0" "$tmp") && { echo "self-test: a folder missing from the map passed"; exit 1; }
   rm -r "$tmp/src/extra"
@@ -114,6 +119,13 @@ for a in "${analyses[@]}"; do
   for p in ${uses[$a]}; do
     [ -n "${uses[$p]+x}" ] || fault "the layer map lets analyses/$a/ use $p/, which is no analysis"
   done
+  # The build links what the map declares: set(ZQ_USES_<name> ...) in CMakeLists.txt.
+  if [ -f CMakeLists.txt ]; then
+    linked=$(sed -n "s/^set(ZQ_USES_$a \(.*\))\$/\1/p" CMakeLists.txt | tr ' ' '\n' | sort | tr '\n' ' ')
+    declared=$(printf '%s\n' ${uses[$a]} | sed '/^$/d' | sort | tr '\n' ' ')
+    [ "$linked" = "$declared" ] ||
+      fault "analyses/$a/ uses '${declared% }' in the layer map but links '${linked% }' in CMakeLists.txt"
+  fi
 done
 
 # Includes.
