@@ -477,11 +477,11 @@ class ActionLoop {
   /// is collected again by the main loop, with all that follows a
   /// collection there.
   int Finish() {
-    if (last_ == 0) return 0;
+    if (last_ == kActionEnd) return kActionEnd;
     if (pat_.cp.VarAkt > 0) {
       if (collection_ > 0) {
         pat_.AnzVgge = static_cast<int16_t>(collection_);
-        if (collected_) return 20;
+        if (collected_) return kActionCollect;
       } else {
         pat_.cp = CompiledPattern{};
       }
@@ -495,7 +495,7 @@ class ActionLoop {
   PatternState& pat_;
   int top_ = kTableTop;   ///< row of slot 0 of the table
   int row_ = kActionRow;  ///< the action line
-  int last_ = kNoAction;  ///< the last action run
+  int last_ = kActionNone;  ///< the last action run
   int collection_ = 0;    ///< count of the collection of the pattern in force
   bool collected_ = false;  ///< action 19 collected the pattern in force
 };

@@ -9,11 +9,9 @@
 #include <string_view>
 
 #include "action/env.h"
+#include "action/result.h"
 
 namespace zq {
-
-/// The last action when the prompt is left without one.
-inline constexpr int kNoAction = 255;
 
 /// The start of the action line, before the line editor.
 inline constexpr std::string_view kActionLine =
@@ -21,11 +19,11 @@ inline constexpr std::string_view kActionLine =
 
 /// Runs the action prompt until it is left: Return on an empty line, Esc on
 /// an empty line while a case is selected or the selection is off, or an
-/// action that leaves. Returns the number of the last action run: 0 ends
-/// the run, 20 collects the patterns again (also after 19, which collected
-/// a new pattern); kNoAction when none ran. The current pattern is left in
-/// force or cleared (VarAkt 0); a pattern left in force has the count of
-/// its collection again.
+/// action that leaves. Returns the number of the last action run:
+/// kActionEnd ends the run, kActionCollect collects the patterns again (also
+/// after 19, which collected a new pattern); kActionNone when none ran. The
+/// current pattern is left in force or cleared (VarAkt 0); a pattern left in
+/// force has the count of its collection again.
 int ActionPrompt(ActionEnv& env);
 
 }  // namespace zq

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "action/result.h"
 #include "action/table.h"
 #include "app/exit_status.h"
 #include "data/call_filter.h"
@@ -12,13 +13,6 @@
 #include "platform/files.h"
 
 namespace zq {
-
-/// Results of the action prompt the main loop acts on.
-enum ActionResult : uint8_t {
-  kActionEnd = 0,       ///< end the run
-  kActionCollect = 20,  ///< collect again
-  kActionNone = 255,    ///< none yet
-};
 
 /// State owned by start-up and main loop.
 struct CoreState {

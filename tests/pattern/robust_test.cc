@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frequencies/frequencies.h"
+#include "analyses/frequencies/frequencies.h"
 #include "console/output.h"
 #include "pattern/fixture.h"
 #include "pattern/listing.h"

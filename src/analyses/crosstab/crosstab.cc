@@ -1,0 +1,134 @@
+#include "analyses/crosstab/crosstab.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/crosstab/report.h"
+#include "analyses/crosstab/views.h"
+#include "base/strings.h"
+#include "console/io.h"
+#include "console/keys.h"
+#include "console/output.h"
+#include "pattern/env.h"
+#include "pattern/screen.h"
+
+namespace zq {
+
+namespace {
+
+/// Scan codes that end the views, the third variable's after the first six.
+constexpr int kEndScans[] = {27, 13, kScanRight, kScanLeft, kScanUp, kScanDown,
+                             kScanPgUp, kScanPgDn, kScanCtrlPgUp, kScanCtrlPgDn};
+
+std::string Title(const CrosstabTable& t, int view) {
+  switch (view) {
+    case kViewTwoColumns: return "2 x " + IntStr(t.rows) + " abs";
+    case kViewAbsolute: return "abs";
+    case kViewColumns: return "Rel Spalten";
+    case kViewRows: return "Rel Zeilen";
+    case kViewTotal: return "Rel Gesamt";
+    case kViewExpected: return "Erwartete abs";
+    case kViewExpShares: return "Rel erwartete";
+    default: return "Beob - Erwart";
+  }
+}
+
+}  // namespace
+
+int ViewPrompt(Io& io, bool third_variable) {
+  const int scans = third_variable ? 10 : 6;
+  for (;;) {
+    io.con.Write("\rDarstellung KTB (");
+    io.con.Write(kViewLetters);
+    io.con.Write(") \xAE");
+    GetKey(io);
+    const KeyState& k = io.cs.key;
+    if (k.last_code < 0) {
+      const int* end = std::find(kEndScans, kEndScans + scans, k.last);
+      if (end != kEndScans + scans) return -static_cast<int>(end - kEndScans + 1);
+      continue;
+    }
+    if (k.last == kKeyEsc || k.last == kKeyReturn || k.last == kKeyBackspace) return -1;
+    char c = static_cast<char>(k.last);
+    io.con.Write(std::string(1, c) + " ");
+    io.con.screen().ClrEol();
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string_view letters = kViewLetters;
+    const size_t at = letters.find(c);
+    if (at == std::string_view::npos) {
+      io.con.Write("\a?");
+      continue;
+    }
+    // The key as typed routes the view: upper case to the output file.
+    SetOutput(io);
+    return static_cast<int>(at) + 1;
+  }
+}
+
+void ShowView(PatternEnv& env, CrosstabState& xs, const CrosstabTable& t, int view) {
+  Io& io = env.io;
+  xs.view = static_cast<int8_t>(view);
+  if (view == kViewTwoColumns && t.cols != 2) view = kViewAbsolute;
+  if (view >= 1 && view <= 8) {
+    Out(io, Title(t, view) + " Hfgktn: ");
+    ShowCurrentPattern(env);
+    int shown = t.cols;
+    if (io.cs.out.current == "CON" && shown > kScreenColumns) {
+      shown = kScreenColumns;
+      io.con.Write(" gekuerzt ===>");
+    }
+    switch (view) {
+      case kViewTwoColumns:
+        WriteViewTable(env, t, view, 2);
+        WriteColumnErrors(io, t, 2);
+        WriteRankComparison(io, t);
+        break;
+      case kViewAbsolute:
+        WriteViewTable(env, t, view, shown);
+        WriteColumnErrors(io, t, shown);
+        break;
+      case kViewExpected:
+        WriteViewTable(env, t, view, shown);
+        WriteChiSquare(env, t, false);
+        break;
+      case kViewCellList:
+        OutLn(io);
+        WriteChiSquare(env, t, true);
+        break;
+      default:
+        WriteViewTable(env, t, view, shown);
+        break;
+    }
+  }
+  OutLn(io);
+}
+
+void Crosstab(PatternEnv& env, CrosstabState& xs) {
+  Io& io = env.io;
+  const PatternState& ps = env.pat;
+  const CrosstabTable t = BuildCrosstab(ps.store, ps.MusVon, ps.MusBis, ps.cp, ps.MusZae, ps.MusTop);
+  if (t.rows == 0) return;
+  if (t.too_big) {
+    io.con.WriteLn();
+    io.con.Write(" +++ Ktb aus " + IntStr(t.cols) + " Spa x " + IntStr(t.rows) +
+                 " Zei ist ZU GROSS: " + IntStr(t.product) + " +++ ");
+    io.con.WriteLn();
+    io.con.Write(" +++ Maxim Spa*Zei waere: " + IntStr(t.max_cells));
+    io.con.WriteLn();
+    return;
+  }
+  if (t.cols == 1 || t.rows == 1) {
+    io.con.WriteLn();
+    io.con.Write(" +++ Diese " + IntStr(t.cols) + "-Spa x " + IntStr(t.rows) +
+                 "-Zei-Ktb ist KEINE Ktb! +++ ");
+  }
+  const bool third = ps.cp.DriVarCount > 0;
+  int view = xs.view;
+  while (view >= 0) {
+    io.con.WriteLn();
+    if (view > 0) ShowView(env, xs, t, view);
+    view = ViewPrompt(io, third);
+  }
+}
+
+}  // namespace zq

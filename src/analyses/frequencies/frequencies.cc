@@ -1,0 +1,255 @@
+#include "analyses/frequencies/frequencies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "platform/ascii.h"
+#include "console/io.h"
+#include "console/keys.h"
+#include "console/output.h"
+#include "numeric/numeric.h"
+#include "numeric/realout.h"
+#include "numeric/rounding.h"
+#include "pattern/env.h"
+#include "pattern/screen.h"
+
+namespace zq {
+
+namespace {
+
+constexpr const char* kTooWide = "Messwert zu gross";
+constexpr const char* kNoValid = "Keine gueltigen Messwerte";
+
+double Percent(double part, int total) { return total != 0 ? part / total * 100.0 : 0.0; }
+
+int Magnitude(int c) { return c < 0 ? -c : c; }
+
+// Step 3 of the options prompt: the offered choices.
+void WriteChoices(Io& io, int mode) {
+  const char bar = Disp(io, 18);
+  if (mode >= 0) io.con.Write(std::string(1, bar) + " (r)el ");
+  if (mode <= 0) io.con.Write(std::string(1, bar) + " (a)bs ");
+  if (mode != 0) io.con.Write(std::string(1, bar) + " (P)rop " + bar + " (t)abellarisch ");
+}
+
+// Reads the scale after (P)rop. Returns 1 when set, 0 to show the prompt
+// again, 27 when Esc ended the editor.
+int ReadScale(Io& io, int8_t& mode, bool page_keys) {
+  io.con.WriteLn();
+  io.con.Write(std::string("je Symbol wieviel ") + (mode < 0 ? "Prozentanteile" : "Merkmalstraeger") +
+               ": ");
+  std::string text;
+  uint8_t key = kEditText;
+  LineEdit(io, key, text, page_keys);
+  if (text.empty()) return 0;
+  if (key == kEditEscape) return kKeyEsc;
+  if (key != kEditAccept) return 0;
+  long k = 0;
+  if (ValInt(text, &k) != 0 || k < 1 || k > 127) {
+    io.con.Write("\a");
+    return 0;
+  }
+  mode = static_cast<int8_t>(mode < 0 ? -k : k);
+  return 1;
+}
+
+}  // namespace
+
+int ChartOptions(Io& io, FrequencyState& fs, bool page_keys) {
+  auto& mode = fs.chart_mode;
+  for (;;) {
+    io.con.Write("\r");
+    io.con.Write(KeyHint(io));
+    io.con.Write("Grafik: ");
+    if (mode != 0)
+      io.con.Write(std::string("[1 ") + Disp(io, 13) + " = " + IntStr(std::abs(mode)) + " " +
+                  (mode < 0 ? "%" : "MT") + "] ");
+    WriteChoices(io, mode);
+    io.con.screen().ClrEol();
+    io.con.Write(std::string(1, Disp(io, 18)) + " " + Disp(io, 21));
+    GetKey(io);
+    const auto& k = io.cs.key;
+    if (k.last_code < 0) continue;
+    if (k.last == kKeyEsc || k.last == kKeyReturn) return k.last;
+    if (k.last == kKeyBackspace) {
+      mode = mode != 0 ? 0 : -2;
+      return 0;
+    }
+    const char c = static_cast<char>(k.last);
+    io.con.Write(std::string(1, c));
+    const char up = AsciiUpper(c);
+    if (up == 'T' && mode != 0) {
+      mode = 0;
+      return 0;
+    }
+    if (up == 'R' && mode >= 0) {
+      mode = mode > 0 ? static_cast<int8_t>(-mode) : -2;
+      return 0;
+    }
+    if (up == 'A' && mode <= 0) {
+      mode = mode < 0 ? static_cast<int8_t>(-mode) : 2;
+      return 0;
+    }
+    if (up == 'P' && mode != 0) {
+      const int res = ReadScale(io, mode, page_keys);
+      if (res == 1) return 0;
+      if (res == kKeyEsc) return kKeyEsc;
+    }
+  }
+}
+
+FrequencyTable CountFrequencies(const std::vector<StoreEntry>& st, int from, int to,
+                                const CompiledPattern& cp, int N) {
+  FrequencyTable t;
+  t.N = N;
+  t.label_width = cp.FirstWidth + cp.SecondWidth;
+  t.numeric = t.label_width <= 4;
+  const bool second = cp.SecondCount > 0;
+  const int vstart = second ? cp.SecondStart : cp.FirstStart;
+  const int vwidth = second ? cp.SecondWidth : cp.FirstWidth;
+  from = std::max(from, 1);
+  to = std::min(to, static_cast<int>(st.size()) - 1);
+  if (t.numeric) t.u = UnivariateMoments(st, from, to, vstart, vwidth);
+  t.valid = t.numeric && t.u.n > 0;
+  long cum = 0;
+  for (int i = from; i <= to; ++i) {
+    FrequencyRow row;
+    row.count = Magnitude(st[i].count);
+    row.pct = Percent(row.count, N);
+    row.rest = N - cum;
+    cum += row.count;
+    row.cum = cum;
+    row.label = std::string(FieldOf(st[i].s, cp.FirstStart, t.label_width));
+    double x;
+    if (t.valid && CodeToReal(FieldOf(st[i].s, vstart, vwidth), &x)) {
+      row.has_value = true;
+      row.dev = x - t.u.mean;
+    }
+    t.rows.push_back(std::move(row));
+  }
+  return t;
+}
+
+void Frequencies(PatternEnv& env, FrequencyState& fs) {
+  Io& io = env.io;
+  const int routing = PresetKey(io);
+  auto& ps = env.pat;
+  auto& st = ps.store;
+  const auto& cp = ps.cp;
+
+  if (routing == kEndRerun) {
+    const int end = ChartOptions(io, fs, env.data.AnzVar > 30);
+    if (end != 0) {
+      LeaveKey(io, end == kKeyReturn ? routing : end);
+      return;
+    }
+  }
+  const int mode = fs.chart_mode;
+  const bool chart = mode != 0;
+
+  OutLn(io, "");
+  ShowCurrentPattern(env);
+  OutLn(io, "");
+
+  const FrequencyTable t = CountFrequencies(st, ps.MusVon, ps.MusBis, cp, ps.AnzVgge);
+  const UnivariateBlock& u = t.u;
+  const int lw = t.label_width;
+  const int N = t.N;
+
+  std::string heading = "     Anz    % ";
+  if (chart) heading += "  inc  dec  inc%  dec%";
+  heading += Blanks(lw) + "MW ";
+  if (!chart) heading += "    MW-AM       DifQu    Anz*Dif     Anz*DifQu   z-norm";
+  if (heading.size() >= 80) heading.resize(79);
+  fs.heading = heading;
+  if (chart) {
+    std::string line = heading;
+    if (t.valid)
+      line += "Vz=" + BoundedReal(u.variance, 0, 3) + " M3=" + BoundedReal(u.m3, 0, 3) +
+              " M4=" + BoundedReal(u.m4, 0, 3);
+    // The rows start on a line of their own.
+    OutLn(io, line);
+  } else {
+    OutLn(io, heading);
+  }
+
+  const bool screen = io.cs.out.current == "CON";
+  ps.page_lines = 0;
+  int row_no = 0;
+  int end = routing;
+  bool stopped = false;
+  for (const FrequencyRow& row : t.rows) {
+    if (screen) {
+      const int key = PagePause(io, ps, fs.heading);
+      if (key == kKeyEsc || key < 0) {
+        end = key;
+        stopped = true;
+        break;
+      }
+    }
+    const int count = row.count;
+    std::string line = IntStr(++row_no, 3) + ":" + IntStr(count, 4) + RealStr(row.pct, 6, 1);
+    if (chart)
+      line += IntStr(row.cum, 5) + IntStr(row.rest, 5) + RealStr(Percent(row.cum, N), 6, 1) +
+              RealStr(Percent(row.rest, N), 6, 1);
+    line += "  ";
+    line += row.label;
+    if (!chart) {
+      if (!t.valid) {
+        line += RightAligned("-.-", 8);
+      } else if (row.has_value) {
+        const double d = row.dev;
+        line += BoundedReal(d, 10, 2) + BoundedReal(d * d, 12, 2) + BoundedReal(count * d, 11, 2) +
+                BoundedReal(count * d * d, 14, 3) +
+                (u.sd != 0 ? BoundedReal(d / u.sd, 9, 3) : RightAligned("-.-", 9));
+      }
+    } else {
+      const int k = std::abs(mode);
+      int symbols = BarLength(mode > 0 ? static_cast<double>(count) / k : row.pct / k);
+      const int room = 40 - static_cast<int>(row.label.size());
+      bool cut = false;
+      if (symbols > room) {
+        cut = room > 0;
+        symbols = std::max(room - 3, 0);
+      }
+      line += Disp(io, 18);
+      line += std::string(std::max(symbols, 0), Disp(io, 13));
+      if (cut) line += " ->";
+    }
+    OutLn(io, line);
+  }
+
+  if (!stopped) {
+    std::string foot = "Su:" + IntStr(N, 5);
+    if (!chart) {
+      if (!t.numeric) {
+        foot += std::string(" +++ ") + kTooWide;
+      } else if (!t.valid) {
+        foot += std::string(" +++ ") + kNoValid;
+      } else {
+        foot += Blanks(lw) + RealStr(u.sum, 8, 0) + RightAligned(" ----", 10) +
+                RightAligned(" ----", 12) + RightAligned("     0.00", 11) + BoundedReal(u.ss, 14, 3) +
+                RightAligned(" ----", 9);
+        OutLn(io, foot);
+        OutLn(io, "mW:" + IntStr(u.n, 5) + RealStr(Percent(u.n, N), 6, 1) + Blanks(lw) + "AM=" +
+                      RealStr(u.mean, 9, 2) + Blanks(6) + "Varianz und StdAbw: " +
+                      BoundedReal(u.variance, 11, 3) + BoundedReal(u.sd, 9, 3));
+        foot = Blanks(11 + lw) + "   StPFeh= " + BoundedReal(u.se, 0, 3) + "   Mom3= " +
+               BoundedReal(u.m3, 0, 3) + "   Mom4= " + BoundedReal(u.m4, 0, 3);
+      }
+    } else if (t.valid) {
+      foot += " 100.0" + Blanks(lw + 14) + RealStr(u.sum, 10, 0) + " AriMi= " +
+              BoundedReal(u.mean, 0, 2) + " (StPFeh= " + BoundedReal(u.se, 0, 1) + ") ";
+    }
+    OutLn(io, foot);
+  }
+  // The counts of the whole store end positive.
+  for (int i = 1; i <= ps.MusZae && i < static_cast<int>(st.size()); ++i)
+    st[i].count = static_cast<int16_t>(Magnitude(st[i].count));
+  LeaveKey(io, end);
+}
+
+}  // namespace zq

@@ -1,0 +1,47 @@
+// Analysis K: correlation and linear regression of the pairs (x, y) formed
+// by the codes of the first and the second group.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analyses/pairs/state.h"
+#include "numeric/blocks.h"
+#include "pattern/state.h"
+
+namespace zq {
+
+struct Io;
+struct PatternEnv;
+
+/// How far the pairs of a store range carry.
+enum class PairStatus {
+  kOk,        ///< pairs with variation in x and y: all measures computed
+  kNoPairs,   ///< no pattern with two integer keys
+  kConstant,  ///< x or y does not vary among the valid pairs
+};
+
+/// The measures of the pairs of a store range.
+struct PairMeasures {
+  PairStatus status = PairStatus::kNoPairs;  ///< what was computed
+  PairBlock p;          ///< sums, moments, regression lines and r (as far as computed)
+  long yhat_min = 0;    ///< fitted y at the smallest x, rounded half to even
+  long yhat_max = 0;    ///< fitted y at the largest x, rounded half to even
+};
+
+/// Computes the pair measures of entries from..to for the compiled pattern;
+/// the store itself is not changed.
+PairMeasures MeasurePairs(const std::vector<StoreEntry>& st, int from, int to,
+                          const CompiledPattern& cp);
+/// Writes the measures block (continuing the pattern display's line) for
+/// the variable names x_name and y_name.
+void WriteMeasures(Io& io, const PairMeasures& m, const std::string& x_name,
+                   const std::string& y_name);
+/// The mode prompt: (M)asszahlen or (T)abelle, Backspace switches. Returns
+/// 0 when the analysis is to run, else the key that skipped it (Esc, Return).
+int PairModePrompt(Io& io, PairsState& ks);
+/// Runs analysis K on the current store range; routing key 254 shows the
+/// mode prompt first. Leaves its end key in the key state.
+void CorrelatePairs(PatternEnv& env, PairsState& ks);
+
+}  // namespace zq

@@ -1,0 +1,113 @@
+#include "analyses/ranking/ranking.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "analyses/ranking/count.h"
+#include "analyses/ranking/options.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "console/io.h"
+#include "console/keys.h"
+#include "console/output.h"
+#include "numeric/rounding.h"
+#include "pattern/env.h"
+#include "pattern/screen.h"
+
+namespace zq {
+
+namespace {
+
+/// The heading block over each half of the table.
+constexpr const char* kBlock = "Rg  Var   Anz  rel";
+/// Width of a bar, and of the blanks in its place in the table.
+constexpr int kBarWidth = 20;
+
+/// part in percent of total; 0 without a total.
+double Percent(double part, int total) { return total != 0 ? part / total * 100.0 : 0.0; }
+
+/// A number 8 wide with 2 decimals, without its blanks.
+std::string Average(double x) { return TrimmedCopy(RealStr(x, 8, 2)); }
+
+/// One half of a row: number, label, count, percentage and the bar (or the
+/// blanks of the table).
+std::string Half(const Io& io, int number, const Element& e, int N, bool chart) {
+  const double pct = Percent(static_cast<double>(e.count), N);
+  std::string s = IntStr(number, 2) + "." + RightAligned(e.label, 6) + ":" + IntStr(e.count, 3) +
+                  RealStr(pct, 5, 1);
+  if (!chart) return s + Blanks(1 + kBarWidth);
+  s += Disp(io, 18);
+  const int symbols = BarLength(pct) / 4;
+  std::string bar;
+  if (symbols > kBarWidth)
+    bar = std::string(kBarWidth - 2, Disp(io, 13)) + "->";
+  else
+    bar = std::string(symbols > 0 ? symbols : 0, Disp(io, 13));
+  return s + bar + Blanks(kBarWidth - static_cast<int>(bar.size()));
+}
+
+}  // namespace
+
+void Ranking(PatternEnv& env, RankingState& rs) {
+  Io& io = env.io;
+  PatternState& ps = env.pat;
+  const int routing = PresetKey(io);
+  if (routing == kEndRerun && RankingOptions(io, rs, env.data.AnzVar > 30) == kKeyEsc) {
+    LeaveKey(io, kKeyEsc);
+    return;
+  }
+  const int kind = std::abs(rs.ModMuM);
+  if (kind != 1 && kind != 2) {
+    io.con.WriteLn();
+    io.con.Write("### MdMuZa= " + IntStr(rs.ModMuM));
+    io.con.WriteLn();
+    io.con.WriteLn();
+    LeaveKey(io, routing);
+    return;
+  }
+  const bool chart = kind == 1;
+  const char cmp = ComparisonChar(rs.ModMuM);
+
+  OutLn(io);
+  ShowCurrentPattern(env);
+  OutLn(io);
+
+  const RankingTable t = RankElements(ps.store, ps.MusVon, ps.MusBis, env.data, ps.cp,
+                                      rs.ModMuM < 0, rs.criterion, ps.AnzVgge);
+  const int len = static_cast<int>(rs.criterion.size());
+  OutLn(io, std::string(kBlock) + (chart ? std::string(1, Disp(io, 18)) + "Krit " : " Krit ") +
+                cmp + rs.criterion + Blanks(14 - len) + kBlock);
+
+  const bool screen = io.cs.out.current == "CON";
+  ps.page_lines = 0;
+  const auto& el = t.elements;
+  for (size_t q = 0; q < el.size(); ++q) {
+    if (screen) {
+      const int key = PagePause(io, ps, "");
+      if (key == kKeyEsc || key < 0) {
+        LeaveKey(io, key);
+        return;
+      }
+    }
+    OutLn(io, Half(io, el[q].rank, el[q], t.N, chart) +
+                  Half(io, static_cast<int>(q + 1), el[t.by_rank[q]], t.N, chart));
+  }
+
+  // Without elements, or without cases, there is nothing to average.
+  std::string sum = "   Su: " + RealStr(static_cast<double>(t.total), 6, 0);
+  if (!el.empty() && t.N != 0) {
+    const double T = static_cast<double>(t.total);
+    const double n = static_cast<double>(el.size());
+    sum += Blanks(6) + "AriMi: " + "Variab= " + Average(T / n) + " (" +
+           Average(T / (n * t.N) * 100.0) + "%)" + "  Vgge= " + Average(T / t.N);
+  }
+  OutLn(io, sum);
+  std::string pairs = Blanks(19) + "Konk= " + IntStr(t.Konk) + "  Disk= " + IntStr(t.Disk) +
+                      "  Bind= " + IntStr(t.Bind);
+  if (t.Konk + t.Disk > 0)
+    pairs += "  Gamma= " + RealStr(Gamma(t), 5, 2) + "  Tau-a= " + RealStr(TauA(t), 5, 2);
+  OutLn(io, pairs);
+  LeaveKey(io, routing);
+}
+
+}  // namespace zq

@@ -1,0 +1,79 @@
+#include "analyses/scatter/matrix.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <unordered_map>
+
+#include "analyses/scatter/figures.h"
+#include "analyses/scatter/geometry.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+
+namespace zq {
+
+namespace {
+
+// The text of v right-aligned in a field of width w (wider when it must be).
+std::string Code(long v, int w) { return IntStr(v, w); }
+
+std::string HeaderLine(long xf) {
+  std::string t(6, ' ');
+  for (long x = xf; x < xf + kMatrixSide; ++x) t += IntStr(x, 3);
+  return t;
+}
+
+}  // namespace
+
+std::string MatrixTitle(int mode, const PairBlock& p) {
+  std::string t = mode == -1 ? "abs" : mode == -2 ? "rel" : "";
+  t += mode == -3 ? "Identifikationen" : " Haeufigkeiten";
+  return t + " fuer " + IntStr(p.n) + " MT " + "(r= " + RealStr(p.r, 0, 2) + ")";
+}
+
+MatrixTable BuildMatrix(const std::vector<StoreEntry>& st, int from, int to,
+                        const CompiledPattern& cp, const PairBlock& p, int mode) {
+  MatrixTable m;
+  m.XF = p.min_x;
+  if (p.range_x < kMatrixSide - 1) m.XF -= (kMatrixSide - 1 - p.range_x) / 2;
+  m.YF = p.min_y;
+  if (p.range_y < kMatrixSide - 1) m.YF -= (kMatrixSide - 1 - p.range_y) / 2;
+  m.ML = RoundEven(Fitted(p, static_cast<double>(m.XF)));
+  m.MR = RoundEven(Fitted(p, static_cast<double>(m.XF + kMatrixSide - 1)));
+  if (m.XF >= 32748) return m;
+
+  // The entries of the range by the text of both groups; the first one of a
+  // text counts, as a search in store order would find it.
+  const int w1 = cp.FirstWidth, w2 = cp.SecondWidth;
+  std::unordered_map<std::string_view, int> where;
+  from = std::max(from, 0);
+  to = std::min(to, static_cast<int>(st.size()) - 1);
+  for (int i = from; i <= to; ++i) where.emplace(FieldOf(st[i].s, cp.FirstStart, w1 + w2), i);
+
+  m.lines.push_back(HeaderLine(m.XF));
+  for (long y = m.YF + kMatrixSide - 1; y >= m.YF; --y) {
+    std::string line = "  " + IntStr(y, 3) + (y == m.ML ? "*" : " ");
+    const std::string ytext = Code(y, w2);
+    for (long x = m.XF; x < m.XF + kMatrixSide; ++x) {
+      const std::string key = Code(x, w1) + ytext;
+      const auto it = where.find(std::string_view(key));
+      if (it == where.end()) {
+        line += "  .";
+        continue;
+      }
+      const int c = std::abs(st[it->second].count);
+      if (mode == -3)
+        line += "  X";
+      else if (mode == -2)
+        line += IntStr(p.n != 0 ? RoundEven(100.0 * c / p.n) : 0, 3);
+      else
+        line += IntStr(c, 3);
+    }
+    line += (y == m.MR ? "*" : " ") + IntStr(y, 3);
+    m.lines.push_back(line);
+  }
+  m.lines.push_back(m.lines.front());
+  return m;
+}
+
+}  // namespace zq

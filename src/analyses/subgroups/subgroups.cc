@@ -1,0 +1,244 @@
+#include "analyses/subgroups/subgroups.h"
+
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "console/io.h"
+#include "console/keys.h"
+#include "console/output.h"
+#include "numeric/numeric.h"
+#include "numeric/realout.h"
+#include "pattern/env.h"
+#include "pattern/screen.h"
+#include "platform/ascii.h"
+
+namespace zq {
+
+namespace {
+
+/// part of total in percent, 0 without a total.
+double Percent(int part, int total) { return total != 0 ? 100.0 * part / total : 0.0; }
+
+/// n and its share of the N cases: the start of every statistics column.
+std::string Share(int n, int N) { return IntStr(n, 4) + RealStr(Percent(n, N), 6, 1); }
+
+/// Heading of the polytomous mode and of the modes without a second group.
+std::string Heading(bool second, const SubgroupState& ss, bool to_protocol) {
+  std::string h = second ? "      Muster " : Blanks(12);
+  h += "Anz   rel  Variation Summe  Min   AriMi  Max  StPFeh  ";
+  if (to_protocol || !ss.moments) h += "Varianz  ";
+  if (to_protocol) h += "StdAbw  ";
+  if (to_protocol || ss.moments) h += " Mom3   Mom4";
+  return h;
+}
+
+/// True while the output channel is bound to the protocol file.
+bool ToProtocol(const Io& io) {
+  const std::string& c = io.cs.out.current;
+  return c != "CON" && UpperCase(c) != "PRN";
+}
+
+/// Writes the lines of one table, each row after the page pause on the
+/// screen, and remembers the key that stopped it. Lines for a file are
+/// gathered and written at once at the end.
+class Rows {
+ public:
+  explicit Rows(PatternEnv& env) : env_(env), screen_(env.io.cs.out.current == "CON") {}
+  /// Writes what is gathered.
+  ~Rows() { Flush(); }
+  Rows(const Rows&) = delete;             ///< one table, one writer
+  Rows& operator=(const Rows&) = delete;  ///< one table, one writer
+  /// Starts the rows of a table: the page pause counts from here.
+  void Start() { env_.pat.page_lines = 0; }
+  /// The page pause before a row; false when Esc or an extended key ended it.
+  bool Pause() {
+    if (!screen_) return true;
+    const int key = PagePause(env_.io, env_.pat, "");
+    if (key == kKeyEsc || key < 0) {
+      end_ = key;
+      return false;
+    }
+    return true;
+  }
+  /// A line without a pause.
+  void Line(std::string_view line) {
+    if (screen_) {
+      OutLn(env_.io, line);
+      return;
+    }
+    gathered_ += line;
+    gathered_ += "\r\n";
+  }
+  /// The pause, then the row; false when the table was stopped.
+  bool Row(std::string_view line) {
+    if (!Pause()) return false;
+    Line(line);
+    return true;
+  }
+  /// Writes the gathered lines to the channel.
+  void Flush() {
+    if (gathered_.empty()) return;
+    Out(env_.io, gathered_);
+    gathered_.clear();
+  }
+  /// The key the table leaves: a blank, or the key that stopped it.
+  int end() const { return end_; }
+
+ private:
+  PatternEnv& env_;          ///< console and pattern state
+  bool screen_;              ///< the channel is the screen: pauses, no gathering
+  std::string gathered_;     ///< lines for a file, not yet written
+  int end_ = kKeyBlank;      ///< the key that stopped the table
+};
+
+/// Modes columns and items: one descriptive line per value field.
+int FieldTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
+  const PatternState& ps = env.pat;
+  const FieldList list = FirstGroupFields(env.data, ps.cp);
+  Rows rows(env);
+  rows.Line(Heading(false, ss, to_protocol));
+  rows.Start();
+  for (const ValueField& f : list.fields) {
+    // The pause comes before the label, so that a pause cleared by Return
+    // does not take the row's label with it.
+    if (!rows.Pause()) break;
+    const UnivariateBlock u = UnivariateMoments(ps.store, ps.MusVon, ps.MusBis, f.start, f.width);
+    const std::string label =
+        list.columns ? "  Sp." + IntStr(f.column, 4) + ": " : RightAligned(f.label, 9) + ": ";
+    rows.Line(label +
+              DescriptiveLine(u, ps.AnzVgge, f.width > kValueFieldLimit, ss, to_protocol));
+  }
+  return rows.end();
+}
+
+/// Mode polytomous: all subgroups, eta squared, rPbis and the mean marks.
+int GroupTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
+  const PatternState& ps = env.pat;
+  const GroupComparison g = CompareSubgroups(ps.store, ps.MusVon, ps.MusBis, ps.cp);
+  const int N = ps.AnzVgge;
+  Rows rows(env);
+  rows.Line(Heading(true, ss, to_protocol));
+  rows.Line(RightAligned("ges: ", 8) + DescriptiveLine(g.total, N, g.too_wide, ss, to_protocol));
+  if (g.total.n == 0) return kKeyBlank;
+  rows.Start();
+  int no = 0;
+  for (const Subgroup& s : g.groups) {
+    const std::string line = IntStr(++no, 3) + "." + RightAligned(s.text.substr(0, 8), 8) +
+                             DescriptiveLine(s.u, N, g.too_wide, ss, to_protocol);
+    if (!rows.Row(line)) return rows.end();
+  }
+  // A value field too wide for statistics gives none: no summary either.
+  if (g.groups.empty() || g.too_wide) return kKeyBlank;
+  rows.Line("Summe SgVariationen:" + RealStr(g.sum_variation, 13, 2));
+  if (g.has_eta) {
+    std::string line = "Diff GesVar-SgVar:  " + RealStr(g.diff, 13, 2) + "     EtaQu: " +
+                       RealStr(g.eta, 6, 4);
+    if (g.has_rpbis) line += " <-- (rPbis: " + RealStr(g.rpbis, 7, 4) + ")\xFD ";
+    rows.Line(line);
+  }
+  std::string marks;
+  if (g.compared) {
+    marks = "MiWe-Diff fuer " + IntStr(static_cast<long>(g.groups.size())) + " Subgruppen:";
+    for (const MeanDifference& d : g.differences)
+      marks += " " + IntStr(d.i) + d.mark + IntStr(d.j);
+  }
+  rows.Line(marks);
+  return kKeyBlank;
+}
+
+/// Mode dichotomous: a lower against an upper part at every cut.
+int CutLines(PatternEnv& env, const SubgroupState& ss) {
+  const PatternState& ps = env.pat;
+  const CutTable t = CutSubgroups(ps.store, ps.MusVon, ps.MusBis, ps.cp);
+  const int N = ps.AnzVgge;
+  const std::string sep(1, Disp(env.io, 18));
+  const std::string columns =
+      ss.moments ? " Anz   rel    AriMi    Var'ion " : " Anz   rel    AriMi    Varianz ";
+  Rows rows(env);
+  rows.Line(columns + sep + " Muster " + sep + columns + "  EtaQu");
+  rows.Start();
+  for (const Cut& c : t.cuts) {
+    std::string text = c.text.substr(0, 8);
+    if (text.size() < 6) text.resize(6, ' ');
+    std::string line = PartLine(c.lower, N, t.too_wide, ss) + " " + sep + RightAligned(text, 8) + sep;
+    line += c.upper.n == 0 ? Share(0, N) : PartLine(c.upper, N, t.too_wide, ss);
+    if (c.has_eta && !t.too_wide) line += RealStr(c.eta, 8, 4);
+    if (!rows.Row(line)) return rows.end();
+  }
+  return kKeyBlank;
+}
+
+}  // namespace
+
+std::string DescriptiveLine(const UnivariateBlock& u, int N, bool too_wide,
+                            const SubgroupState& ss, bool to_protocol) {
+  std::string s = Share(u.n, N);
+  if (u.n == 0) return s + " --- keine gueltigen Messwerte --- ";
+  if (too_wide) return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
+  s += u.n == 1 ? RightAligned("-.--", 11) : BoundedReal(u.ss, 11, 2);
+  s += BoundedReal(u.sum, 6, 0) + RealStr(u.min, 5, 0) + RealStr(u.mean, 8, 2) +
+       RealStr(u.max, 5, 0);
+  if (u.n == 1) return s;
+  s += RealStr(u.se, 8, 2);
+  if (to_protocol)
+    s += RealStr(u.variance, 9, 2) + RealStr(u.sd, 8, 2) + BoundedReal(u.m3, 7, 2) +
+         BoundedReal(u.m4, 7, 2);
+  else if (ss.moments)
+    s += BoundedReal(u.m3, 7, 2) + BoundedReal(u.m4, 7, 2);
+  else
+    s += BoundedReal(u.variance, 9, 2);
+  return s;
+}
+
+std::string PartLine(const PartStats& p, int N, bool too_wide, const SubgroupState& ss) {
+  std::string s = Share(p.n, N);
+  if (p.n == 0) return s + RightAligned("    ----- ", 20);
+  if (too_wide) return s + " --- Var-Feldlge > " + IntStr(kValueFieldLimit);
+  return s + RealStr(p.mean, 9, 2) + RealStr(ss.moments ? p.ss : p.variance, 11, 2);
+}
+
+bool SubgroupOptions(Io& io, SubgroupState& ss) {
+  io.con.Write("\r");
+  io.con.Write(std::string("(ESC)  (T)abelleninhalt,  Gruppen ") +
+               (ss.dichotomous ? "(p)oly" : "(d)icho") + "tom ");
+  io.con.screen().ClrEol();
+  GetKey(io);
+  const KeyState& k = io.cs.key;
+  if (k.last_code < 0 || k.last == kKeyEsc) return false;
+  if (k.last == kKeyBackspace) {
+    ss.dichotomous = !ss.dichotomous;
+  } else {
+    const char c = static_cast<char>(k.last);
+    const char up = AsciiUpper(c);
+    if (up != 'T' && up != 'P' && up != 'D') {
+      io.con.Write("\a");
+      return false;
+    }
+    io.con.Write(std::string(1, c));
+    if (up == 'T') ss.moments = !ss.moments;
+    else ss.dichotomous = up == 'D';
+  }
+  io.con.WriteLn();
+  return true;
+}
+
+void Subgroups(PatternEnv& env, SubgroupState& ss) {
+  Io& io = env.io;
+  if (PresetKey(io) == kEndRerun && !SubgroupOptions(io, ss)) {
+    LeaveKey(io, kKeyEsc);
+    return;
+  }
+  OutLn(io, "");
+  ShowCurrentPattern(env);
+  OutLn(io, "");
+  const bool to_protocol = ToProtocol(io);
+  int end;
+  if (env.pat.cp.SecondCount == 0)
+    end = FieldTable(env, ss, to_protocol);
+  else if (ss.dichotomous)
+    end = CutLines(env, ss);
+  else
+    end = GroupTable(env, ss, to_protocol);
+  LeaveKey(io, end);
+}
+
+}  // namespace zq

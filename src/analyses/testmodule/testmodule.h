@@ -1,0 +1,22 @@
+// The test module "@" and its comparison-kind prompt, a second way to set
+// the comparison and criterion of the ranking.
+#pragma once
+
+#include "analyses/ranking/state.h"
+
+namespace zq {
+
+struct Io;
+struct PatternEnv;
+
+/// The test module: routing key 254 first runs the comparison-kind prompt
+/// and then stops; otherwise clears the screen, writes the pattern display
+/// and the banner line and waits at the "weiter " pause. Writes to the
+/// channel in force; leaves its end key in the key state.
+void TestModule(PatternEnv& env, RankingState& rs);
+/// The prompt "(ESC)  Vergleichsart: " and then "   Zaehl-Kriterium: ":
+/// "#" or "=" set the comparison (and the chart display), Return keeps it;
+/// a non-empty criterion replaces the old one. Leaves its last key.
+void ComparisonKindPrompt(Io& io, RankingState& rs, bool page_keys);
+
+}  // namespace zq

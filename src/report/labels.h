@@ -1,0 +1,15 @@
+// Labels the analyses write for the groups of the pattern.
+#pragma once
+
+#include <string>
+
+namespace zq {
+
+struct PatternEnv;
+
+/// The label of the first item of a group (items first..): the variable's
+/// name, or for a column-position item its columns as the pattern display
+/// writes them; empty when the group has no item.
+std::string GroupLabel(const PatternEnv& env, int first, int count);
+
+}  // namespace zq
