@@ -7,22 +7,7 @@
 # Usage: fulldisk_protocol_test.sh <zelora-q>
 set -u
 prog=$(realpath "${1:?program}")
-src=${ZQ_SOURCE_DIR:?}
-if [ "$(id -u)" -ne 0 ]; then
-  echo "skipped: the full-disk test mounts a tmpfs and needs root"
-  exit 77
-fi
-tmp=$(mktemp -d /tmp/zq-fullproto-XXXXXX)
-mnt="$tmp/disk"
-mkdir "$mnt"
-if ! mount -t tmpfs -o size=256k tmpfs "$mnt" 2>/dev/null; then
-  rmdir "$mnt"; rm -rf "$tmp"
-  echo "skipped: no tmpfs could be mounted here"
-  exit 77
-fi
-trap 'umount "$mnt" 2>/dev/null; rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-screen() { tr -c '[:print:]\n' ' ' <"$tmp/screen.out" | tail -c 600; }
+source "$(dirname "$0")/tmpfs_lib.sh" 256k
 zdp=$mnt/UMF.ZDP
 note='+++ Ausgabe davor unvollstaendig (Schreibfehler) +++'
 
