@@ -86,8 +86,9 @@ bool ChangeItem(PatternEnv& env, int g, int direction) {
     item = static_cast<int16_t>(v);
   } else {
     // A column position: the next field of the same length; to the right
-    // round the 255 columns of a case line, to the left no further than
-    // column 1 (a bell when the field starts there already).
+    // round the columns of a case line (a field that would run past its
+    // end starts again at column 1), to the left no further than column 1
+    // (a bell when the field starts there already).
     Variable& v = env.data.var[static_cast<size_t>(ItemSlot(env.data, env.pat.cp, at))];
     int start = v.start + direction * v.len;
     if (start < 1) {
@@ -97,7 +98,7 @@ bool ChangeItem(PatternEnv& env, int g, int direction) {
       }
       start = 1;
     }
-    if (start > 255) start = 1;
+    if (start + v.len - 1 > CaseLen) start = 1;
     v.start = static_cast<int16_t>(start);
   }
   ComputeGroupWidths(env);

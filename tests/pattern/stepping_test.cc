@@ -219,8 +219,10 @@ TEST(PatternKeys, ChangeTheTargetItem) {
       {"10-12", {kScanUp}, 0, "7-9"},
       {"1-3", {kScanUp}, kScanUp, "1-3"},  // no field left of column 1: a bell
       {"2-4", {kScanUp}, 0, "1-3"},
-      {"253-254", {kScanDown}, 0, "255-256"},
-      {"253-254", {kScanDown, kScanDown}, 0, "1-2"},
+      {"251-252", {kScanDown}, 0, "253-254"},
+      {"253-254", {kScanDown}, 0, "1-2"},  // never past the case line's end
+      {"252-254", {kScanDown}, 0, "1-3"},
+      {"253-254", {kScanDown, kScanDown}, 0, "3-4"},
       {"7", {kScanDown}, 0, "8"},
       {"A,B,C", {kScanDown}, 0, "A, B, A"},
       {"A,B,C", {CtrlF(2), kScanDown}, 0, "A, C, C"},
