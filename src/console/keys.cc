@@ -42,7 +42,7 @@ int PresetKey(const Io& io) {
 }
 
 void WaitKeyWithMark(Io& io) {
-  io.con.Write(std::string(1, Disp(io, 21)));
+  io.con.Write(std::string(1, Disp(io, DisplayChar::kMark)));
   if (io.con.ReadKeyByte() == 0) io.con.ReadKeyByte();
 }
 
@@ -51,7 +51,7 @@ void PagePrompt(Io& io) {
   Screen& s = io.con.screen();
   const int x = s.WhereX(), y = s.WhereY();
   s.GotoXY(71, 25);
-  io.con.Write("weiter " + std::string(1, Disp(io, 21)));
+  io.con.Write("weiter " + std::string(1, Disp(io, DisplayChar::kMark)));
   const int px = s.WhereX(), py = s.WhereY();
   GetKey(io);
   // Once answered the prompt goes, so that it does not stand beside the
@@ -99,7 +99,7 @@ void ShowHelpTopic(Io& io, std::string_view topic) {
 
 std::string KeyHint(const Io& io) {
   if (!io.cs.key_hint.empty()) return io.cs.key_hint;
-  const char h = Disp(io, 16);
+  const char h = Disp(io, DisplayChar::kHorizontal);
   return std::string("(Esc) (Ret) (<") + h + h + ") ";
 }
 

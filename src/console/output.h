@@ -17,6 +17,24 @@ void Out(Io& io, std::string_view text);
 void OutLn(Io& io, std::string_view text = {});
 /// The display character of representation position pos (1-22).
 char Disp(const Io& io, int pos);
+/// The display characters by their role; the value is the position in a
+/// representation string.
+enum class DisplayChar : int {
+  kTopLeft = 1,      ///< frame corner, top left
+  kTopRight = 2,     ///< frame corner, top right
+  kBottomLeft = 3,   ///< frame corner, bottom left
+  kBottomRight = 4,  ///< frame corner, bottom right
+  kCrossing = 11,    ///< crossing of two rules
+  kRegression = 12,  ///< mark of the regression line
+  kBar = 13,         ///< one symbol of a bar
+  kHorizontal = 16,  ///< horizontal rule; doubled in the Backspace key symbol
+  kSeparator = 18,   ///< vertical rule and cell separator
+  kBlock = 19,       ///< separator of blocks
+  kMark = 21,        ///< the prompt mark; also opens a quoted token
+  kCloseQuote = 22,  ///< closes a quoted token
+};
+/// The display character of a role.
+inline char Disp(const Io& io, DisplayChar c) { return Disp(io, static_cast<int>(c)); }
 /// True for the routing keys "@".."Z" that send a result to the output file.
 bool IsFileRouting(uint8_t key);
 /// Binds the channel by the preset key: "@".."Z" to the output file, any

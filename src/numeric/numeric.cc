@@ -166,7 +166,7 @@ int WritePairTable(Io& io, PatternState& ps, int from, int to, const PairBlock& 
   const std::string heading =
       "     Anz   MWx   MWy    X-AM   ../SA    Y-AM   ../SA    N*MW   Zx*Zy   N*Zx*Zy";
   OutLn(io, "");
-  Out(io, std::string(12, ' ') + "AM " + Disp(io, 18) + " SA " + RealStr(p.mean_x, 8, 4) +
+  Out(io, std::string(12, ' ') + "AM " + Disp(io, DisplayChar::kSeparator) + " SA " + RealStr(p.mean_x, 8, 4) +
               RealStr(p.sd_x, 8, 4) + RealStr(p.mean_y, 8, 4) + RealStr(p.sd_y, 8, 4));
   OutLn(io, "");
   OutLn(io, heading);

@@ -395,9 +395,9 @@ void ShowPatternError(Io& io, const PatternState& ps, int code) {
     msg += std::string(kMark) + std::string(text);
   if (code != 0) {
     msg += ": ";
-    msg += Disp(io, 21);
+    msg += Disp(io, DisplayChar::kMark);
     msg += ps.bad_token.empty() ? std::string("???") : ps.bad_token;
-    msg += Disp(io, 22);
+    msg += Disp(io, DisplayChar::kCloseQuote);
   }
   io.con.Write(msg);
   PagePrompt(io);

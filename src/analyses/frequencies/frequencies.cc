@@ -29,7 +29,7 @@ int Magnitude(int c) { return c < 0 ? -c : c; }
 
 // Step 3 of the options prompt: the offered choices.
 void WriteChoices(Io& io, int mode) {
-  const char bar = Disp(io, 18);
+  const char bar = Disp(io, DisplayChar::kSeparator);
   if (mode >= 0) io.con.Write(std::string(1, bar) + " (r)el ");
   if (mode <= 0) io.con.Write(std::string(1, bar) + " (a)bs ");
   if (mode != 0) io.con.Write(std::string(1, bar) + " (P)rop " + bar + " (t)abellarisch ");
@@ -65,11 +65,11 @@ int ChartOptions(Io& io, FrequencyState& fs, bool page_keys) {
     io.con.Write(KeyHint(io));
     io.con.Write("Grafik: ");
     if (mode != 0)
-      io.con.Write(std::string("[1 ") + Disp(io, 13) + " = " + IntStr(std::abs(mode)) + " " +
+      io.con.Write(std::string("[1 ") + Disp(io, DisplayChar::kBar) + " = " + IntStr(std::abs(mode)) + " " +
                   (mode < 0 ? "%" : "MT") + "] ");
     WriteChoices(io, mode);
     io.con.screen().ClrEol();
-    io.con.Write(std::string(1, Disp(io, 18)) + " " + Disp(io, 21));
+    io.con.Write(std::string(1, Disp(io, DisplayChar::kSeparator)) + " " + Disp(io, DisplayChar::kMark));
     GetKey(io);
     const auto& k = io.cs.key;
     if (k.last_code < 0) continue;
@@ -215,8 +215,8 @@ void Frequencies(PatternEnv& env, FrequencyState& fs) {
         cut = room > 0;
         symbols = std::max(room - 3, 0);
       }
-      line += Disp(io, 18);
-      line += std::string(std::max(symbols, 0), Disp(io, 13));
+      line += Disp(io, DisplayChar::kSeparator);
+      line += std::string(std::max(symbols, 0), Disp(io, DisplayChar::kBar));
       if (cut) line += " ->";
     }
     OutLn(io, line);

@@ -71,8 +71,8 @@ void WriteMeasures(Io& io, const PairMeasures& m, const std::string& x_name,
                    const std::string& y_name) {
   const PairBlock& p = m.p;
   const std::string gap = Blanks(5);
-  const std::string middle = Blanks(3) + Disp(io, 18) + Blanks(3);
-  const std::string rule(11, Disp(io, 16));
+  const std::string middle = Blanks(3) + Disp(io, DisplayChar::kSeparator) + Blanks(3);
+  const std::string rule(11, Disp(io, DisplayChar::kHorizontal));
   const std::string edge = Blanks(7) + rule + Blanks(3) + rule;
   OutLn(io, "gueltige Messwertpaare:" + IntStr(p.n, 5) + ", Modalhaeufigkeit:" + IntStr(p.modal, 4));
   OutLn(io, Blanks(6) + RightAligned(x_name, 10) + " (X) " + RightAligned(y_name, 10) + " (Y) ");
@@ -83,7 +83,7 @@ void WriteMeasures(Io& io, const PairMeasures& m, const std::string& x_name,
   OutLn(io, "Range:   " + Int10(p.range_x) + gap + Int10(p.range_y) + Blanks(7) +
                 Point(p.min_x, p.max_y) + middle + Point(p.max_x, p.max_y) + " ");
   OutLn(io, "Summe:   " + Int10(p.sum_x) + gap + Int10(p.sum_y) + edge);
-  OutLn(io, Blanks(41) + Point(p.min_x, m.yhat_min) + Blanks(3) + Disp(io, 12) + Blanks(3) +
+  OutLn(io, Blanks(41) + Point(p.min_x, m.yhat_min) + Blanks(3) + Disp(io, DisplayChar::kRegression) + Blanks(3) +
                 Point(p.max_x, m.yhat_max) + " " + " Regg ");
   OutLn(io, "Arimi:   " + Real10(p.mean_x) + gap + Real10(p.mean_y) + edge);
   OutLn(io, "Va'tion: " + Real10(p.sxx) + gap + Real10(p.syy) + Blanks(7) + Point(p.min_x, p.min_y) +
@@ -108,7 +108,7 @@ int PairModePrompt(Io& io, PairsState& ks) {
     io.con.Write(KeyHint(io));
     io.con.Write(ks.mode == 0 ? " (M)asszahlen " : " (T)abelle ");
     io.con.screen().ClrEol();
-    io.con.Write(std::string(" ") + Disp(io, 18) + " " + Disp(io, 21));
+    io.con.Write(std::string(" ") + Disp(io, DisplayChar::kSeparator) + " " + Disp(io, DisplayChar::kMark));
     GetKey(io);
     const auto& k = io.cs.key;
     if (k.last_code < 0) continue;

@@ -237,7 +237,7 @@ void PatternList(PatternEnv& env, PatternListState& pl) {
   std::vector<StoreEntry> list(static_cast<size_t>(std::max(ExpectedEntries(env), 0) + 2));
   const int last = IdentifyCases(env, list);
   if (pl.sort != 0) SortStore(list, 1, last, pl.sort);
-  const std::vector<ListRow> rows = ListRows(list, 1, last, env.data, cp, Disp(io, 18));
+  const std::vector<ListRow> rows = ListRows(list, 1, last, env.data, cp, Disp(io, DisplayChar::kSeparator));
 
   int end = routing;
   if (screen) {

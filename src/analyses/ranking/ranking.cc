@@ -36,13 +36,13 @@ std::string Half(const Io& io, int number, const Element& e, int N, bool chart) 
   std::string s = IntStr(number, 2) + "." + RightAligned(e.label, 6) + ":" + IntStr(e.count, 3) +
                   RealStr(pct, 5, 1);
   if (!chart) return s + Blanks(1 + kBarWidth);
-  s += Disp(io, 18);
+  s += Disp(io, DisplayChar::kSeparator);
   const int symbols = BarLength(pct) / 4;
   std::string bar;
   if (symbols > kBarWidth)
-    bar = std::string(kBarWidth - 2, Disp(io, 13)) + "->";
+    bar = std::string(kBarWidth - 2, Disp(io, DisplayChar::kBar)) + "->";
   else
-    bar = std::string(symbols > 0 ? symbols : 0, Disp(io, 13));
+    bar = std::string(symbols > 0 ? symbols : 0, Disp(io, DisplayChar::kBar));
   return s + bar + Blanks(kBarWidth - static_cast<int>(bar.size()));
 }
 
@@ -75,7 +75,7 @@ void Ranking(PatternEnv& env, RankingState& rs) {
   const RankingTable t = RankElements(ps.store, ps.MusVon, ps.MusBis, env.data, ps.cp,
                                       rs.ModMuM < 0, rs.criterion, ps.AnzVgge);
   const int len = static_cast<int>(rs.criterion.size());
-  OutLn(io, std::string(kBlock) + (chart ? std::string(1, Disp(io, 18)) + "Krit " : " Krit ") +
+  OutLn(io, std::string(kBlock) + (chart ? std::string(1, Disp(io, DisplayChar::kSeparator)) + "Krit " : " Krit ") +
                 cmp + rs.criterion + Blanks(14 - len) + kBlock);
 
   const bool screen = io.cs.out.current == "CON";

@@ -20,7 +20,7 @@ constexpr Variant kGraphic[] = {{1, 'A', " (a)bs "}, {2, 'N', " (n)orm "}, {3, '
 constexpr Variant kMatrix[] = {{1, 'A', " (a)bs H "}, {2, 'R', " (r)el H "}, {3, 'I', " (i)dent "}};
 
 std::string Choices(const Io& io, int mode) {
-  const std::string bar(1, Disp(io, 18));
+  const std::string bar(1, Disp(io, DisplayChar::kSeparator));
   if (mode == 0) return " (G)rafik (M)atrix";
   const bool graphic = mode > 0;
   std::string t = bar + (graphic ? " Grafik:" : " Matrix:");
@@ -61,7 +61,7 @@ int ScatterOptions(Io& io, ScatterState& ss) {
     io.con.Write(KeyHint(io));
     io.con.Write(Choices(io, ss.mode));
     io.con.screen().ClrEol();
-    io.con.Write(std::string(" ") + Disp(io, 18) + " " + Disp(io, 21));
+    io.con.Write(std::string(" ") + Disp(io, DisplayChar::kSeparator) + " " + Disp(io, DisplayChar::kMark));
     GetKey(io);
     const auto& k = io.cs.key;
     if (k.last_code < 0) continue;

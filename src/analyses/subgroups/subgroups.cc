@@ -150,7 +150,7 @@ int CutLines(PatternEnv& env, const SubgroupState& ss) {
   const PatternState& ps = env.pat;
   const CutTable t = CutSubgroups(ps.store, ps.MusVon, ps.MusBis, ps.cp);
   const int N = ps.AnzVgge;
-  const std::string sep(1, Disp(env.io, 18));
+  const std::string sep(1, Disp(env.io, DisplayChar::kSeparator));
   const std::string columns =
       ss.moments ? " Anz   rel    AriMi    Var'ion " : " Anz   rel    AriMi    Varianz ";
   Rows rows(env);
