@@ -69,6 +69,7 @@ bool GuardBusErrors() {
 /// An open POSIX file.
 class DiskFile : public File {
  public:
+  /// Takes over the descriptor fd.
   DiskFile(int fd, bool read_only) : fd_(fd), read_only_(read_only) {}
   ~DiskFile() override { Close(); }
   DiskFile(const DiskFile&) = delete;
@@ -186,11 +187,11 @@ class DiskFile : public File {
     map_size_ = static_cast<size_t>(st.st_size);
   }
 
-  int fd_;
-  bool read_only_;
-  bool map_tried_ = false;
-  const char* map_ = nullptr;
-  size_t map_size_ = 0;
+  int fd_;                     ///< the descriptor, -1 once closed
+  bool read_only_;             ///< opened for reading: read through the mapping
+  bool map_tried_ = false;     ///< Map has run
+  const char* map_ = nullptr;  ///< the mapping, null without one
+  size_t map_size_ = 0;        ///< bytes mapped: the size at the first read
   int64_t pos_ = 0;  ///< where Read goes on in a file opened for reading
 };
 

@@ -10,7 +10,7 @@
 namespace zq {
 
 struct MemoryFileSystem::Entry {
-  std::string data;
+  std::string data;              ///< the file's bytes
   const void* locker = nullptr;  ///< the open file holding the lock
 };
 
@@ -35,8 +35,10 @@ struct MemoryFileSystem::Faults {
 
 namespace {
 
+/// An open stored file.
 class MemoryFile : public File {
  public:
+  /// Opens the stored file e under the key name, sharing the counts f.
   MemoryFile(std::shared_ptr<MemoryFileSystem::Entry> e, std::shared_ptr<MemoryFileSystem::Faults> f,
              std::string name, bool writable, bool append)
       : e_(std::move(e)), faults_(std::move(f)), name_(std::move(name)), writable_(writable),
@@ -96,12 +98,12 @@ class MemoryFile : public File {
     pos_ += n;
   }
 
-  std::shared_ptr<MemoryFileSystem::Entry> e_;
-  std::shared_ptr<MemoryFileSystem::Faults> faults_;
-  std::string name_;
-  bool closed_ = false;
-  size_t pos_ = 0;
-  bool writable_, append_;
+  std::shared_ptr<MemoryFileSystem::Entry> e_;      ///< the stored file
+  std::shared_ptr<MemoryFileSystem::Faults> faults_;  ///< counts and the failure to inject
+  std::string name_;     ///< the key it is stored under
+  bool closed_ = false;  ///< Close has run
+  size_t pos_ = 0;       ///< the position
+  bool writable_, append_;  ///< opened for writing; writes go to the end
 };
 
 }  // namespace
