@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "platform/files.h"
+#include "platform/line_reader.h"
 #include "console/io.h"
 
 namespace zq {

@@ -16,6 +16,7 @@
 #include "base/command_line.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/disk_files.h"
 #include "platform/key_recorder.h"
 #include "platform/real_terminal.h"
 

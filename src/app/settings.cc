@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "platform/files.h"
+#include "platform/line_reader.h"
 #include "app/run.h"
 
 namespace zq {

@@ -4,6 +4,7 @@
 #include "console/output.h"
 #include "base/strings.h"
 #include "console/io.h"
+#include "platform/line_reader.h"
 
 namespace zq {
 

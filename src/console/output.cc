@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/io.h"
+#include "platform/line_reader.h"
 
 namespace zq {
 

@@ -16,6 +16,7 @@
 #include "console/io.h"
 #include "data/cases.h"
 #include "data/state.h"
+#include "platform/line_reader.h"
 
 namespace zq {
 

@@ -12,6 +12,7 @@
 #include "console/io.h"
 #include "console/keys.h"
 #include "platform/files.h"
+#include "platform/line_reader.h"
 #include "platform/screen.h"
 
 namespace zq {

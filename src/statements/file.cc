@@ -9,6 +9,7 @@
 #include "console/output.h"
 #include "pattern/env.h"
 #include "platform/files.h"
+#include "platform/line_reader.h"
 #include "statements/compiler.h"
 #include "statements/env.h"
 

@@ -10,6 +10,7 @@
 #include "app/mainloop.h"
 #include "help/recorder.h"
 #include "support/source_file.h"
+#include "support/memory_files.h"
 
 namespace zq::test {
 

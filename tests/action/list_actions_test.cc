@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "action/action_run.h"
+#include "support/memory_files.h"
 
 namespace zq::test {
 namespace {

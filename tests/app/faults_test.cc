@@ -16,6 +16,7 @@
 #include "data/state.h"
 #include "help/recorder.h"
 #include "support/source_file.h"
+#include "support/memory_files.h"
 
 namespace zq::test {
 namespace {

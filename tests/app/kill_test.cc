@@ -24,6 +24,7 @@
 #include "data/lists.h"
 #include "data/state.h"
 #include "support/source_file.h"
+#include "platform/disk_files.h"
 
 namespace zq {
 namespace {

@@ -20,6 +20,7 @@
 #include "statements/compiler.h"
 #include "statements/records.h"
 #include "statements/state.h"
+#include "support/memory_files.h"
 
 namespace zq::test {
 

@@ -15,6 +15,7 @@
 #include "data/listfile.h"
 #include "data/lists.h"
 #include "help/recorder.h"
+#include "support/memory_files.h"
 
 namespace zq::test {
 namespace {

@@ -20,6 +20,7 @@
 #include "statements/records.h"
 #include "statements/runner.h"
 #include "pattern/fixture.h"
+#include "platform/disk_files.h"
 
 namespace zq {
 namespace {

@@ -17,6 +17,7 @@
 #include "statements/runner.h"
 #include "support/counting_file.h"
 #include "support/source_file.h"
+#include "support/memory_files.h"
 
 namespace zq::test {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "console/keys.h"
 #include "support/harness.h"
+#include "support/memory_files.h"
 
 namespace zq {
 namespace {

@@ -12,6 +12,7 @@
 #include "base/strings.h"
 #include "support/harness.h"
 #include "support/counting_file.h"
+#include "platform/disk_files.h"
 
 namespace zq {
 namespace {

@@ -11,6 +11,7 @@
 #include "base/strings.h"
 #include "data/cases.h"
 #include "support/harness.h"
+#include "support/memory_files.h"
 
 namespace zq {
 namespace {

@@ -8,6 +8,7 @@
 #include "data/list_writer.h"
 #include "data/lists.h"
 #include "data/state.h"
+#include "platform/disk_files.h"
 
 int main(int argc, char** argv) {
   using namespace zq;

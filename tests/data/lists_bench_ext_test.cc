@@ -16,6 +16,8 @@
 #include "data/listfile.h"
 #include "data/lists.h"
 #include "data/state.h"
+#include "support/memory_files.h"
+#include "platform/disk_files.h"
 
 namespace zq {
 namespace {

@@ -17,6 +17,7 @@
 #include "data/listfile.h"
 #include "data/lists.h"
 #include "data/state.h"
+#include "platform/disk_files.h"
 
 namespace zq {
 namespace {

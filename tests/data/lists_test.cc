@@ -15,6 +15,7 @@
 #include "base/strings.h"
 #include "data/listfile.h"
 #include "data/state.h"
+#include "support/memory_files.h"
 
 namespace zq {
 namespace {

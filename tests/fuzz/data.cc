@@ -11,7 +11,7 @@
 #include "base/limits.h"
 #include "data/cases.h"
 #include "data/state.h"
-#include "platform/files.h"
+#include "support/memory_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;

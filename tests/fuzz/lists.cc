@@ -10,7 +10,7 @@
 #include "data/listfile.h"
 #include "data/lists.h"
 #include "data/state.h"
-#include "platform/files.h"
+#include "support/memory_files.h"
 
 namespace {
 

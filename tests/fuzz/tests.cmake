@@ -38,7 +38,7 @@ foreach(source IN LISTS fuzz_sources)
       # Fallkorb shares no code with the main program.
       target_sources(${target} PRIVATE ${fuzz_collector_sources})
     else()
-      target_link_libraries(${target} PRIVATE zq_app_${edition})
+      target_link_libraries(${target} PRIVATE zq_app_${edition} zq_test_support)
     endif()
     add_test(NAME ${test} COMMAND ${target} ${replay_args})
     set_tests_properties(${test} PROPERTIES TIMEOUT 300)

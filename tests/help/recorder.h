@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/run.h"
-#include "platform/files.h"
+#include "support/memory_files.h"
 #include "platform/headless_terminal.h"
 #include "support/harness.h"
 

@@ -16,6 +16,7 @@
 
 #include "pattern/fixture.h"
 #include "support/counting_file.h"
+#include "platform/disk_files.h"
 
 namespace zq {
 namespace {

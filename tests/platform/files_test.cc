@@ -1,5 +1,7 @@
 // File layer: DOS names on disk and in memory, I/O codes, locks, text lines.
-#include "platform/files.h"
+#include "support/memory_files.h"
+#include "platform/disk_files.h"
+#include "platform/line_reader.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include "support/memory_files.h"
 #include "platform/headless_terminal.h"
 #include "platform/key_recorder.h"
 #include "platform/keydecode.h"

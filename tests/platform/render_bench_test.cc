@@ -9,7 +9,7 @@
 #include "platform/headless_terminal.h"
 #include "console/keys.h"
 #include "platform/renderer.h"
-#include "platform/files.h"
+#include "support/memory_files.h"
 #include "app/run.h"
 
 namespace zq {

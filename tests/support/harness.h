@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless_terminal.h"
-#include "platform/files.h"
+#include "support/memory_files.h"
 #include "app/run.h"
 
 namespace zq::test {

@@ -15,6 +15,7 @@
 #include "console/output.h"
 #include "platform/headless_terminal.h"
 #include "platform/files.h"
+#include "platform/disk_files.h"
 #include "app/run.h"
 #include "data/cases.h"
 #include "pattern/compiler.h"

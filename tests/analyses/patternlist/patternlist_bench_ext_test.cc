@@ -20,6 +20,7 @@
 #include "pattern/fixture.h"
 #include "pattern/store.h"
 #include "platform/files.h"
+#include "platform/disk_files.h"
 #include "platform/headless_terminal.h"
 #include "support/harness.h"
 

@@ -17,6 +17,7 @@
 #include "pattern/compiler.h"
 #include "pattern/fixture.h"
 #include "platform/files.h"
+#include "platform/disk_files.h"
 #include "platform/headless_terminal.h"
 #include "support/harness.h"
 

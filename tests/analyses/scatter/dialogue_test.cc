@@ -9,6 +9,7 @@
 #include "app/fixture.h"
 #include "app/mainloop.h"
 #include "platform/headless_terminal.h"
+#include "support/memory_files.h"
 
 namespace zq {
 namespace {
