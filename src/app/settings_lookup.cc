@@ -8,9 +8,10 @@ namespace zq {
 
 namespace {
 
-/// Looks for one settings file; *missing tells whether either place had it,
-/// *fault takes the first file's read fault.
-std::string Locate(Run& r, const char* name, bool* missing, std::string* fault) {
+/// Looks for one settings file in the folder dir, then in the installation's;
+/// *missing tells whether either place had it, *fault takes the first file's
+/// read fault.
+std::string Locate(Run& r, const std::string& dir, const char* name, bool* missing, std::string* fault) {
   auto look = [&](const std::string& at) {
     const std::string file = Taken(r, at, at);
     const std::string why = ReadFault(r.fs, file, missing);
@@ -20,7 +21,6 @@ std::string Locate(Run& r, const char* name, bool* missing, std::string* fault) 
     }
     return file;
   };
-  const std::string dir = r.fs.CurrentDir();
   const std::string& install = r.core.install_dir;
   const std::string here = look(dir + name);
   if (!*missing || install.empty() || !fault->empty()) return here;
@@ -32,8 +32,9 @@ std::string Locate(Run& r, const char* name, bool* missing, std::string* fault) 
 
 SettingsFiles LocateSettings(Run& r) {
   SettingsFiles s;
-  s.zsy = Locate(r, "ZELORA-Q.ZSY", &s.zsy_missing, &s.fault);
-  s.zsx = Locate(r, "ZELORA-Q.ZSX", &s.zsx_missing, &s.fault);
+  const std::string dir = r.fs.CurrentDir();
+  s.zsy = Locate(r, dir, "ZELORA-Q.ZSY", &s.zsy_missing, &s.fault);
+  s.zsx = Locate(r, dir, "ZELORA-Q.ZSX", &s.zsx_missing, &s.fault);
   return s;
 }
 
