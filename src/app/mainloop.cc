@@ -415,7 +415,7 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
     UnitInit(r);
     r.con.screen().ClrScr();
     r.con.WriteLn(r.cs.out.banner);
-    if (StartUp(r, params) && InitRun(r)) {
+    if (StartUp(r, params) == StartOutcome::kReady && InitRun(r)) {
       r.core.outcome.ready = true;
       r.core.editor_action = kActionNone;
       r.con.WriteLn();

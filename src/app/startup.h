@@ -21,12 +21,18 @@ std::string_view CallSyntax();
 /// Program start before the main loop: the banner (the extended
 /// build shows its limits and waits for a key), cleared screen, banner line.
 void UnitInit(Run& r);
-/// Parses one word of the call after the input file name; false on an error.
-bool ParseParameter(Run& r, const std::string& word);
 
-/// Brings the run from the call to the first pattern prompt; true when
-/// cases are available (r.pat.AnzVgge > 0) and the main loop may start.
-bool StartUp(Run& r, const std::vector<std::string>& params);
+/// How the start-up ended.
+enum class StartOutcome {
+  kReady,    ///< cases are available (r.pat.AnzVgge > 0): the run may begin
+  kStopped,  ///< the start-up ended: said on the screen, noted in the run's outcome
+};
+
+/// Brings the run from the call to the first pattern prompt, step by step:
+/// the settings files, the call, the data file, the description, the
+/// statement file and its copy, the index and filter, the list file and
+/// the protocol. The first step that fails ends it.
+StartOutcome StartUp(Run& r, const std::vector<std::string>& params);
 /// Reads the code representation block, loads the display characters and
 /// syntax characters, prepares prompt texts and the run defaults; false
 /// when the settings file's block is faulty (reported).

@@ -10,7 +10,7 @@ namespace zq {
 /// The case range and column filter given in the call.
 struct CallFilter {
   uint8_t start_line = 1;       ///< <abzeile>
-  uint16_t line_count = 65000;  ///< <anzahl>, 65000 = no limit (0 from the parse: none given)
+  uint16_t line_count = 65000;  ///< <anzahl>, 65000 = no limit
   int16_t filter_col = 0;       ///< <spalte> of the column filter, 0 = none
   std::string filter_value;     ///< <auswahl>, at most 9 characters
 };

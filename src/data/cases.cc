@@ -13,6 +13,7 @@
 #include "base/strings.h"
 #include "base/limits.h"
 #include "console/io.h"
+#include "data/line_scan.h"
 #include "data/state.h"
 
 namespace zq {
@@ -29,6 +30,109 @@ constexpr int64_t kReadAhead = 64 * 1024;
 [[noreturn]] void ReadError(DataState& d, int changed_line = 0) {
   d.io_error = true;
   throw DataReadError{DataReadError::kDataFile, d.name, changed_line};
+}
+
+}  // namespace
+
+namespace {
+
+/// One pass of the line index over the data file: the lines counted so far
+/// and where the scan stands.
+class LineIndexer {
+ public:
+  /// How a block of the file left the pass.
+  enum class Step { kMore, kDone, kOverflow };
+
+  /// A pass over d's file that stops after line last_wanted.
+  LineIndexer(DataState& d, long last_wanted) : d_(d), last_wanted_(last_wanted) {}
+  /// Scans the next block of the file, of `got` bytes.
+  Step Feed(const char* block, long got);
+  /// Ends the pass at the end of the file (`done`: the pass stopped before
+  /// it): a last line without a line end is a case too; false on overflow.
+  bool Finish(bool done);
+  /// Lines counted.
+  int lines() const { return lines_; }
+  /// Position of the first byte behind the last line counted.
+  int64_t line_start() const { return line_start_; }
+
+ private:
+  /// Counts the line that ends before position end; false on overflow. The
+  /// overflow check comes first: the index never holds more than MusMax lines.
+  bool EndLine(int64_t end, bool terminated);
+
+  DataState& d_;           ///< the data file's state, whose index is built
+  const long last_wanted_; ///< the last line the call asks for
+  int64_t pos_ = 0;        ///< 1-based position of the byte looked at
+  int64_t line_start_ = 1; ///< position of the first byte of the current line
+  int64_t ctrlz_ = 0;      ///< first Ctrl-Z of the current line, 0 = none
+  bool after_cr_ = false;  ///< the byte before was a carriage return
+  bool stop_ = false;      ///< the last wanted line has been counted
+  int lines_ = 0;          ///< lines counted
+};
+
+bool LineIndexer::EndLine(int64_t end, bool terminated) {
+  d_.index.push_back(static_cast<int32_t>(line_start_));
+  d_.line_end.push_back(static_cast<int32_t>(terminated ? end : -end));
+  ++lines_;
+  d_.longest = std::max<int>(d_.longest, static_cast<int>(end - line_start_));
+  if (lines_ > MusMax) {
+    d_.index.clear();
+    d_.line_end.clear();
+    d_.longest = 0;
+    return false;
+  }
+  if (lines_ >= last_wanted_) stop_ = true;
+  return true;
+}
+
+LineIndexer::Step LineIndexer::Feed(const char* block, long got) {
+  const std::string_view text(block, static_cast<size_t>(got));
+  for (long j = 0; j < got; ++j) {
+    if (!after_cr_) {
+      // Between line ends only a Ctrl-Z matters: runs of other bytes are
+      // passed over at once.
+      const long k = static_cast<long>(FindLineControl(text, static_cast<size_t>(j)));
+      pos_ += k - j;
+      j = k;
+      if (j >= got) break;
+    }
+    ++pos_;
+    const char b = block[j];
+    if (after_cr_) {
+      after_cr_ = false;
+      if (b == kLF) {
+        // The line feed of a CR LF pair belongs to the line end.
+        line_start_ = pos_ + 1;
+        if (stop_) return Step::kDone;
+        continue;
+      }
+      if (stop_) return Step::kDone;
+    }
+    if (b == kCR || b == kLF) {
+      // A carriage return ends a line; so does a line feed on its own.
+      if (!EndLine(pos_, true)) return Step::kOverflow;
+      line_start_ = pos_ + 1;
+      ctrlz_ = 0;
+      after_cr_ = b == kCR;
+      if (stop_ && !after_cr_) return Step::kDone;
+    } else if (b == kCtrlZ && ctrlz_ == 0) {
+      ctrlz_ = pos_;
+    }
+  }
+  return Step::kMore;
+}
+
+bool LineIndexer::Finish(bool done) {
+  d_.text_end = pos_ + 1;
+  if (done || stop_ || pos_ < line_start_) return true;
+  // A Ctrl-Z closes the text, so what follows it is no data.
+  const int64_t end = ctrlz_ > 0 ? ctrlz_ : pos_ + 1;
+  d_.text_end = end;
+  if (end > line_start_) {
+    if (!EndLine(end, false)) return false;
+    line_start_ = end;
+  }
+  return true;
 }
 
 }  // namespace
@@ -54,106 +158,20 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
     return {};
   }
   std::vector<char> block(PufMax);
-  int64_t pos = 0;         // 1-based position of the byte looked at
-  int64_t line_start = 1;  // position of the first byte of the current line
-  int64_t ctrlz = 0;       // first Ctrl-Z of the current line, 0 = none
-  bool after_cr = false;   // the byte before was a carriage return
-  bool stop = false;       // the last wanted line has been counted
-  int lines = 0;
-
-  // Counts the line that ends before position end; false on overflow. The
-  // overflow check comes first: the index never holds more than MusMax lines.
-  auto end_line = [&](int64_t end, bool terminated) {
-    d.index.push_back(static_cast<int32_t>(line_start));
-    d.line_end.push_back(static_cast<int32_t>(terminated ? end : -end));
-    ++lines;
-    d.longest = std::max<int>(d.longest, static_cast<int>(end - line_start));
-    if (lines > MusMax) {
-      d.index.clear();
-      d.line_end.clear();
-      d.longest = 0;
-      return false;
-    }
-    if (lines >= last_wanted) stop = true;
-    return true;
-  };
-
-  bool done = false;
-  while (!done) {
-    long got = d.file->Read(block.data(), block.size());
+  LineIndexer scan(d, last_wanted);
+  LineIndexer::Step step = LineIndexer::Step::kMore;
+  while (step == LineIndexer::Step::kMore) {
+    const long got = d.file->Read(block.data(), block.size());
     if (got < 0) ReadError(d);
     if (got == 0) break;
-    for (long j = 0; j < got; ++j) {
-      if (!after_cr) {
-        // Between line ends only a Ctrl-Z matters: runs of other bytes are
-        // passed over at once.
-        long k = j;
-        // Eight bytes at a time while none of them is a control code up to
-        // Ctrl-Z (a byte below 0x1B: its high bit is set in x - 0x1B and
-        // clear in x).
-        for (uint64_t x; k + 8 <= got; k += 8) {
-          std::memcpy(&x, block.data() + k, sizeof x);
-          const uint64_t low = (x - 0x1B1B1B1B1B1B1B1Bull) & ~x & 0x8080808080808080ull;
-          if (low != 0) {
-            // The first byte marked is a control code (a borrow only marks
-            // bytes after it); on a little-endian machine it is the lowest.
-            if constexpr (std::endian::native == std::endian::little) k += std::countr_zero(low) / 8;
-            break;
-          }
-        }
-        while (k < got && block[k] != kCR && block[k] != kLF && block[k] != kCtrlZ) ++k;
-        pos += k - j;
-        j = k;
-        if (j >= got) break;
-      }
-      ++pos;
-      char b = block[j];
-      if (after_cr) {
-        after_cr = false;
-        if (b == kLF) {
-          // The line feed of a CR LF pair belongs to the line end.
-          line_start = pos + 1;
-          if (stop) {
-            done = true;
-            break;
-          }
-          continue;
-        }
-        if (stop) {
-          done = true;
-          break;
-        }
-      }
-      if (b == kCR || b == kLF) {
-        // A carriage return ends a line; so does a line feed on its own.
-        if (!end_line(pos, true)) return {0, true};
-        line_start = pos + 1;
-        ctrlz = 0;
-        after_cr = b == kCR;
-        if (stop && !after_cr) {
-          done = true;
-          break;
-        }
-      } else if (b == kCtrlZ && ctrlz == 0) {
-        ctrlz = pos;
-      }
-    }
+    step = scan.Feed(block.data(), got);
   }
-  d.text_end = pos + 1;
-  if (!done && !stop && pos >= line_start) {
-    // A last line without a line end is a case too; a Ctrl-Z closes the
-    // text, so what follows it is no data.
-    int64_t end = ctrlz > 0 ? ctrlz : pos + 1;
-    d.text_end = end;
-    if (end > line_start) {
-      if (!end_line(end, false)) return {0, true};
-      line_start = end;
-    }
-  }
-  d.index.push_back(static_cast<int32_t>(line_start));
-  d.EliMax = lines;
+  if (step == LineIndexer::Step::kOverflow || !scan.Finish(step == LineIndexer::Step::kDone))
+    return {0, true};
+  d.index.push_back(static_cast<int32_t>(scan.line_start()));
+  d.EliMax = scan.lines();
   d.record_len = d.longest + 2;
-  return {lines, false};
+  return {scan.lines(), false};
 }
 
 std::string_view CaseTextRead(DataState& d, int i) {

@@ -41,7 +41,7 @@ TEST(SampleDataExtended, InstallationStartsOnTheLargeDataSet) {
     std::string rel = f;
     h.fs.Put("C:\\WORK\\" + rel.substr(rel.find('/') + 1), SourceFile(rel));
   }
-  const bool started = StartUp(h.run, {"GROSS.DAT"});
+  const bool started = StartUp(h.run, {"GROSS.DAT"}) == StartOutcome::kReady;
   ASSERT_EQ(h.run.pat.AnzVgge, 3000) << h.Screen();
   EXPECT_TRUE(started);
   EXPECT_TRUE(InitRun(h.run)) << h.Screen();

@@ -231,7 +231,7 @@ TEST(SampleData, InstallationStartsOnTheSurvey) {
     std::string rel = f;
     h.fs.Put("C:\\WORK\\" + rel.substr(rel.find('/') + 1), SourceFile(rel));
   }
-  const bool started = StartUp(h.run, {});
+  const bool started = StartUp(h.run, {}) == StartOutcome::kReady;
   ASSERT_EQ(h.run.pat.AnzVgge, 300) << h.Screen();
   EXPECT_TRUE(started);
   EXPECT_EQ(h.run.data.AnzVar, 28);

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   h.fs.Put("UMF.ZDA", "* Anweisungen\r\nZAEHLEN 5 1-3 = 1\r\n");
   std::vector<std::string> params(parts.begin() + 1, parts.end());
   try {
-    if (zq::StartUp(h.run, params)) zq::InitRun(h.run);
+    if (zq::StartUp(h.run, params) == zq::StartOutcome::kReady) zq::InitRun(h.run);
   } catch (const zq::InputEnded&) {
   } catch (const zq::DataReadError&) {
     std::abort();  // the data file is whole and does not change

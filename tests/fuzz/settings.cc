@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   h.fs.Put(zq::test::kZsy, parts[0]);
   h.fs.Put(zq::test::kZsx, parts[1]);
   try {
-    if (zq::StartUp(h.run, {"UMF.DAT"}) && zq::InitRun(h.run)) {
+    if (zq::StartUp(h.run, {"UMF.DAT"}) == zq::StartOutcome::kReady && zq::InitRun(h.run)) {
       // Every action name is found by itself.
       const zq::ActionTable& t = h.run.core.actions;
       for (int k = 0; k < zq::kActionCount; ++k) {

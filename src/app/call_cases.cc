@@ -1,0 +1,24 @@
+// The cases a call leaves of the indexed lines.
+#include "app/call_cases.h"
+
+namespace zq {
+
+int ApplyCallFilter(std::span<int32_t> index, int lines, const CallFilter& call,
+                    const PassesCallFilter& passes) {
+  for (int i = 0; i < call.start_line - 1 && i < lines; ++i) index[static_cast<size_t>(i)] = 0;
+  if (call.filter_col == 0) {
+    // A start line behind the last line leaves no case (and not a negative count).
+    const int available = lines - call.start_line + 1;
+    return available < 0 ? 0 : available;
+  }
+  int available = 0;
+  for (int i = call.start_line - 1; i < lines; ++i) {
+    if (passes(i))
+      ++available;
+    else
+      index[static_cast<size_t>(i)] = 0;
+  }
+  return available;
+}
+
+}  // namespace zq

@@ -1,0 +1,31 @@
+// The scan for line ends in the bytes of a data file.
+#include "data/line_scan.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace zq {
+
+size_t FindLineControl(std::string_view text, size_t from) {
+  const char* bytes = text.data();
+  const size_t size = text.size();
+  size_t k = from;
+  // Eight bytes at a time while none of them is a control code up to
+  // Ctrl-Z (a byte below 0x1B: its high bit is set in x - 0x1B and clear
+  // in x).
+  for (uint64_t x; k + 8 <= size; k += 8) {
+    std::memcpy(&x, bytes + k, sizeof x);
+    const uint64_t low = (x - 0x1B1B1B1B1B1B1B1Bull) & ~x & 0x8080808080808080ull;
+    if (low != 0) {
+      // The first byte marked is a control code (a borrow only marks bytes
+      // after it); on a little-endian machine it is the lowest.
+      if constexpr (std::endian::native == std::endian::little) k += std::countr_zero(low) / 8;
+      break;
+    }
+  }
+  while (k < size && bytes[k] != '\r' && bytes[k] != '\n' && bytes[k] != '\x1A') ++k;
+  return k;
+}
+
+}  // namespace zq
