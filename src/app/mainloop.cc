@@ -419,7 +419,7 @@ int MainProgram(Run& r, const std::vector<std::string>& params) {
       r.core.outcome.ready = true;
       r.core.editor_action = kActionNone;
       r.con.WriteLn();
-      r.con.Write("Beginn Auswertung (AnyKey oder Esc) " + std::string(1, Disp(r.io, DisplayChar::kMark)));
+      r.con.Write("Beginn Auswertung (AnyKey oder Esc) " + std::string(1, Disp(r.io, DisplayChar::kPromptMark)));
       GetKey(r.io);
       if (r.cs.key.last_code != kKeyEsc) {
         r.core.main_loop_ran = true;

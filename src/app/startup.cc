@@ -86,7 +86,7 @@ std::string BaseOf(const std::string& name) {
 /// key none. False when the start-up is to end: Esc at the offer, or faulty
 /// statements and any answer but "J" to going on.
 bool OfferStatements(Run& r, const std::string& name, const std::string& file) {
-  r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r.io, 21)));
+  r.con.Write(" - durchfuehren ? (ESC) (J/N/B) " + std::string(1, Disp(r.io, DisplayChar::kPromptMark)));
   GetKey(r.io);
   if (r.cs.key.last_code == kKeyEsc) {
     r.core.outcome.user_ended = true;
@@ -565,7 +565,7 @@ bool InitRun(Run& r) {
   if (!c.representations_read && !ReadRepresentations(r, c.zsy_name)) return false;
   SetDisplayChars(r.io, false);
 
-  const char h = Disp(r.io, 16);
+  const char h = Disp(r.io, DisplayChar::kHorizontal);
   r.cs.help_hint = "Hilfe/Info: (F1) ";
   r.cs.key_hint = std::string("(Esc) (Ret) (<") + h + h + ") ";
   // F1 at the prompts shows the sections of the call and help file.

@@ -43,7 +43,7 @@ int PresetKey(const Io& io) {
 }
 
 void WaitKeyWithMark(Io& io) {
-  io.con.Write(std::string(1, Disp(io, DisplayChar::kMark)));
+  io.con.Write(std::string(1, Disp(io, DisplayChar::kPromptMark)));
   if (io.con.ReadKeyByte() == 0) io.con.ReadKeyByte();
 }
 
@@ -52,7 +52,7 @@ void PagePrompt(Io& io) {
   Screen& s = io.con.screen();
   const int x = s.WhereX(), y = s.WhereY();
   s.GotoXY(71, 25);
-  io.con.Write("weiter " + std::string(1, Disp(io, DisplayChar::kMark)));
+  io.con.Write("weiter " + std::string(1, Disp(io, DisplayChar::kPromptMark)));
   const int px = s.WhereX(), py = s.WhereY();
   GetKey(io);
   // Once answered the prompt goes, so that it does not stand beside the

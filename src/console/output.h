@@ -30,7 +30,7 @@ enum class DisplayChar : int {
   kHorizontal = 16,  ///< horizontal rule; doubled in the Backspace key symbol
   kSeparator = 18,   ///< vertical rule and cell separator
   kBlock = 19,       ///< separator of blocks
-  kMark = 21,        ///< the prompt mark; also opens a quoted token
+  kPromptMark = 21,  ///< the prompt mark; also opens a quoted token
   kCloseQuote = 22,  ///< closes a quoted token
 };
 /// The display character of a role.

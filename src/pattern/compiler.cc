@@ -395,7 +395,7 @@ void ShowPatternError(Io& io, const PatternState& ps, int code) {
     msg += std::string(kMark) + std::string(text);
   if (code != 0) {
     msg += ": ";
-    msg += Disp(io, DisplayChar::kMark);
+    msg += Disp(io, DisplayChar::kPromptMark);
     msg += ps.bad_token.empty() ? std::string("???") : ps.bad_token;
     msg += Disp(io, DisplayChar::kCloseQuote);
   }

@@ -102,7 +102,7 @@ void CaseListing(PatternEnv& env, bool to_file) {
     int key = 0;
     for (;;) {
       env.io.con.Write(std::string("  Esc / Ret / in Datei: (D)iese Zeile nur, ") +
-                  "sonst Rest (U)n - (N)umeriert " + Disp(env.io, DisplayChar::kMark));
+                  "sonst Rest (U)n - (N)umeriert " + Disp(env.io, DisplayChar::kPromptMark));
       GetKey(env.io);
       key = env.io.cs.key.last_code;
       if (key >= 'a' && key <= 'z') key -= 32;

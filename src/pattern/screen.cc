@@ -212,7 +212,7 @@ int PageKey(Io& io, const CompiledPattern& cp) {
            (k == kScanPgUp || k == kScanPgDn || k == kScanCtrlPgUp || k == kScanCtrlPgDn);
   };
   do {
-    io.con.Write(std::string("(ESC) (Ret) ") + Disp(io, DisplayChar::kMark));
+    io.con.Write(std::string("(ESC) (Ret) ") + Disp(io, DisplayChar::kPromptMark));
     GetKey(io);
     io.con.Write("\r");
   } while (!allowed(io.cs.key.last));

@@ -22,7 +22,7 @@ constexpr int kLinesPerPage = 15;
 
 // Writes the prompt mark, reads a key and echoes it; true for "J" or "j".
 bool Confirmed(Io& io) {
-  io.con.Write(std::string(1, Disp(io, DisplayChar::kMark)));
+  io.con.Write(std::string(1, Disp(io, DisplayChar::kPromptMark)));
   GetKey(io);
   const int k = io.cs.key.last_code;
   if (k >= kKeyBlank) io.con.Write(std::string(1, static_cast<char>(k)));

@@ -62,7 +62,7 @@ void PageLines(Io& io, const std::vector<std::string>& lines, int top) {
     if (on_page && scr.WhereY() + rows - 1 > kLastListRow) {
       scr.GotoXY(1, scr.WhereY());
       do {
-        io.con.Write(std::string("(ESC) (Ret) ") + Disp(io, DisplayChar::kMark));
+        io.con.Write(std::string("(ESC) (Ret) ") + Disp(io, DisplayChar::kPromptMark));
         GetKey(io);
         io.con.Write("\r");
       } while (io.cs.key.last != kKeyEsc && io.cs.key.last != kKeyReturn);

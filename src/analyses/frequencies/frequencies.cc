@@ -69,7 +69,7 @@ int ChartOptions(Io& io, FrequencyState& fs, bool page_keys) {
                   (mode < 0 ? "%" : "MT") + "] ");
     WriteChoices(io, mode);
     io.con.screen().ClrEol();
-    io.con.Write(std::string(1, Disp(io, DisplayChar::kSeparator)) + " " + Disp(io, DisplayChar::kMark));
+    io.con.Write(std::string(1, Disp(io, DisplayChar::kSeparator)) + " " + Disp(io, DisplayChar::kPromptMark));
     GetKey(io);
     const auto& k = io.cs.key;
     if (k.last_code < 0) continue;

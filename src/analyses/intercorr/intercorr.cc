@@ -80,7 +80,7 @@ int ViewLoop(PatternEnv& env, IntercorrState& is, const std::vector<CorrItem>& i
       if (end < 0) return end;
     }
     io.con.Write("\r(ESC)   (M)atrix   (T)abelle   (S)ortiert ");
-    io.con.Write(std::string(1, Disp(io, DisplayChar::kMark)));
+    io.con.Write(std::string(1, Disp(io, DisplayChar::kPromptMark)));
     GetKey(io);
     if (io.cs.key.last_code < 0) return io.cs.key.last_code;
     key = io.cs.key.last;

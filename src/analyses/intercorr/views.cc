@@ -19,7 +19,7 @@ bool OnScreen(const Io& io) { return io.cs.out.current == "CON"; }
 // characters.
 char ScreenMark(const Io& io) {
   const std::string& repr = io.cs.out.repr[1];
-  return repr.size() > 20 ? repr[20] : Disp(io, DisplayChar::kMark);
+  return repr.size() > 20 ? repr[20] : Disp(io, DisplayChar::kPromptMark);
 }
 
 // One page of a table on the screen, from line first + 1 on.
@@ -131,7 +131,7 @@ void ShowTable(Io& io, const std::vector<PairRecord>& recs, bool by_r, int N) {
     if (P <= 21) return;
     for (;;) {
       io.con.Write("\r(ESC) Bild rauf/runter ");
-      io.con.Write(std::string(1, Disp(io, DisplayChar::kMark)));
+      io.con.Write(std::string(1, Disp(io, DisplayChar::kPromptMark)));
       GetKey(io);
       const int code = io.cs.key.last_code;
       if (code == kKeyEsc) return;

@@ -108,7 +108,7 @@ int PairModePrompt(Io& io, PairsState& ks) {
     io.con.Write(KeyHint(io));
     io.con.Write(ks.mode == 0 ? " (M)asszahlen " : " (T)abelle ");
     io.con.screen().ClrEol();
-    io.con.Write(std::string(" ") + Disp(io, DisplayChar::kSeparator) + " " + Disp(io, DisplayChar::kMark));
+    io.con.Write(std::string(" ") + Disp(io, DisplayChar::kSeparator) + " " + Disp(io, DisplayChar::kPromptMark));
     GetKey(io);
     const auto& k = io.cs.key;
     if (k.last_code < 0) continue;

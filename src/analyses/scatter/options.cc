@@ -61,7 +61,7 @@ int ScatterOptions(Io& io, ScatterState& ss) {
     io.con.Write(KeyHint(io));
     io.con.Write(Choices(io, ss.mode));
     io.con.screen().ClrEol();
-    io.con.Write(std::string(" ") + Disp(io, DisplayChar::kSeparator) + " " + Disp(io, DisplayChar::kMark));
+    io.con.Write(std::string(" ") + Disp(io, DisplayChar::kSeparator) + " " + Disp(io, DisplayChar::kPromptMark));
     GetKey(io);
     const auto& k = io.cs.key;
     if (k.last_code < 0) continue;
