@@ -316,7 +316,7 @@ bool TakeInputFile(Run& r, bool asked_empty) {
   // other files derive from its name as taken.
   const FoundName input = c.input_name.empty() ? FoundName{} : r.fs.Find(c.input_name);
   c.input_file = input.name;
-  c.name_twins = input.matches > 1;
+  c.name_twins = (input.exact ? r.fs.CaseMatches(c.input_name) : input.matches) > 1;
   c.base_file = BaseOf(c.input_file);
   c.input_name = UpperCase(c.input_name);
   if (!asked_empty) r.con.Write("Eingabedatei: " + c.input_name);

@@ -198,10 +198,27 @@ FoundName DiskFileSystem::Find(std::string_view name) {
   struct stat st;
   if (last.empty() || last == "." || last == "..") return f;
   f.exact = lstat(f.name.c_str(), &st) == 0;
+  if (f.exact) {
+    // The name as given wins: the folder need not be read.
+    f.matches = 1;
+    return f;
+  }
   std::vector<std::string> found = MatchingEntries(dir, last);
-  f.matches = std::max(static_cast<int>(found.size()), f.exact ? 1 : 0);
-  if (!f.exact && !found.empty()) f.name = dir + found.front();
+  f.matches = static_cast<int>(found.size());
+  if (!found.empty()) f.name = dir + found.front();
   return f;
+}
+
+int DiskFileSystem::CaseMatches(std::string_view name) {
+  const std::string s = Normalise(name);
+  if (IsDevice(s, "CON") || IsDevice(s, "PRN")) return Kind(name) != FileKind::kNone ? 1 : 0;
+  const size_t slash = s.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : MapName(s.substr(0, slash + 1));
+  const std::string last = slash == std::string::npos ? s : s.substr(slash + 1);
+  if (last.empty() || last == "." || last == "..") return 0;
+  struct stat st;
+  const bool exact = lstat((dir + last).c_str(), &st) == 0;
+  return std::max(static_cast<int>(MatchingEntries(dir, last).size()), exact ? 1 : 0);
 }
 
 bool DiskFileSystem::Rename(std::string_view from, std::string_view to, int* io) {

@@ -28,6 +28,7 @@ class DiskFileSystem : public FileSystem {
   /// Finds the disk entry: as given when it exists so, else the folder's
   /// entries matching ignoring case, of which the first in byte order.
   FoundName Find(std::string_view name) override;
+  int CaseMatches(std::string_view name) override;
   /// The process's working directory with a trailing "/" ("./" when unknown).
   std::string CurrentDir() override;
   /// Renames the disk file (the system's rename: an existing target is

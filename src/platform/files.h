@@ -38,7 +38,7 @@ std::string NotAFileText(FileKind kind);
 /// How a name is found on the medium.
 struct FoundName {
   std::string name;  ///< the name to open: as given when it exists so, else the entry taken
-  int matches = 0;   ///< entries equal to the name ignoring case, the one as given included
+  int matches = 0;   ///< entries equal to the name ignoring case; 1 when it exists as given
   bool exact = false;  ///< the name exists as given
 };
 
@@ -109,6 +109,9 @@ class FileSystem {
     const bool there = Kind(name) != FileKind::kNone;
     return FoundName{std::string(name), there ? 1 : 0, there};
   }
+  /// The entries whose names equal the name ignoring case, the one as
+  /// given included (Find looks no further once the name exists as given).
+  virtual int CaseMatches(std::string_view name) { return Find(name).matches; }
   /// The current directory with a trailing separator.
   virtual std::string CurrentDir() = 0;
   /// Gives the file from the name to, replacing a file of that name in one

@@ -263,7 +263,7 @@ TEST_F(DiskTest, TheNameAsTypedWinsOverOnesMatchingIgnoringCase) {
   struct Case {
     const char* name;
     const char* found;
-    int matches;
+    int matches;  // all entries equal ignoring case
     bool exact;
   };
   const Case cases[] = {
@@ -276,7 +276,9 @@ TEST_F(DiskTest, TheNameAsTypedWinsOverOnesMatchingIgnoringCase) {
     SCOPED_TRACE(c.name);
     const FoundName f = disk_.Find(c.name);
     EXPECT_EQ(f.name, c.found);
-    EXPECT_EQ(f.matches, c.matches);
+    // A name there as given is taken without reading the folder.
+    EXPECT_EQ(f.matches, c.exact ? 1 : c.matches);
+    EXPECT_EQ(disk_.CaseMatches(c.name), c.matches);
     EXPECT_EQ(f.exact, c.exact);
   }
 }
