@@ -188,48 +188,55 @@ bool RewriteListCount(ListState& s, bool only_changed) {
 // wait for the medium then.
 bool WriteListCount(ListState& s) { return RewriteListCount(s, true); }
 
-ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string name,
-                         const DataState& d, int read_only) {
-  ListOpenResult res;
-  s = ListState{};
-  s.name = std::move(name);
-  s.read_only = read_only;
-  File& f = *file;
-  const int64_t size = f.Size();
+namespace {
+
+/// The header a list file is opened with: read, or made anew from the run.
+struct OpenedHeader {
+  ListHeader h;         ///< the fields the run goes on with
+  bool rebuild = false;  ///< header and index are written anew from this run's data
+  bool scan = false;     ///< the count is unknown: found by scanning the records
+};
+
+/// Reads the header of a file of size bytes and judges it; false on an
+/// I/O error (res holds the cause).
+bool ReadOpenedHeader(File& f, int64_t size, const DataState& d, ListOpenResult& res,
+                      OpenedHeader& o) {
   std::string head(kListHeaderSize, ' ');
   long got = size < 0 ? -1 : f.ReadAt(head.data(), head.size(), 0);
   if (got < 0) {
     res.io_error = true;
     res.cause = f.error();
-    return res;
+    return false;
   }
   head.resize(static_cast<size_t>(got));
-  ListHeader h;
-  bool header_ok = HeaderOk(head, &h);
+  ListHeader& h = o.h;
+  const bool header_ok = HeaderOk(head, &h);
   // Without a sound header, or with a file that ends before the records,
   // the header and the index are made anew from this run's data.
-  bool rebuild = !header_ok || size < h.offset;
-  bool scan = false;  // count the whole records from the first one on
+  o.rebuild = !header_ok || size < h.offset;
   if (!header_ok) {
     res.damage |= size < kListHeaderSize ? kListTruncated : kListHeaderBad;
-    scan = size >= kListHeaderSize;
+    o.scan = size >= kListHeaderSize;
   } else if (size < h.offset) {
     res.damage |= kListTruncated;
     res.dropped = h.count;
     h.count = 0;
   }
-  if (rebuild) {
+  if (o.rebuild) {
     h.offset = kListHeaderSize + 4 * (int64_t{d.EliMax} + 1);
     h.file_size = d.file_size;
     h.elimax = d.EliMax;
     if (!header_ok) h.count = 0;
   }
-  s.offset = h.offset;
-  s.elimax = h.elimax;
-  s.record_size = h.elimax + kListTextSize;
+  return true;
+}
+
+/// The count of lists: the whole records in a row when it is unknown, else
+/// no more than the records the file holds.
+void CountLists(File& f, const ListState& s, int64_t size, ListOpenResult& res, OpenedHeader& o) {
+  ListHeader& h = o.h;
   const int64_t fit = size >= s.offset ? (size - s.offset) / s.record_size : 0;
-  if (scan) {
-    // The count is unknown: the whole used records in a row are the lists.
+  if (o.scan) {
     std::string rec;
     h.count = 0;
     while (h.count < fit && ReadExact(f, RecordPos(s, h.count + 1), rec, s.record_size) &&
@@ -240,17 +247,21 @@ ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string n
     res.dropped += static_cast<int>(h.count - fit);
     h.count = static_cast<int>(fit);
   }
+}
 
-  // The marks of the counted records: a record that is not whole is freed
-  // when whole lists follow it, and no longer counted at the end.
-  std::vector<int> bad;
+/// The marks of the counted records: a record that is not whole is freed
+/// when whole lists follow it (on a writable file), and no longer counted
+/// at the end. False on an I/O error while reading.
+bool CheckRecordMarks(File& f, const ListState& s, ListOpenResult& res, OpenedHeader& o,
+                      std::vector<int>& bad) {
+  ListHeader& h = o.h;
   int last_good = 0;
   std::string rec;
-  for (int k = 1; k <= h.count && !scan; ++k) {
+  for (int k = 1; k <= h.count && !o.scan; ++k) {
     if (!ReadExact(f, RecordPos(s, k), rec, s.record_size)) {
       res.io_error = true;
       res.cause = f.error();
-      return res;
+      return false;
     }
     if (rec[0] == ' ' || ListRecordWhole(rec)) {
       last_good = k;
@@ -262,30 +273,59 @@ ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string n
     res.damage |= kListRecordBad;
     res.dropped += static_cast<int>(bad.size());
     for (int k : bad)
-      if (read_only == 0 && k < last_good && !WriteAt(f, RecordPos(s, k), " ")) res.io_error = true;
+      if (s.read_only == 0 && k < last_good && !WriteAt(f, RecordPos(s, k), " ")) res.io_error = true;
     h.count = last_good;
   }
+  return true;
+}
 
-  if (read_only != 0) {
+/// Writes what was made anew or mended: the index, then the header; on a
+/// file that may not be written only the count is lowered past a record
+/// that is not whole.
+void MendListFile(File& f, const ListState& s, const DataState& d, const std::vector<int>& bad,
+                  ListOpenResult& res, OpenedHeader& o) {
+  ListHeader& h = o.h;
+  if (s.read_only != 0) {
     // Nothing is mended on a file that may not be written: a header made
     // anew holds no list, and a record that is not whole is not taken.
-    if (rebuild) h.count = 0;
+    if (o.rebuild) h.count = 0;
     for (int k : bad)
       if (k < h.count) h.count = k - 1;
-  } else if (rebuild && !res.io_error) {
+  } else if (o.rebuild && !res.io_error) {
     res.rebuilt = true;
     if (!WriteAt(f, kListHeaderSize, FormatListIndex(d)) || !f.Sync()) res.io_error = true;
   }
-  if (res.damage != kListWhole && !res.io_error && read_only == 0) {
+  if (res.damage != kListWhole && !res.io_error && s.read_only == 0) {
     if (!f.Sync() || !WriteAt(f, 0, FormatListHeader(h)) || !f.Sync()) res.io_error = true;
   }
+}
+
+}  // namespace
+
+ListOpenResult OpenLists(ListState& s, std::unique_ptr<File> file, std::string name,
+                         const DataState& d, int read_only) {
+  ListOpenResult res;
+  s = ListState{};
+  s.name = std::move(name);
+  s.read_only = read_only;
+  File& f = *file;
+  const int64_t size = f.Size();
+  OpenedHeader o;
+  if (!ReadOpenedHeader(f, size, d, res, o)) return res;
+  s.offset = o.h.offset;
+  s.elimax = o.h.elimax;
+  s.record_size = o.h.elimax + kListTextSize;
+  CountLists(f, s, size, res, o);
+  std::vector<int> bad;
+  if (!CheckRecordMarks(f, s, res, o, bad)) return res;
+  MendListFile(f, s, d, bad, res, o);
   if (res.io_error) {
     res.cause = f.error();
     return res;
   }
-  s.count = h.count;
-  s.disk_count = h.count;
-  s.next = h.count + 1;
+  s.count = o.h.count;
+  s.disk_count = o.h.count;
+  s.next = o.h.count + 1;
   s.file = std::move(file);
   return res;
 }
