@@ -1,6 +1,7 @@
 #include "action/prompt.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "action/case_viewer.h"
 #include "action/comment.h"
@@ -357,118 +358,180 @@ class ActionLoop {
     return out;
   }
 
+  // The actions by number, one handler each (some serve several numbers);
+  // every handler gets the number, the command and its argument.
+  using Handler = ActionOutcome (ActionLoop::*)(int, std::string&, const std::string&);
+
+  /// 1, 2, 5: the case states of the selection.
+  ActionOutcome SetStatesAction(int action, std::string&, const std::string&) {
+    ActionOutcome out;
+    SetStates(action);
+    out.clear_pattern = out.log = out.case_map = true;
+    out.screen = ScreenCode::kBack;
+    return out;
+  }
+  /// 3, 4: the selection takes every case, or only the selected ones.
+  ActionOutcome SelectionMode(int action, std::string&, const std::string&) {
+    ActionOutcome out;
+    pat_.EliSta = action == 3 ? 0 : -1;
+    out.clear_pattern = out.case_map = true;
+    out.screen = ScreenCode::kBack;
+    return out;
+  }
+  /// 6: back to an earlier selection.
+  ActionOutcome GoBack(int, std::string&, const std::string& argument) {
+    return GoBackAction(env_, argument);
+  }
+  /// 7: the selection made permanent.
+  ActionOutcome Permanent(int, std::string& command, const std::string& argument) {
+    return MakePermanent(command, argument);
+  }
+  /// 8: the input history.
+  ActionOutcome History(int, std::string&, const std::string&) {
+    ShowHistory(env_);
+    return {};
+  }
+  /// 9: the case map.
+  ActionOutcome CaseMap(int, std::string&, const std::string&) {
+    ActionOutcome out;
+    out.case_map = true;
+    out.screen = ScreenCode::kBack;
+    return out;
+  }
+  /// 10, 15, 16, 17: actions that are not there; the argument is still asked for.
+  ActionOutcome Absent(int action, std::string& command, const std::string& argument) {
+    static constexpr const char* kAbsent[] = {
+        " --- absent: Anw 10 ", " --- absent: Var = Var1 minus alte Var2 ",
+        " --- absent: Var = Var1 * alte Var2 ", " --- absent: Var = Var1 / alte Var2 "};
+    ActionOutcome out;
+    io_.con.Write(kAbsent[action == 10 ? 0 : action - 14]);
+    std::string arg = argument;
+    AskSpecification(io_, io_.cs.input_row, command, arg, false);
+    out.screen = ScreenCode::kBack;
+    return out;
+  }
+  /// 11: the output destination.
+  ActionOutcome OutputSwitch(int, std::string& command, const std::string& argument) {
+    ActionOutcome out;
+    out.screen = OutputSwitchAction(io_, command, argument);
+    return out;
+  }
+  /// 12: not there.
+  ActionOutcome Absent12(int, std::string&, const std::string&) {
+    ActionOutcome out;
+    io_.con.Write(" --- absent: Anw 12 ");
+    out.screen = ScreenCode::kBack;
+    return out;
+  }
+  /// 13: a counting statement.
+  ActionOutcome CountStatement(int, std::string& command, const std::string& argument) {
+    return Statement(StatementKind::kCount, command, argument);
+  }
+  /// 14: a summing statement.
+  ActionOutcome SumStatement(int, std::string& command, const std::string& argument) {
+    return Statement(StatementKind::kSum, command, argument);
+  }
+  /// 18: the statement menu; the pattern in force is kept.
+  ActionOutcome Menu(int, std::string& command, const std::string& argument) {
+    ActionOutcome out;
+    const SavedPattern saved = Save();
+    const bool redraw = TransformationMenu(env_.se, command, argument);
+    Restore(saved);
+    out.screen = redraw ? ScreenCode::kRedraw : ScreenCode::kBack;
+    return out;
+  }
+  /// 19: the pattern collected.
+  ActionOutcome CollectAction(int, std::string& command, const std::string& argument) {
+    return Collect(command, argument);
+  }
+  /// 20: the missing-value code, asked again until it is taken.
+  ActionOutcome Missing(int, std::string& command, const std::string& argument) {
+    ActionOutcome out;
+    ScreenCode c;
+    do {
+      c = MissingValueAction(io_, pat_.missing, command, argument);
+    } while (c == ScreenCode::kAgain);
+    out.screen = c;
+    return out;
+  }
+  /// 21, 22: selection by a comparison.
+  ActionOutcome Select(int action, std::string&, const std::string& argument) {
+    return SelectBy(action, argument);
+  }
+  /// 23: not released.
+  ActionOutcome NotReleased(int action, std::string&, const std::string&) {
+    ActionOutcome out;
+    io_.con.Write("######### nicht freigegebene Anweisung Nr. " + IntStr(action));
+    GetKey(io_);
+    out.screen = ScreenCode::kBack;
+    return out;
+  }
+  /// 24, 25, 27-30: the background lists.
+  ActionOutcome Lists(int action, std::string& command, const std::string& argument) {
+    return ListAction(env_, action, command, argument);
+  }
+  /// 26: the overview of the background lists.
+  ActionOutcome ListOverview(int, std::string&, const std::string& argument) {
+    return ListOverviewAction(env_, argument);
+  }
+  /// 31: the patterns recoded by a comparison.
+  ActionOutcome Recode(int, std::string&, const std::string& argument) {
+    ActionOutcome out;
+    ClearRows(io_, 13, 25);
+    RecodePatterns(env_.se, argument, [](StatementEnv& se, const std::string& text) {
+      return ParseComparison(se, text);
+    });
+    out.log_pattern = true;
+    PagePrompt(io_);
+    return out;
+  }
+  /// 32: help.
+  ActionOutcome HelpAction(int, std::string&, const std::string& argument) {
+    return HelpOn(argument);
+  }
+  /// 33: a comment into the protocol.
+  ActionOutcome Comment(int, std::string& command, const std::string& argument) {
+    CommentAction(env_, command, argument);
+    return {};
+  }
+  /// 34: the case-line viewer.
+  ActionOutcome CaseLines(int, std::string&, const std::string& argument) {
+    ShowCaseLines(env_.se.pe, argument);
+    return {};
+  }
+  /// 35: a condition.
+  ActionOutcome ConditionAction(int, std::string&, const std::string& argument) {
+    return Condition(argument);
+  }
+  /// 0 and 36-40: numbers without an action.
+  ActionOutcome Internal(int, std::string&, const std::string&) {
+    ActionOutcome out;
+    io_.con.Write("int err: case of \xAE");
+    io_.con.WriteLn();
+    GetKey(io_);
+    out.screen = ScreenCode::kBack;
+    return out;
+  }
+
   /// Runs the action; the cursor stands at column 61 of the action line.
   ActionOutcome RunAction(int action, std::string& command, const std::string& argument) {
-    ActionOutcome out;
-    switch (action) {
-      case 1:
-      case 2:
-      case 5:
-        SetStates(action);
-        out.clear_pattern = out.log = out.case_map = true;
-        out.screen = ScreenCode::kBack;
-        return out;
-      case 3:
-      case 4:
-        pat_.EliSta = action == 3 ? 0 : -1;
-        out.clear_pattern = out.case_map = true;
-        out.screen = ScreenCode::kBack;
-        return out;
-      case 6:
-        return GoBackAction(env_, argument);
-      case 7:
-        return MakePermanent(command, argument);
-      case 8:
-        ShowHistory(env_);
-        return out;
-      case 9:
-        out.case_map = true;
-        out.screen = ScreenCode::kBack;
-        return out;
-      case 10:
-      case 15:
-      case 16:
-      case 17: {
-        static constexpr const char* kAbsent[] = {
-            " --- absent: Anw 10 ", " --- absent: Var = Var1 minus alte Var2 ",
-            " --- absent: Var = Var1 * alte Var2 ", " --- absent: Var = Var1 / alte Var2 "};
-        io_.con.Write(kAbsent[action == 10 ? 0 : action - 14]);
-        std::string arg = argument;
-        AskSpecification(io_, io_.cs.input_row, command, arg, false);
-        out.screen = ScreenCode::kBack;
-        return out;
-      }
-      case 11:
-        out.screen = OutputSwitchAction(io_, command, argument);
-        return out;
-      case 12:
-        io_.con.Write(" --- absent: Anw 12 ");
-        out.screen = ScreenCode::kBack;
-        return out;
-      case 13:
-        return Statement(StatementKind::kCount, command, argument);
-      case 14:
-        return Statement(StatementKind::kSum, command, argument);
-      case 18: {
-        const SavedPattern saved = Save();
-        const bool redraw = TransformationMenu(env_.se, command, argument);
-        Restore(saved);
-        out.screen = redraw ? ScreenCode::kRedraw : ScreenCode::kBack;
-        return out;
-      }
-      case 19:
-        return Collect(command, argument);
-      case 20: {
-        ScreenCode c;
-        do {
-          c = MissingValueAction(io_, pat_.missing, command, argument);
-        } while (c == ScreenCode::kAgain);
-        out.screen = c;
-        return out;
-      }
-      case 21:
-      case 22:
-        return SelectBy(action, argument);
-      case 23:
-        io_.con.Write("######### nicht freigegebene Anweisung Nr. " + IntStr(action));
-        GetKey(io_);
-        out.screen = ScreenCode::kBack;
-        return out;
-      case 24:
-      case 25:
-      case 27:
-      case 28:
-      case 29:
-      case 30:
-        return ListAction(env_, action, command, argument);
-      case 26:
-        return ListOverviewAction(env_, argument);
-      case 31: {
-        ClearRows(io_, 13, 25);
-        RecodePatterns(env_.se, argument, [](StatementEnv& se, const std::string& text) {
-          return ParseComparison(se, text);
-        });
-        out.log_pattern = true;
-        PagePrompt(io_);
-        return out;
-      }
-      case 32:
-        return HelpOn(argument);
-      case 33:
-        CommentAction(env_, command, argument);
-        return out;
-      case 34:
-        ShowCaseLines(env_.se.pe, argument);
-        return out;
-      case 35:
-        return Condition(argument);
-      default:  // 36-40
-        io_.con.Write("int err: case of \xAE");
-        io_.con.WriteLn();
-        GetKey(io_);
-        out.screen = ScreenCode::kBack;
-        return out;
-    }
+    using L = ActionLoop;
+    static constexpr Handler kHandlers[] = {
+        &L::Internal,        &L::SetStatesAction, &L::SetStatesAction, &L::SelectionMode,   // 0-3
+        &L::SelectionMode,   &L::SetStatesAction, &L::GoBack,          &L::Permanent,       // 4-7
+        &L::History,         &L::CaseMap,         &L::Absent,          &L::OutputSwitch,    // 8-11
+        &L::Absent12,        &L::CountStatement,  &L::SumStatement,    &L::Absent,          // 12-15
+        &L::Absent,          &L::Absent,          &L::Menu,            &L::CollectAction,   // 16-19
+        &L::Missing,         &L::Select,          &L::Select,          &L::NotReleased,     // 20-23
+        &L::Lists,           &L::Lists,           &L::ListOverview,    &L::Lists,           // 24-27
+        &L::Lists,           &L::Lists,           &L::Lists,           &L::Recode,          // 28-31
+        &L::HelpAction,      &L::Comment,         &L::CaseLines,       &L::ConditionAction, // 32-35
+        &L::Internal,        &L::Internal,        &L::Internal,        &L::Internal,        // 36-39
+        &L::Internal,                                                                      // 40
+    };
+    static_assert(std::size(kHandlers) == 41);
+    const Handler h = action >= 0 && action <= 40 ? kHandlers[action] : &L::Internal;
+    return (this->*h)(action, command, argument);
   }
 
   /// The prompt's result. A pattern left in force keeps the count of its
