@@ -283,6 +283,142 @@ inline void SetEntry(StoreEntry& e, const char* p, int len, int16_t count) {
   e.count = count;
 }
 
+// A distinct pattern string of the collection: its first word, the case
+// whose key holds all its words, and its number of cases.
+struct KeyGroup {
+  uint64_t word;
+  int key, size;
+};
+
+// The distinct strings among packed keys of a fixed number of words, found
+// by hashing with open addressing; the table grows with the groups, so that
+// few distinct strings keep it small.
+class KeyGroups {
+ public:
+  KeyGroups(const std::vector<uint64_t>& keys, int words) : keys_(keys.data()), words_(words) {}
+
+  // Counts case m into the group of its key, a new one when it is the first.
+  void Add(int m) {
+    const int words = words_;
+    const uint64_t* x = Key(m);
+    uint64_t h = 0;
+    for (int w = 0; w < words; ++w) h = Mix(h ^ x[w]);
+    const size_t mask = cap_ - 1;
+    int* const table = table_.data();
+    for (size_t slot = static_cast<size_t>(h) & mask;; slot = (slot + 1) & mask) {
+      const int g = table[slot];
+      if (g < 0) {
+        table[slot] = static_cast<int>(groups_.size());
+        groups_.push_back({x[0], m, 1});
+        hashes_.push_back(h);
+        if (2 * groups_.size() > cap_) Grow();
+        return;
+      }
+      KeyGroup& grp = groups_[static_cast<size_t>(g)];
+      if (grp.word == x[0]) {
+        const uint64_t* y = Key(grp.key);
+        int w = 1;
+        while (w < words && x[w] == y[w]) ++w;
+        if (w == words) {
+          ++grp.size;
+          return;
+        }
+      }
+    }
+  }
+
+  // The groups in the order of their strings.
+  std::vector<KeyGroup> Sorted() {
+    std::sort(groups_.begin(), groups_.end(), [&](const KeyGroup& a, const KeyGroup& b) {
+      if (a.word != b.word) return a.word < b.word;
+      const uint64_t* x = Key(a.key);
+      const uint64_t* y = Key(b.key);
+      int w = 1;
+      while (w + 1 < words_ && x[w] == y[w]) ++w;
+      return w < words_ && x[w] < y[w];
+    });
+    return std::move(groups_);
+  }
+
+ private:
+  const uint64_t* Key(int m) const { return keys_ + static_cast<size_t>(m) * words_; }
+
+  // Four times the room, every group placed again by its hash.
+  void Grow() {
+    cap_ *= 4;
+    table_.assign(cap_, -1);
+    for (size_t k = 0; k < groups_.size(); ++k) {
+      size_t at = static_cast<size_t>(hashes_[k]) & (cap_ - 1);
+      while (table_[at] >= 0) at = (at + 1) & (cap_ - 1);
+      table_[at] = static_cast<int>(k);
+    }
+  }
+
+  const uint64_t* const keys_;  // the packed keys, words_ for each case
+  const int words_;
+  size_t cap_ = 64;
+  std::vector<int> table_ = std::vector<int>(64, -1);
+  std::vector<KeyGroup> groups_;
+  std::vector<uint64_t> hashes_;  // of each group
+};
+
+// A field of the pattern string: its start column and the length kept.
+struct PatternField {
+  int start, len;
+};
+
+// The fields of the pattern string as far as the string keeps them, its
+// length, and the first and last column they take.
+struct PatternFields {
+  std::vector<PatternField> fields;
+  int len = 0;
+  int low = 1, reach = 0;
+};
+
+PatternFields FieldsOf(const DataState& d, const CompiledPattern& cp) {
+  PatternFields pf;
+  for (int k = 1; k <= cp.VarAkt && pf.len < MusMux; ++k) {
+    const Variable& v = d.var[ItemSlot(d, cp, k)];
+    const int take = std::min<int>(v.len, MusMux - pf.len);
+    if (take <= 0) continue;
+    pf.fields.push_back({v.start, take});
+    pf.len += take;
+    pf.low = std::min<int>(pf.low, v.start);
+    pf.reach = std::max(pf.reach, v.start + take - 1);
+  }
+  return pf;
+}
+
+// The string of len characters packed in the words at x.
+inline void StringOfWords(const uint64_t* x, int len, char* out) {
+  for (int c = 0; c < len; ++c) out[c] = static_cast<char>(x[c / 8] >> (8 * (7 - c % 8)));
+}
+
+// Writes the store from the groups in order: the distinct patterns with
+// their counts, the end mark, behind it the sorted strings the merge passed
+// over, and the second end mark behind the last of the n cases.
+void WriteGroups(PatternState& ps, const std::vector<KeyGroup>& groups,
+                 const std::vector<uint64_t>& keys, int words, int len, int n) {
+  std::vector<StoreEntry>& st = ps.store;
+  char buf[MusMux + 8] = {};
+  const int distinct = static_cast<int>(groups.size());
+  st[0].s.assign(MusMux, '\0');
+  st[0].count = 0;
+  int at = 1;  // first place of the group's run in the sorted order
+  for (int g = 0; g < distinct; ++g) {
+    const KeyGroup& grp = groups[static_cast<size_t>(g)];
+    StringOfWords(words == 1 ? &grp.word : &keys[static_cast<size_t>(grp.key) * words], len, buf);
+    SetEntry(st[g + 1], buf, len, static_cast<int16_t>(grp.size));
+    for (int j = std::max(at, distinct + 2); j < at + grp.size; ++j) SetEntry(st[j], buf, len, 1);
+    at += grp.size;
+  }
+  st[distinct + 1].s.assign(MusMux, '\xFF');
+  st[distinct + 1].count = 0;
+  st[n + 1].s.assign(MusMux, '\xFF');
+  st[n + 1].count = 0;
+  ps.MusZae = static_cast<int16_t>(distinct);
+}
+
 // The collection without statements and repetitions, where every pattern
 // string has the same length: the strings are packed into words as they are
 // cut from the cases' text, the distinct ones found by hashing and sorted,
@@ -295,27 +431,13 @@ void CollectPlain(PatternEnv& env) {
   PatternState& ps = env.pat;
   DataState& d = env.data;
   const CompiledPattern& cp = ps.cp;
-  struct Field {
-    int start, len;
-  };
-  // The fields as far as the string keeps them.
-  std::vector<Field> fields;
-  int total = 0;
-  int low = 1, reach = 0;  // first and last column they take
-  for (int k = 1; k <= cp.VarAkt && total < MusMux; ++k) {
-    const Variable& v = d.var[ItemSlot(d, cp, k)];
-    const int take = std::min<int>(v.len, MusMux - total);
-    if (take <= 0) continue;
-    fields.push_back({v.start, take});
-    total += take;
-    low = std::min<int>(low, v.start);
-    reach = std::max(reach, v.start + take - 1);
-  }
-  const int len = total;
+  const PatternFields pf = FieldsOf(d, cp);
+  const std::vector<PatternField>& fields = pf.fields;
+  const int len = pf.len, low = pf.low, reach = pf.reach;
   const int words = std::max(1, (len + 7) / 8);
   const int pad = len > 0 && len < 8 ? 8 * (8 - len) : 0;  // code 0 behind a one-word string
-  const Field* const fields_begin = fields.data();
-  const Field* const fields_end = fields_begin + fields.size();
+  const PatternField* const fields_begin = fields.data();
+  const PatternField* const fields_end = fields_begin + fields.size();
   const int first = std::max(0, env.call.start_line - 1);
   const int last = std::min<int>(d.EliMax, static_cast<int>(d.index.size())) - 1;
   const bool one_column = len == 1 && low >= 1;
@@ -349,7 +471,7 @@ void CollectPlain(PatternEnv& env) {
   // The string cut into buf, then packed.
   auto pack = [&](std::string_view text, int m) {
     int at = 0;
-    for (const Field* f = fields_begin; f != fields_end; ++f) {
+    for (const PatternField* f = fields_begin; f != fields_end; ++f) {
       CopyColumns(text, f->start, f->len, buf + at);
       at += f->len;
     }
@@ -371,7 +493,7 @@ void CollectPlain(PatternEnv& env) {
       if (text.size() < need) return pack(text, m);
       uint64_t w = 0;
       const auto* t = reinterpret_cast<const unsigned char*>(text.data()) - 1;
-      for (const Field* f = fields_begin; f != fields_end; ++f)
+      for (const PatternField* f = fields_begin; f != fields_end; ++f)
         for (int c = 0; c < f->len; ++c) w = w << 8 | t[f->start + c];
       keys[static_cast<size_t>(m)] = w << pad;
     });
@@ -380,10 +502,7 @@ void CollectPlain(PatternEnv& env) {
   }
   ps.AnzVgge = static_cast<int16_t>(n);
   std::vector<StoreEntry>& st = ps.store;
-  // The string of the words at x.
-  auto string_of = [&](const uint64_t* x, char* out) {
-    for (int c = 0; c < len; ++c) out[c] = static_cast<char>(x[c / 8] >> (8 * (7 - c % 8)));
-  };
+  auto string_of = [&](const uint64_t* x, char* out) { StringOfWords(x, len, out); };
   // The pattern line shows the third variable's value of entry MusVon as
   // it stands after the loop, unsorted.
   if (cp.DriVarCount > 0 && ps.MusVon >= 1 && ps.MusVon <= n) {
@@ -395,79 +514,17 @@ void CollectPlain(PatternEnv& env) {
 
   // The distinct strings, each with its first word, its first case and its
   // number of cases, in order.
-  struct Group {
-    uint64_t word;
-    int key, size;
-  };
-  std::vector<Group> groups;
+  std::vector<KeyGroup> groups;
   if (one_column) {
     for (size_t c = 0; c < 256; ++c)
       if (count[c] > 0) groups.push_back({uint64_t{c} << 56, seen[c], count[c]});
   } else {
-    std::vector<uint64_t> hashes;  // of each group
-    // A group for each slot, open addressing; the table grows with the
-    // groups, so that few distinct strings keep it small.
-    size_t cap = 64;
-    std::vector<int> table(cap, -1);
-    for (int m = 0; m < n; ++m) {
-      const uint64_t* x = &keys[static_cast<size_t>(m) * words];
-      uint64_t h = 0;
-      for (int w = 0; w < words; ++w) h = Mix(h ^ x[w]);
-      for (size_t slot = static_cast<size_t>(h) & (cap - 1);; slot = (slot + 1) & (cap - 1)) {
-        const int g = table[slot];
-        if (g < 0) {
-          table[slot] = static_cast<int>(groups.size());
-          groups.push_back({x[0], m, 1});
-          hashes.push_back(h);
-          if (2 * groups.size() > cap) {
-            cap *= 4;
-            table.assign(cap, -1);
-            for (size_t k = 0; k < groups.size(); ++k) {
-              size_t at = static_cast<size_t>(hashes[k]) & (cap - 1);
-              while (table[at] >= 0) at = (at + 1) & (cap - 1);
-              table[at] = static_cast<int>(k);
-            }
-          }
-          break;
-        }
-        Group& grp = groups[static_cast<size_t>(g)];
-        if (grp.word == x[0]) {
-          const uint64_t* y = &keys[static_cast<size_t>(grp.key) * words];
-          int w = 1;
-          while (w < words && x[w] == y[w]) ++w;
-          if (w == words) {
-            ++grp.size;
-            break;
-          }
-        }
-      }
-    }
-    std::sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
-      if (a.word != b.word) return a.word < b.word;
-      const uint64_t* x = &keys[static_cast<size_t>(a.key) * words];
-      const uint64_t* y = &keys[static_cast<size_t>(b.key) * words];
-      int w = 1;
-      while (w + 1 < words && x[w] == y[w]) ++w;
-      return w < words && x[w] < y[w];
-    });
+    KeyGroups found(keys, words);
+    for (int m = 0; m < n; ++m) found.Add(m);
+    groups = found.Sorted();
   }
 
-  const int distinct = static_cast<int>(groups.size());
-  st[0].s.assign(MusMux, '\0');
-  st[0].count = 0;
-  int at = 1;  // first place of the group's run in the sorted order
-  for (int g = 0; g < distinct; ++g) {
-    const Group& grp = groups[static_cast<size_t>(g)];
-    string_of(words == 1 ? &grp.word : &keys[static_cast<size_t>(grp.key) * words], buf);
-    SetEntry(st[g + 1], buf, len, static_cast<int16_t>(grp.size));
-    for (int j = std::max(at, distinct + 2); j < at + grp.size; ++j) SetEntry(st[j], buf, len, 1);
-    at += grp.size;
-  }
-  st[distinct + 1].s.assign(MusMux, '\xFF');
-  st[distinct + 1].count = 0;
-  st[n + 1].s.assign(MusMux, '\xFF');
-  st[n + 1].count = 0;
-  ps.MusZae = static_cast<int16_t>(distinct);
+  WriteGroups(ps, groups, keys, words, len, n);
 }
 
 void PlaceSentinels(PatternState& ps) {
