@@ -13,7 +13,6 @@
 #include "analyses/frequencies/frequencies.h"
 #include "analyses/intercorr/intercorr.h"
 #include "pattern/listing.h"
-#include "pattern/stepping.h"
 #include "analyses/ranking/ranking.h"
 #include "analyses/testmodule/testmodule.h"
 #include "analyses/scatter/scatter.h"
@@ -105,25 +104,8 @@ void SetAnalysisDefaults(Run& r) {
   r.xtab.view = 2;
   r.pairs.mode = 1;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
-  // The stepping keys; a stepping installed beforehand stays. A step that
-  // runs the analysis again or collects again remembers the analysis.
-  if (!r.ana.step) {
-    r.ana.step = [&r](int scan) {
-      // After the pattern list the copy for stepping is gone: a page key
-      // collects again (not the collection's own first step, preset "Q").
-      const bool own_step = r.cs.key.preset == 'Q' && r.cs.key.preset_code == 'Q';
-      if (r.ana.current == 'M' && !own_step && ListStepCollects(r.pat, scan)) {
-        RememberAnalysis(r.ana);
-        return int{kEndCollectAgain};
-      }
-      switch (StepPatternKey(r.penv, scan)) {
-        case StepEnd::kRunAgain: RememberAnalysis(r.ana); return int{kEndRunAgain};
-        case StepEnd::kCollectAgain: RememberAnalysis(r.ana); return int{kEndCollectAgain};
-        case StepEnd::kNone: break;
-      }
-      return scan;
-    };
-  }
+  // The stepping keys (app/step); a step remembers the analysis.
+  r.ana.stepping = true;
 }
 
 void Dispatch(Run& r) {
