@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "console/keys.h"
 #include "console/output.h"
+#include "console/route.h"
 #include "base/limits.h"
 #include "app/listfile.h"
 #include "app/run.h"
@@ -55,7 +56,7 @@ void StepToFirstValue(Run& r) {
 /// it was.
 void ShowRepresentations(Run& r) {
   KeyState saved = r.cs.key;
-  RouteToFile(r.io);
+  RouteTo(r.io, Target::kFile);
   OutLn(r.io, "Pruefung Kode-Darstellung fuer KodArt= " + std::to_string(r.cs.out.KodArt));
   for (const std::string& s : r.cs.out.repr) OutLn(r.io, s);
   RouteToConsole(r.io);
@@ -370,7 +371,7 @@ void End(Run& r) {
       // A protocol that could not be written at the start gets no closing
       // line of a run it holds nothing of.
       if (!o.protocol_unwritable) {
-        RouteToFile(r.io);
+        RouteTo(r.io, Target::kFile);
         OutLn(r.io, o.protocol_name + " abgeschlossen. <$$$>");
       }
       std::string tail;
