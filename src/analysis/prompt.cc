@@ -8,7 +8,8 @@
 
 namespace zq {
 
-void AnalysisPrompt(Io& io, AnalysisState& as, std::string_view offered) {
+int AnalysisPrompt(Io& io, AnalysisState& as, std::string_view offered,
+                   const std::function<int(int scan)>& step) {
   for (;;) {
     io.con.Write("\r");
     io.con.screen().ClrEol();
@@ -27,21 +28,16 @@ void AnalysisPrompt(Io& io, AnalysisState& as, std::string_view offered) {
         continue;
       }
       int key = k.last;
-      if (as.current && as.step) key = as.step(key);
-      if (key == kEndCollectAgain || key == kEndRunAgain) {
-        LeaveKey(io, key);
-        // 255 counts as printable and is echoed like any other end key.
-        if (key >= kKeyBlank) io.con.Write(std::string(1, static_cast<char>(key)));
-        return;
-      }
+      if (as.current && step) key = step(key);
+      if (key == kEndCollectAgain || key == kEndRunAgain) return key;
       continue;
     }
-    if (k.last == kKeyEsc || k.last == kKeyReturn || k.last == kKeyBackspace) return;
+    if (k.last == kKeyEsc || k.last == kKeyReturn || k.last == kKeyBackspace) return kPromptEndInKeyState;
     const char up = AsciiUpper(static_cast<char>(k.last));
     if (up == '@' || (up != 0 && offered.find(up) != std::string_view::npos)) {
       as.current = up;
       if (k.last >= kKeyBlank) io.con.Write(std::string(1, static_cast<char>(k.last)));
-      return;
+      return kPromptEndInKeyState;
     }
   }
 }

@@ -1,18 +1,15 @@
 // State of the analysis prompt.
 #pragma once
 
-#include <functional>
-
 namespace zq {
 
 /// The current analysis and the stepping keys of the analysis prompt.
 struct AnalysisState {
   char current = 0;        ///< upper-case letter of the current analysis, 0 = none
   char preselected = 0;    ///< lower-case letter to run after the next collection
-  /// Third-variable stepping of an extended key (scan code in, end key out:
-  /// kEndRunAgain, kEndCollectAgain, else the prompt comes back); unset:
-  /// the key stays its scan code.
-  std::function<int(int scan)> step;
+  /// The third-variable stepping keys are installed; unset, an extended
+  /// key stays its scan code.
+  bool stepping = false;
 };
 
 /// Remembers the current analysis, so that it runs at once after the next

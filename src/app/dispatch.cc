@@ -1,15 +1,18 @@
 #include "app/dispatch.h"
 
+#include <cstdint>
+
 #include "analysis/state.h"
 #include "app/run.h"
 #include "console/keys.h"
+#include "console/analysis_call.h"
 #include "console/output.h"
+#include "console/route.h"
 #include "analyses/crosstab/crosstab.h"
 #include "analyses/crosstabscreen/crosstabscreen.h"
 #include "analyses/frequencies/frequencies.h"
 #include "analyses/intercorr/intercorr.h"
 #include "pattern/listing.h"
-#include "pattern/stepping.h"
 #include "analyses/ranking/ranking.h"
 #include "analyses/testmodule/testmodule.h"
 #include "analyses/scatter/scatter.h"
@@ -24,23 +27,26 @@ namespace {
 
 /// One analysis of the dispatch table.
 struct Entry {
-  char letter;              ///< upper-case analysis letter
-  bool routed;              ///< SetOutput with the routing key before the run
-  void (*run)(Run&);        ///< the analysis; nullptr while it is not part of the program
+  char letter;  ///< upper-case analysis letter
+  bool routed;  ///< routed by the call's target before the run
+  AnalysisEnd (*run)(Run&, const AnalysisCall&);  ///< the analysis; nullptr while it is not part of the program
 };
 
-void RunCaseListing(Run& r) { CaseListing(r.penv, IsFileRouting(r.cs.key.preset)); }
-void RunFrequencies(Run& r) { Frequencies(r.penv, r.freq); }
-void RunRanking(Run& r) { Ranking(r.penv, r.rank); }
-void RunTestModule(Run& r) { TestModule(r.penv, r.rank); }
-void RunScatter(Run& r) { Scatter(r.penv, r.scatter); }
-void RunIntercorrelation(Run& r) { Intercorrelation(r.penv, r.icor); }
-void RunSubgroups(Run& r) { Subgroups(r.penv, r.sub); }
-void RunPatternList(Run& r) { PatternList(r.penv, r.plist); }
-void RunCrosstab(Run& r) { Crosstab(r.penv, r.xtab); }
-void RunCrosstabScreen(Run& r) { CrosstabScreen(r.penv, r.xtab); }
-void RunRankCompare(Run& r) { RankCompare(r.penv); }
-void RunPairs(Run& r) { CorrelatePairs(r.penv, r.pairs); }
+AnalysisEnd RunCaseListing(Run& r, const AnalysisCall& call) {
+  CaseListing(r.penv, call.target == Target::kFile);
+  return {AnalysisEnd::kReturn};
+}
+AnalysisEnd RunFrequencies(Run& r, const AnalysisCall& c) { return Frequencies(r.penv, r.freq, c); }
+AnalysisEnd RunRanking(Run& r, const AnalysisCall& c) { return Ranking(r.penv, r.rank, c); }
+AnalysisEnd RunTestModule(Run& r, const AnalysisCall& c) { return TestModule(r.penv, r.rank, c); }
+AnalysisEnd RunScatter(Run& r, const AnalysisCall& c) { return Scatter(r.penv, r.scatter, c); }
+AnalysisEnd RunIntercorrelation(Run& r, const AnalysisCall& c) { return Intercorrelation(r.penv, r.icor, c); }
+AnalysisEnd RunSubgroups(Run& r, const AnalysisCall& c) { return Subgroups(r.penv, r.sub, c); }
+AnalysisEnd RunPatternList(Run& r, const AnalysisCall& c) { return PatternList(r.penv, r.plist, c); }
+AnalysisEnd RunCrosstab(Run& r, const AnalysisCall& c) { return Crosstab(r.penv, r.xtab, c); }
+AnalysisEnd RunCrosstabScreen(Run& r, const AnalysisCall& c) { return CrosstabScreen(r.penv, r.xtab, c); }
+AnalysisEnd RunRankCompare(Run& r, const AnalysisCall& c) { return RankCompare(r.penv, c); }
+AnalysisEnd RunPairs(Run& r, const AnalysisCall& c) { return CorrelatePairs(r.penv, r.pairs, c); }
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
@@ -57,6 +63,26 @@ constexpr Entry kTable[] = {
     {'S', true, RunScatter},       // scatter diagram
     {'Y', true, RunCrosstabScreen},  // crosstab screen
 };
+
+/// The call of an analysis from the routing key: 254 asks for the options
+/// first, "@".."Z" sends the result to the output file.
+AnalysisCall CallOf(uint8_t key) {
+  return {IsFileRouting(key) ? Target::kFile : Target::kScreen, key == kEndRerun};
+}
+
+/// The end key the main loop reads for an analysis' end; routing is the key
+/// the analysis was called with.
+int KeyOfEnd(const Io& io, const AnalysisEnd& end, int routing) {
+  switch (end.kind) {
+    case AnalysisEnd::kDone: return routing;
+    case AnalysisEnd::kEsc: return kKeyEsc;
+    case AnalysisEnd::kReturn: return kKeyReturn;
+    case AnalysisEnd::kStep: return -end.scan;
+    case AnalysisEnd::kKey: return end.key;
+    case AnalysisEnd::kLastKey: return PresetKey(io);
+  }
+  return routing;
+}
 
 const Entry* Find(char letter) {
   for (const Entry& e : kTable)
@@ -78,34 +104,24 @@ void SetAnalysisDefaults(Run& r) {
   r.xtab.view = 2;
   r.pairs.mode = 1;
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
-  // The stepping keys; a stepping installed beforehand stays. A step that
-  // runs the analysis again or collects again remembers the analysis.
-  if (!r.ana.step) {
-    r.ana.step = [&r](int scan) {
-      // After the pattern list the copy for stepping is gone: a page key
-      // collects again (not the collection's own first step, preset "Q").
-      const bool own_step = r.cs.key.preset == 'Q' && r.cs.key.preset_code == 'Q';
-      if (r.ana.current == 'M' && !own_step && ListStepCollects(r.pat, scan)) {
-        RememberAnalysis(r.ana);
-        return int{kEndCollectAgain};
-      }
-      switch (StepPatternKey(r.penv, scan)) {
-        case StepEnd::kRunAgain: RememberAnalysis(r.ana); return int{kEndRunAgain};
-        case StepEnd::kCollectAgain: RememberAnalysis(r.ana); return int{kEndCollectAgain};
-        case StepEnd::kNone: break;
-      }
-      return scan;
-    };
-  }
+  // The stepping keys (app/step); a step remembers the analysis.
+  r.ana.stepping = true;
 }
 
 void Dispatch(Run& r) {
   const Entry* e = Find(r.ana.current);
   int end = PresetKey(r.io);
   if (e && e->run) {
-    if (e->routed) SetOutput(r.io);
-    e->run(r);
-    end = PresetKey(r.io);
+    AnalysisCall call = CallOf(r.cs.key.preset);
+    // A file that would not open leaves no routing key: the result stays on
+    // the screen and the analysis ends as if called without one.
+    if (e->routed && RouteTo(r.io, call.target) == RouteEnd::kFailed) {
+      call.target = Target::kScreen;
+      r.cs.key.preset = 0;
+      r.cs.key.preset_code = 0;
+    }
+    const int routing = PresetKey(r.io);
+    end = KeyOfEnd(r.io, e->run(r, call), routing);
   }
   // Back to the screen; "<$>" closes a result sent to the protocol file.
   RouteToConsole(r.io);

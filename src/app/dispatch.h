@@ -10,7 +10,7 @@ struct Run;
 /// key state (last, last code, preset and preset code alike).
 void Dispatch(Run& r);
 /// Sets the start-up defaults of the analyses and installs the stepping
-/// keys of the analysis prompt (a stepping installed beforehand stays).
+/// keys of the analysis prompt.
 void SetAnalysisDefaults(Run& r);
 
 }  // namespace zq

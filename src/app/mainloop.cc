@@ -15,10 +15,12 @@
 #include "platform/console.h"
 #include "console/keys.h"
 #include "console/output.h"
+#include "console/route.h"
 #include "base/limits.h"
 #include "app/listfile.h"
 #include "app/run.h"
 #include "app/startup.h"
+#include "app/step.h"
 #include "data/cases.h"
 #include "pattern/compiler.h"
 #include "pattern/listing.h"
@@ -35,23 +37,17 @@ enum class State { kPattern, kPrompt, kAction, kDisplay, kCollect, kAnalysis, kR
 /// The key code of F1.
 constexpr int kF1Code = -kScanF1;
 
-/// Third-variable stepping of an extended key (scan code) through the
-/// stepping hook the analysis prompt uses too; returns the key it leaves:
-/// kEndRunAgain, kEndCollectAgain, else the key unchanged (also while no
-/// stepping is installed).
-int StepThirdVariable(Run& r, int scan) { return r.ana.step ? r.ana.step(scan) : scan; }
-
-/// The stepping's page-down step right after a collection, with "Q" as the
-/// preset key that tells a step hook it is the collection's own step;
+/// The stepping's page-down step right after a collection, as the
+/// collection's own step (the preset key reads "Q" meanwhile, as it did);
 /// without stepping the whole store stays in view. The step remembers the
 /// current analysis; before any analysis there is none to remember, so no
 /// preselection may come of it.
 void StepToFirstValue(Run& r) {
-  if (!r.ana.step) return;
+  if (!r.ana.stepping && !r.step_hook) return;
   const char preselected = r.ana.preselected;
   r.cs.key.preset = 'Q';
   r.cs.key.preset_code = 'Q';
-  r.ana.step(kScanPgDn);
+  StepThirdVariable(r, kScanPgDn, true);
   if (r.ana.current == 0) r.ana.preselected = preselected;
 }
 
@@ -60,7 +56,7 @@ void StepToFirstValue(Run& r) {
 /// it was.
 void ShowRepresentations(Run& r) {
   KeyState saved = r.cs.key;
-  RouteToFile(r.io);
+  RouteTo(r.io, Target::kFile);
   OutLn(r.io, "Pruefung Kode-Darstellung fuer KodArt= " + std::to_string(r.cs.out.KodArt));
   for (const std::string& s : r.cs.out.repr) OutLn(r.io, s);
   RouteToConsole(r.io);
@@ -295,7 +291,7 @@ class Loop {
     // One group alone: the univariate analyses and the intercorrelation.
     if (cp().SecondCount == 0 && cp().DriVarCount == 0) offered.resize(6);
     if (cp().TrfVgl == 0) offered.erase(0, 1);
-    AnalysisPrompt(r_.io, r_.ana, offered);
+    AnalysisPromptStepping(r_, offered);
     switch (key().last) {
       case kKeyBackspace: key().last = kEndRerun; return State::kRun;
       case kEndCollectAgain: return State::kDisplay;
@@ -375,7 +371,7 @@ void End(Run& r) {
       // A protocol that could not be written at the start gets no closing
       // line of a run it holds nothing of.
       if (!o.protocol_unwritable) {
-        RouteToFile(r.io);
+        RouteTo(r.io, Target::kFile);
         OutLn(r.io, o.protocol_name + " abgeschlossen. <$$$>");
       }
       std::string tail;

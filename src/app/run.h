@@ -2,6 +2,8 @@
 // subsystem. Tests create a fresh Run on a headless terminal and memory files.
 #pragma once
 
+#include <functional>
+
 #include "analysis/state.h"
 #include "app/state.h"
 #include "console/io.h"
@@ -48,6 +50,9 @@ struct Run {
   PatternListState plist;  ///< pattern list
   CrosstabState xtab;   ///< crosstab: the remembered view
   PairsState pairs;     ///< correlation and regression of pairs
+  /// A test's stand-in for the third-variable stepping (scan code in, end
+  /// key out); unset in the program.
+  std::function<int(int scan)> step_hook;
   /// The console routines' view of the run.
   Io io{con, fs, cs};
   /// The pattern routines' view of the run.

@@ -11,11 +11,18 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/io.h"
+#include "console/route.h"
 #include "platform/line_reader.h"
 
 namespace zq {
 
 namespace {
+
+/// Clears the preset key, as the key-state forms do after a failed opening.
+void ClearPreset(Io& io) {
+  io.cs.key.preset = 0;
+  io.cs.key.preset_code = 0;
+}
 
 /// The representation positions that hold display characters.
 constexpr int kDispPositions[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 18, 19, 21, 22};
@@ -84,9 +91,13 @@ void FileWrite(Io& io, std::string_view bytes) {
   if (o.pending.size() >= kPendingLimit) WritePending(o);
 }
 
+/// Opens the channel's file (see OpenChannel), leaving the key state as it is.
+int OpenFile(Io& io, int flag);
+
 /// Binds the channel to the output file by the output mode. log: the reduced
 /// form used for statement lines (file characters after every opening).
-void BindFile(Io& io, bool log) {
+/// False when the file would not open.
+bool BindFile(Io& io, bool log) {
   OutputState& o = io.cs.out;
   if (o.file) BindConsole(io);  // rebinding from a file: close it first
   io.con.Write(" ---> ");
@@ -96,45 +107,50 @@ void BindFile(Io& io, bool log) {
     o.mode = static_cast<int8_t>(-o.mode);
     o.current = o.protocol_name;
     io.con.Write("*.ZDP");
-    if (OpenChannel(io, 0) == kOpenFailed) return;
+    if (OpenFile(io, 0) == kOpenFailed) return false;
     if (log) SetDisplayChars(io, true);
     WriteProtocolHeader(io);
     io.con.Write(o.current + " NEU ");
     io.con.WriteLn();
     BindConsole(io);
-    return;
+    return true;
   }
   if (o.mode >= 2) {
     o.current = o.protocol_name;
     io.con.Write("*.ZDP");
-    if (OpenChannel(io, 1) != kOpenFailed && log) SetDisplayChars(io, true);
-    return;
+    if (OpenFile(io, 1) == kOpenFailed) return false;
+    if (log) SetDisplayChars(io, true);
+    return true;
   }
   io.con.Write("Drucker ");
   io.con.WriteLn();
   o.current = "PRN";
   if (o.mode == 1) {
-    if (OpenChannel(io, 1) == kOpenFailed) return;
+    if (OpenFile(io, 1) == kOpenFailed) return false;
     if (log) SetDisplayChars(io, true);
     SendPrinterSequence(io, 'i');
   } else {
     // A first opening creates; the printer still gets the file characters.
-    if (OpenChannel(io, 0) == kOpenFailed) return;
+    if (OpenFile(io, 0) == kOpenFailed) return false;
     SetDisplayChars(io, true);
     SendPrinterSequence(io, 'I');
     o.mode = 1;
   }
+  return true;
 }
 
-/// SetOutput and LogOutput and their direct forms.
-void Route(Io& io, bool log, bool to_file) {
-  if (to_file) {
-    BindFile(io, log);
-    return;
-  }
-  if (io.cs.out.current == "CON") return;
+/// Binds the channel; false when the file would not open.
+bool Bind(Io& io, bool log, bool to_file) {
+  if (to_file) return BindFile(io, log);
+  if (io.cs.out.current == "CON") return true;
   if (!log) OutLn(io, "<$>");
   BindConsole(io);
+  return true;
+}
+
+/// The key-state forms: a file that would not open clears the preset key.
+void Route(Io& io, bool log, bool to_file) {
+  if (!Bind(io, log, to_file)) ClearPreset(io);
 }
 
 }  // namespace
@@ -171,7 +187,19 @@ void LogToFile(Io& io) { Route(io, true, true); }
 
 void LogToConsole(Io& io) { Route(io, true, false); }
 
+RouteEnd RouteTo(Io& io, Target target) {
+  return Bind(io, false, target == Target::kFile) ? RouteEnd::kRouted : RouteEnd::kFailed;
+}
+
 int OpenChannel(Io& io, int flag) {
+  const int got = OpenFile(io, flag);
+  if (got == kOpenFailed) ClearPreset(io);
+  return got;
+}
+
+namespace {
+
+int OpenFile(Io& io, int flag) {
   OutputState& o = io.cs.out;
   CloseFile(io);
   // The printer is a device: it is never emptied, whatever the flag.
@@ -199,8 +227,6 @@ int OpenChannel(Io& io, int flag) {
   if (io_code == 0) io_code = kIoAccessDenied;
   const std::string name = o.current;
   BindConsole(io);
-  io.cs.key.preset = 0;
-  io.cs.key.preset_code = 0;
   if (io_code == kIoAccessDenied || io_code == kIoTooManyFiles || io_code == kIoFileNotFound ||
       io_code == kIoPathNotFound) {
     io.con.Write("+++ Mehrfachzugriff (#" + std::to_string(io_code) + ") ");
@@ -216,6 +242,8 @@ int OpenChannel(Io& io, int flag) {
   io.con.WriteLn();
   return kOpenFailed;
 }
+
+}  // namespace
 
 void MendCutOutput(Io& io) {
   OutputState& o = io.cs.out;

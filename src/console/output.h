@@ -38,7 +38,9 @@ inline char Disp(const Io& io, DisplayChar c) { return Disp(io, static_cast<int>
 /// True for the routing keys "@".."Z" that send a result to the output file.
 bool IsFileRouting(uint8_t key);
 /// Binds the channel by the preset key: "@".."Z" to the output file, any
-/// other key back to the console.
+/// other key back to the console. The key-state forms (this, RouteToFile,
+/// LogToFile and OpenChannel) clear the preset key when the file will not
+/// open; RouteTo (console/route.h) returns it instead.
 void SetOutput(Io& io);
 /// Binds the channel to the output file (protocol or printer, by the output
 /// mode), as an upper-case routing key does.

@@ -6,6 +6,7 @@
 
 #include "console/keys.h"
 #include "console/output.h"
+#include "console/route.h"
 #include "base/strings.h"
 #include "pattern/env.h"
 #include "data/cases.h"
@@ -62,7 +63,7 @@ void CaseListing(PatternEnv& env, bool to_file) {
   // The dispatcher has normally bound the channel already; when the file
   // could not be opened the listing stays on the screen.
   if (file_mode && env.io.cs.out.current == "CON") {
-    RouteToFile(env.io);
+    RouteTo(env.io, Target::kFile);
     file_mode = env.io.cs.out.current != "CON";
   }
   // Screen mode: 0 = each case shown, 'E' = only counted, 'U'/'N' = rest to the file.
@@ -114,7 +115,7 @@ void CaseListing(PatternEnv& env, bool to_file) {
     if (key == kKeyEsc) {
       mode = 'E';
     } else if (key == 'D') {
-      RouteToFile(env.io);
+      RouteTo(env.io, Target::kFile);
       if (env.io.cs.out.current == "CON") continue;  // the file could not be opened
       if (!d_header) WritePatternHeader(env.io);
       d_header = true;
@@ -124,7 +125,7 @@ void CaseListing(PatternEnv& env, bool to_file) {
       env.io.con.Write("\r");
       env.io.con.screen().ClrEol();
     } else if (key == 'U' || key == 'N') {
-      RouteToFile(env.io);
+      RouteTo(env.io, Target::kFile);
       // Without the file the remaining cases are only counted.
       mode = env.io.cs.out.current == "CON" ? 'E' : static_cast<char>(key);
       if (mode == 'E') continue;

@@ -5,6 +5,7 @@
 
 #include "analysis/fixture.h"
 #include "app/dispatch.h"
+#include "app/step.h"
 #include "console/keys.h"
 #include "console/output.h"
 #include "support/harness.h"
@@ -102,13 +103,13 @@ TEST(AnalysisPromptTest, ExtendedKeysGoToTheStepping) {
   for (const Case& c : cases) {
     Harness h(c.keys);
     int calls = 0, scan = 0;
-    h.run.ana.step = [&](int key) {
+    h.run.step_hook = [&](int key) {
       ++calls;
       scan = key;
       return c.result;
     };
     h.run.ana.current = 'H';
-    AnalysisPrompt(h.run.io, h.run.ana, "MHVZ");
+    AnalysisPromptStepping(h.run, "MHVZ");
     EXPECT_EQ(calls, c.calls) << c.keys;
     EXPECT_TRUE(scan == 81 || scan == 80) << c.keys;
     EXPECT_EQ(h.run.cs.key.last, c.end) << c.keys;
@@ -118,8 +119,8 @@ TEST(AnalysisPromptTest, ExtendedKeysGoToTheStepping) {
   // Without a current analysis the stepping is not asked.
   Harness h("{PgDn}{Esc}");
   int calls = 0;
-  h.run.ana.step = [&calls](int) { return ++calls, 255; };
-  AnalysisPrompt(h.run.io, h.run.ana, "MHVZ");
+  h.run.step_hook = [&calls](int) { return ++calls, 255; };
+  AnalysisPromptStepping(h.run, "MHVZ");
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(h.run.cs.key.last, 27);
 }

@@ -450,7 +450,7 @@ TEST(MainLoop, ExtendedEndKeyOfAnAnalysisGoesToTheStepping) {
     Harness h(keys);
     InstallManyAges(h);
     std::vector<int> got, drivar;
-    h.run.ana.step = [&](int key) {
+    h.run.step_hook = [&](int key) {
       zq::Run& r = h.run;
       got.push_back(key);
       drivar.push_back(r.pat.DriVar);
@@ -477,7 +477,7 @@ TEST(MainLoop, CollectionWithAThirdVariableStepsOnce) {
   Harness h("xSEX:AGE{Enter}");
   Install(h);
   std::vector<std::pair<int, int>> calls;  // key and preset key of each call
-  h.run.ana.step = [&](int key) {
+  h.run.step_hook = [&](int key) {
     zq::Run& r = h.run;
     calls.emplace_back(key, r.cs.key.preset);
     r.ana.preselected = static_cast<char>(r.ana.current + 32);  // remembers the analysis
@@ -493,7 +493,7 @@ TEST(MainLoop, CollectionWithAThirdVariableStepsOnce) {
   Harness plain("xSEX/AGE{Enter}");  // no third variable: no step
   Install(plain);
   int steps = 0;
-  plain.run.ana.step = [&](int) { return ++steps, 255; };
+  plain.run.step_hook = [&](int) { return ++steps, 255; };
   Go(plain, {"UMF.DAT"});
   EXPECT_EQ(steps, 0);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyses/frequencies/frequencies.h"
+#include "console/analysis_call.h"
 #include "console/output.h"
 #include "pattern/fixture.h"
 #include "pattern/listing.h"
@@ -407,7 +408,7 @@ void OneRound(uint64_t seed) {
     r.cs.key.preset = g.OneIn(4) ? 254 : 'h';
     r.cs.key.preset_code = r.cs.key.preset;
     try {
-      Frequencies(r.penv, r.freq);
+      Frequencies(r.penv, r.freq, AnalysisCall{Target::kScreen, r.cs.key.preset == 254});
     } catch (const InputEnded&) {
     }
     EXPECT_EQ(test::Store(r), kept) << where << " frequencies left the store changed";

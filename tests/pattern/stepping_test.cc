@@ -10,6 +10,7 @@
 
 #include "analysis/prompt.h"
 #include "app/dispatch.h"
+#include "app/step.h"
 #include "console/keys.h"
 #include "app/robust_run.h"
 #include "pattern/fixture.h"
@@ -28,11 +29,11 @@ const std::vector<test::Var> kAbc = {{"A", 1, 1}, {"B", 2, 1}, {"C", 3, 2}};
 /// stepping of the run's analysis defaults: +1 page down, -1 page up; the
 /// end key (255 run again, 0 collect again). The analysis is remembered.
 int PageStep(Run& r, int direction) {
-  if (!r.ana.step) {
+  if (!r.ana.stepping) {
     ADD_FAILURE() << "no stepping installed: SetAnalysisDefaults first";
     return -1;
   }
-  return r.ana.step(direction > 0 ? kScanPgDn : kScanPgUp);
+  return StepThirdVariable(r, direction > 0 ? kScanPgDn : kScanPgUp);
 }
 
 /// Collects the compiled pattern as the main loop does with a third
@@ -252,7 +253,7 @@ TEST(PatternKeys, ChangeTheTargetItem) {
     }
     h.run.ana.current = 'H';
     int end = -1;
-    for (int k : c.keys) end = h.run.ana.step(k);
+    for (int k : c.keys) end = StepThirdVariable(h.run, k);
     EXPECT_EQ(end, c.end);
     EXPECT_EQ(Display(h), c.shown);
     // A change remembers the analysis for the collection that follows.
@@ -286,14 +287,14 @@ TEST(PatternKeys, ThroughTheAnalysisPrompt) {
   ASSERT_EQ(test::Compile(h.run, "A:B,C,A"), 0);
   ASSERT_TRUE(CollectAndStep(h.run));
   h.run.ana.current = 'H';
-  AnalysisPrompt(h.run.io, h.run.ana, "MHVZIXRSKY");
+  AnalysisPromptStepping(h.run, "MHVZIXRSKY");
   EXPECT_EQ(h.run.cs.key.last, 0);
   EXPECT_EQ(h.run.ana.preselected, 'h');
   EXPECT_EQ(Display(h), "A() => B, A, A");
   // Page down steps to the first value and runs the analysis again.
   ASSERT_EQ(test::Compile(h.run, "A:B"), 0);
   ASSERT_TRUE(CollectAndStep(h.run));
-  AnalysisPrompt(h.run.io, h.run.ana, "MHVZIXRSKY");
+  AnalysisPromptStepping(h.run, "MHVZIXRSKY");
   EXPECT_EQ(h.run.cs.key.last, 255);
   EXPECT_EQ(Display(h), "A(1) => B");
 }

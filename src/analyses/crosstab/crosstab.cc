@@ -6,9 +6,11 @@
 #include "analyses/crosstab/report.h"
 #include "analyses/crosstab/views.h"
 #include "base/strings.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
+#include "console/route.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"
 
@@ -60,7 +62,7 @@ int ViewPrompt(Io& io, bool third_variable) {
       continue;
     }
     // The key as typed routes the view: upper case to the output file.
-    SetOutput(io);
+    RouteTo(io, IsFileRouting(k.last) ? Target::kFile : Target::kScreen);
     return static_cast<int>(at) + 1;
   }
 }
@@ -103,11 +105,11 @@ void ShowView(PatternEnv& env, CrosstabState& xs, const CrosstabTable& t, int vi
   OutLn(io);
 }
 
-void Crosstab(PatternEnv& env, CrosstabState& xs) {
+AnalysisEnd Crosstab(PatternEnv& env, CrosstabState& xs, const AnalysisCall&) {
   Io& io = env.io;
   const PatternState& ps = env.pat;
   const CrosstabTable t = BuildCrosstab(ps.store, ps.MusVon, ps.MusBis, ps.cp, ps.MusZae, ps.MusTop);
-  if (t.rows == 0) return;
+  if (t.rows == 0) return {AnalysisEnd::kLastKey};
   if (t.too_big) {
     io.con.WriteLn();
     io.con.Write(" +++ Ktb aus " + IntStr(t.cols) + " Spa x " + IntStr(t.rows) +
@@ -115,7 +117,7 @@ void Crosstab(PatternEnv& env, CrosstabState& xs) {
     io.con.WriteLn();
     io.con.Write(" +++ Maxim Spa*Zei waere: " + IntStr(t.max_cells));
     io.con.WriteLn();
-    return;
+    return {AnalysisEnd::kLastKey};
   }
   if (t.cols == 1 || t.rows == 1) {
     io.con.WriteLn();
@@ -129,6 +131,7 @@ void Crosstab(PatternEnv& env, CrosstabState& xs) {
     if (view > 0) ShowView(env, xs, t, view);
     view = ViewPrompt(io, third);
   }
+  return {AnalysisEnd::kLastKey};
 }
 
 }  // namespace zq

@@ -9,13 +9,16 @@ namespace zq {
 
 struct Io;
 struct PatternEnv;
+struct AnalysisCall;
+struct AnalysisEnd;
 
 /// Most table columns shown on the screen; a file shows all.
 inline constexpr int kScreenColumns = 13;
 
 /// Builds the crosstab of the store range and runs the view loop from the
-/// remembered view. Leaves the key that ended the loop in the key state.
-void Crosstab(PatternEnv& env, CrosstabState& xs);
+/// remembered view. Ends with the key that ended the loop as the key last
+/// read.
+AnalysisEnd Crosstab(PatternEnv& env, CrosstabState& xs, const AnalysisCall& call);
 /// The view prompt: the next view (1-8, its output routed by the case of the
 /// letter), or -1 for Esc, Return and Backspace, or -k for the k-th
 /// stepping key (27, 13, Right, Left, Up, Down; with a third variable also

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "base/strings.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
+#include "console/route.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"
 
@@ -154,16 +156,17 @@ int ScreenPrompt(Io& io, const CrosstabTable& t, bool third_variable, bool parti
     }
     // The key as typed routes the view: upper case to the output file. The
     // routing message goes to line 2, where the statistics line stands.
-    if (IsFileRouting(k.preset)) {
+    const Target target = IsFileRouting(k.last) ? Target::kFile : Target::kScreen;
+    if (target == Target::kFile) {
       io.con.screen().GotoXY(1, 2);
       io.con.screen().ClrEol();
     }
-    SetOutput(io);
+    RouteTo(io, target);
     return static_cast<int>(at) + 1;
   }
 }
 
-void CrosstabScreen(PatternEnv& env, CrosstabState& xs) {
+AnalysisEnd CrosstabScreen(PatternEnv& env, CrosstabState& xs, const AnalysisCall&) {
   Io& io = env.io;
   const PatternState& ps = env.pat;
   const ScreenTable st = BuildScreenTable(ps.store, 1, ps.MusZae, ps.cp);
@@ -173,14 +176,14 @@ void CrosstabScreen(PatternEnv& env, CrosstabState& xs) {
     if (io.cs.out.current == "CON") io.con.WriteLn();
     ShowCurrentPattern(env);
     io.con.Write(" fuer " + IntStr(t.cols) + "x" + IntStr(t.rows) + "\a ist +++ KEINE +++ Ktb");
-    return;
+    return {AnalysisEnd::kLastKey};
   }
   if (st.fit == ScreenFit::kTooBig) {
     io.con.WriteLn();
     io.con.Write(IntStr(t.cols) + " x " + IntStr(t.rows) + " - KTB wirklich zu gross: " +
                  "Maximum ist " + IntStr(kScreenMax) + " x " + IntStr(kScreenMax));
     io.con.WriteLn();
-    return;
+    return {AnalysisEnd::kLastKey};
   }
   Screen& sc = io.con.screen();
   const int mode = sc.rows();
@@ -213,6 +216,7 @@ void CrosstabScreen(PatternEnv& env, CrosstabState& xs) {
     RouteToConsole(io);
     direction = -direction;
   }
+  return {AnalysisEnd::kLastKey};
 }
 
 }  // namespace zq

@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "platform/ascii.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
@@ -133,19 +134,15 @@ FrequencyTable CountFrequencies(const std::vector<StoreEntry>& st, int from, int
   return t;
 }
 
-void Frequencies(PatternEnv& env, FrequencyState& fs) {
+AnalysisEnd Frequencies(PatternEnv& env, FrequencyState& fs, const AnalysisCall& call) {
   Io& io = env.io;
-  const int routing = PresetKey(io);
   auto& ps = env.pat;
   auto& st = ps.store;
   const auto& cp = ps.cp;
 
-  if (routing == kEndRerun) {
+  if (call.options_first) {
     const int end = ChartOptions(io, fs, env.data.AnzVar > 30);
-    if (end != 0) {
-      LeaveKey(io, end == kKeyReturn ? routing : end);
-      return;
-    }
+    if (end != 0) return end == kKeyReturn ? AnalysisEnd{} : EndByKey(end);
   }
   const int mode = fs.chart_mode;
   const bool chart = mode != 0;
@@ -179,13 +176,13 @@ void Frequencies(PatternEnv& env, FrequencyState& fs) {
   const bool screen = io.cs.out.current == "CON";
   ps.page_lines = 0;
   int row_no = 0;
-  int end = routing;
+  AnalysisEnd end;
   bool stopped = false;
   for (const FrequencyRow& row : t.rows) {
     if (screen) {
       const int key = PagePause(io, ps, fs.heading);
       if (key == kKeyEsc || key < 0) {
-        end = key;
+        end = EndByKey(key);
         stopped = true;
         break;
       }
@@ -249,7 +246,7 @@ void Frequencies(PatternEnv& env, FrequencyState& fs) {
   // The counts of the whole store end positive.
   for (int i = 1; i <= ps.MusZae && i < static_cast<int>(st.size()); ++i)
     st[i].count = static_cast<int16_t>(Magnitude(st[i].count));
-  LeaveKey(io, end);
+  return end;
 }
 
 }  // namespace zq

@@ -12,6 +12,8 @@ namespace zq {
 
 struct Io;
 struct PatternEnv;
+struct AnalysisCall;
+struct AnalysisEnd;
 
 /// One row of a frequency table: one pattern of the store range.
 struct FrequencyRow {
@@ -39,9 +41,9 @@ struct FrequencyTable {
 /// number of cases the percentages refer to.
 FrequencyTable CountFrequencies(const std::vector<StoreEntry>& st, int from, int to,
                                 const CompiledPattern& cp, int N);
-/// Runs the frequencies on the current store range; routing key 254 first
-/// shows the options prompt. Leaves its end key in the key state.
-void Frequencies(PatternEnv& env, FrequencyState& fs);
+/// Runs the frequencies on the current store range, the options prompt
+/// first when the call asks for it.
+AnalysisEnd Frequencies(PatternEnv& env, FrequencyState& fs, const AnalysisCall& call);
 /// The options prompt "Grafik: "; returns 0 when the output is to follow,
 /// else the end key (27 for Esc, 13 for Return) with the chart mode unchanged.
 int ChartOptions(Io& io, FrequencyState& fs, bool page_keys);

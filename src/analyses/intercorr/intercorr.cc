@@ -4,9 +4,11 @@
 
 #include "analyses/intercorr/pairs.h"
 #include "analyses/intercorr/views.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
+#include "console/route.h"
 #include "numeric/numeric.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"
@@ -51,10 +53,8 @@ int ShowView(PatternEnv& env, IntercorrState& is, int view, int key,
   Io& io = env.io;
   OutLn(io);
   is.view = static_cast<int8_t>(view);
-  io.cs.key.preset = static_cast<uint8_t>(key);
-  io.cs.key.preset_code = static_cast<uint8_t>(key);
   const bool was_file = io.cs.out.current != "CON";
-  SetOutput(io);
+  RouteTo(io, IsFileRouting(static_cast<uint8_t>(key)) ? Target::kFile : Target::kScreen);
   // Back from a file, the view starts on a line of its own on the screen.
   if (was_file && io.cs.out.current == "CON") io.con.WriteLn();
   int end = 0;
@@ -62,9 +62,7 @@ int ShowView(PatternEnv& env, IntercorrState& is, int view, int key,
     end = ShowMatrix(io, env.pat, items, recs, Separator(io));
   else
     ShowTable(io, recs, view == 3, env.pat.AnzVgge);
-  io.cs.key.preset = kKeyBlank;
-  io.cs.key.preset_code = kKeyBlank;
-  SetOutput(io);
+  RouteTo(io, Target::kScreen);
   return end;
 }
 
@@ -93,7 +91,7 @@ int ViewLoop(PatternEnv& env, IntercorrState& is, const std::vector<CorrItem>& i
 
 }  // namespace
 
-void Intercorrelation(PatternEnv& env, IntercorrState& is) {
+AnalysisEnd Intercorrelation(PatternEnv& env, IntercorrState& is, const AnalysisCall&) {
   Io& io = env.io;
   PatternState& ps = env.pat;
   // The result begins on a line of its own below the prompt.
@@ -105,7 +103,7 @@ void Intercorrelation(PatternEnv& env, IntercorrState& is) {
   if (fault != ItemsFault::kNone) {
     io.con.Write("\a");
     io.con.WriteLn(ItemsFaultText(fault));
-    return;
+    return {};
   }
   const std::vector<PairRecord> recs = CorrelatePairs(ps.store, ps.MusVon, ps.MusBis, items);
   int end = WritePairTables(io, ps, items, recs);
@@ -114,7 +112,7 @@ void Intercorrelation(PatternEnv& env, IntercorrState& is) {
   // The counts of the whole store end positive.
   for (int i = 1; i <= ps.MusZae && i < static_cast<int>(ps.store.size()); ++i)
     if (ps.store[i].count < 0) ps.store[i].count = static_cast<int16_t>(-ps.store[i].count);
-  LeaveKey(io, end);
+  return EndByKey(end);
 }
 
 }  // namespace zq

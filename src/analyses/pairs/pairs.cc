@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/strings.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
@@ -131,7 +132,7 @@ int PairModePrompt(Io& io, PairsState& ks) {
   }
 }
 
-void CorrelatePairs(PatternEnv& env, PairsState& ks) {
+AnalysisEnd CorrelatePairs(PatternEnv& env, PairsState& ks, const AnalysisCall& call) {
   Io& io = env.io;
   PatternState& ps = env.pat;
   auto& st = ps.store;
@@ -140,13 +141,12 @@ void CorrelatePairs(PatternEnv& env, PairsState& ks) {
     for (int i = 1; i <= ps.MusZae && i < static_cast<int>(st.size()); ++i)
       st[i].count = Magnitude(st[i].count);
   };
-  int end = PresetKey(io);
-  if (end == kEndRerun) {
+  AnalysisEnd end;
+  if (call.options_first) {
     const int skip = PairModePrompt(io, ks);
     if (skip != 0) {
       positive();
-      LeaveKey(io, skip);
-      return;
+      return EndByKey(skip);
     }
   }
   // The result begins on a line of its own below the prompt; in a file it
@@ -164,7 +164,7 @@ void CorrelatePairs(PatternEnv& env, PairsState& ks) {
     io.con.WriteLn(m.status == PairStatus::kNoPairs ? kNoValid : kConstant);
   } else if (ks.mode == 0) {
     const int key = WritePairTable(io, ps, ps.MusVon, ps.MusBis, m.p);
-    if (key == kKeyEsc || key < 0) end = key;
+    if (key == kKeyEsc || key < 0) end = EndByKey(key);
   } else {
     const int d = cp.DriVarCount;
     WriteMeasures(io, m, GroupLabel(env, d + 1, cp.FirstCount),
@@ -172,7 +172,7 @@ void CorrelatePairs(PatternEnv& env, PairsState& ks) {
   }
   // The counts of the whole store end positive.
   positive();
-  LeaveKey(io, end);
+  return end;
 }
 
 }  // namespace zq

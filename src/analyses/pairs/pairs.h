@@ -13,6 +13,8 @@ namespace zq {
 
 struct Io;
 struct PatternEnv;
+struct AnalysisCall;
+struct AnalysisEnd;
 
 /// How far the pairs of a store range carry.
 enum class PairStatus {
@@ -40,8 +42,8 @@ void WriteMeasures(Io& io, const PairMeasures& m, const std::string& x_name,
 /// The mode prompt: (M)asszahlen or (T)abelle, Backspace switches. Returns
 /// 0 when the analysis is to run, else the key that skipped it (Esc, Return).
 int PairModePrompt(Io& io, PairsState& ks);
-/// Runs analysis K on the current store range; routing key 254 shows the
-/// mode prompt first. Leaves its end key in the key state.
-void CorrelatePairs(PatternEnv& env, PairsState& ks);
+/// Runs analysis K on the current store range, the mode prompt first when
+/// the call asks for it.
+AnalysisEnd CorrelatePairs(PatternEnv& env, PairsState& ks, const AnalysisCall& call);
 
 }  // namespace zq

@@ -6,6 +6,7 @@
 #include "base/limits.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
@@ -34,9 +35,9 @@ void WriteHead(PatternEnv& env, int sort, bool screen) {
   Out(env.io, ListHeading(sort));
 }
 
-// The list on the screen in columns, page by page. Returns the key that
-// ended it at a pause (Esc or an extended key), else `end`.
-int ShowColumns(PatternEnv& env, const std::vector<ListRow>& rows, int sort, int end) {
+// The list on the screen in columns, page by page. Ends by the key that
+// ended it at a pause (Esc or an extended key), else done.
+AnalysisEnd ShowColumns(PatternEnv& env, const std::vector<ListRow>& rows, int sort) {
   Io& io = env.io;
   Screen& sc = io.con.screen();
   ListLayout lay{ListColumnWidth(env.pat.cp)};
@@ -46,7 +47,7 @@ int ShowColumns(PatternEnv& env, const std::vector<ListRow>& rows, int sort, int
       if (listed) {
         sc.GotoXY(1, kPauseLine);
         const int key = PageKey(io, env.pat.cp);
-        if (EndsList(key)) return key;
+        if (EndsList(key)) return EndByKey(key);
       }
       sc.ClrScr();
       WriteHead(env, sort, true);
@@ -60,7 +61,7 @@ int ShowColumns(PatternEnv& env, const std::vector<ListRow>& rows, int sort, int
     listed = true;
   }
   sc.GotoXY(1, kPauseLine);
-  return end;
+  return {};
 }
 
 // The list to a file or the printer: one line per case, numbered 1, 2, 3...
@@ -206,27 +207,20 @@ int SortPrompt(Io& io, PatternListState& pl, int width, bool page_keys) {
   }
 }
 
-void PatternList(PatternEnv& env, PatternListState& pl) {
+AnalysisEnd PatternList(PatternEnv& env, PatternListState& pl, const AnalysisCall& call) {
   Io& io = env.io;
   PatternState& ps = env.pat;
   const CompiledPattern& cp = ps.cp;
-  const int routing = PresetKey(io);
-  if (routing == kEndRerun) {
+  if (call.options_first) {
     // A position lies within the stored pattern string.
     const int width = std::min(cp.DriVarWidth + cp.FirstWidth + cp.SecondWidth, MusMux);
     const int end = SortPrompt(io, pl, std::max(width, 1), env.data.AnzVar > 30);
-    if (end != 0) {
-      LeaveKey(io, end);
-      return;
-    }
+    if (end != 0) return EndByKey(end);
   } else {
     pl.sort = static_cast<int8_t>(pl.sort > 0 ? 1 : pl.sort < 0 ? -1 : 0);
   }
   const int zae = ps.MusZae;
-  if (zae < 1 || cp.VarAkt == 0) {
-    LeaveKey(io, routing);
-    return;
-  }
+  if (zae < 1 || cp.VarAkt == 0) return {};
   const bool screen = io.cs.out.current == "CON";
 
   // The cases are listed in working space of their own, sized by the cases:
@@ -239,13 +233,9 @@ void PatternList(PatternEnv& env, PatternListState& pl) {
   if (pl.sort != 0) SortStore(list, 1, last, pl.sort);
   const std::vector<ListRow> rows = ListRows(list, 1, last, env.data, cp, Disp(io, DisplayChar::kSeparator));
 
-  int end = routing;
-  if (screen) {
-    end = ShowColumns(env, rows, pl.sort, end);
-  } else {
-    WriteLines(env, rows, pl.sort);
-  }
-  LeaveKey(io, end);
+  if (screen) return ShowColumns(env, rows, pl.sort);
+  WriteLines(env, rows, pl.sort);
+  return {};
 }
 
 bool ListStepCollects(const PatternState& ps, int scan) {

@@ -14,6 +14,8 @@ namespace zq {
 
 struct Io;
 struct PatternEnv;
+struct AnalysisCall;
+struct AnalysisEnd;
 
 /// One listed case.
 struct ListRow {
@@ -57,12 +59,12 @@ int ExpectedEntries(const PatternEnv& env);
 /// Return). width: the pattern width a position is lowered to.
 int SortPrompt(Io& io, PatternListState& pl, int width, bool page_keys);
 
-/// Runs the pattern list: routing key 254 shows the sort prompt first, any
-/// other reduces the setting to its direction. The list has working space
+/// Runs the pattern list: a call with the options first shows the sort
+/// prompt first, any other reduces the setting to its direction. The list has working space
 /// of its own, sized by the cases, so that every case is listed; the store,
 /// its range and its end mark stay as they were, the copy for third-variable
-/// stepping counts as gone. Leaves its end key in the key state.
-void PatternList(PatternEnv& env, PatternListState& pl);
+/// stepping counts as gone.
+AnalysisEnd PatternList(PatternEnv& env, PatternListState& pl, const AnalysisCall& call);
 
 /// True when a stepping key (scan code) after the list must collect again:
 /// a page key with a third-variable group while the copy for stepping is

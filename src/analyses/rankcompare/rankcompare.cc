@@ -6,6 +6,7 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
@@ -99,11 +100,10 @@ std::vector<std::string> RankLines(const RankComparison& rc, const std::string& 
   };
 }
 
-void RankCompare(PatternEnv& env) {
+AnalysisEnd RankCompare(PatternEnv& env, const AnalysisCall&) {
   Io& io = env.io;
   const PatternState& ps = env.pat;
   const CompiledPattern& cp = ps.cp;
-  const int end = PresetKey(io);
   // The result begins on a line of its own below the prompt.
   if (io.cs.out.current == "CON") io.con.WriteLn();
   ShowCurrentPattern(env);
@@ -123,7 +123,7 @@ void RankCompare(PatternEnv& env) {
         OutLn(io, line);
     }
   }
-  LeaveKey(io, end);
+  return {};
 }
 
 }  // namespace zq

@@ -11,6 +11,8 @@
 namespace zq {
 
 struct PatternEnv;
+struct AnalysisCall;
+struct AnalysisEnd;
 
 /// The pair counts of a rank comparison. The five kinds add up to P.
 struct RankComparison {
@@ -34,8 +36,7 @@ RankComparison CompareRanks(const std::vector<StoreEntry>& st, int from, int to,
 /// The five result lines of a rank comparison, labelled with the X and Y names.
 std::vector<std::string> RankLines(const RankComparison& rc, const std::string& x_name,
                                    const std::string& y_name);
-/// Runs analysis R on the current store range. Leaves its end key in the
-/// key state.
-void RankCompare(PatternEnv& env);
+/// Runs analysis R on the current store range; it always ends done.
+AnalysisEnd RankCompare(PatternEnv& env, const AnalysisCall& call);
 
 }  // namespace zq

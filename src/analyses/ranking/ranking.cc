@@ -7,6 +7,7 @@
 #include "analyses/ranking/options.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
@@ -48,22 +49,18 @@ std::string Half(const Io& io, int number, const Element& e, int N, bool chart) 
 
 }  // namespace
 
-void Ranking(PatternEnv& env, RankingState& rs) {
+AnalysisEnd Ranking(PatternEnv& env, RankingState& rs, const AnalysisCall& call) {
   Io& io = env.io;
   PatternState& ps = env.pat;
-  const int routing = PresetKey(io);
-  if (routing == kEndRerun && RankingOptions(io, rs, env.data.AnzVar > 30) == kKeyEsc) {
-    LeaveKey(io, kKeyEsc);
-    return;
-  }
+  if (call.options_first && RankingOptions(io, rs, env.data.AnzVar > 30) == kKeyEsc)
+    return {AnalysisEnd::kEsc};
   const int kind = std::abs(rs.ModMuM);
   if (kind != 1 && kind != 2) {
     io.con.WriteLn();
     io.con.Write("### MdMuZa= " + IntStr(rs.ModMuM));
     io.con.WriteLn();
     io.con.WriteLn();
-    LeaveKey(io, routing);
-    return;
+    return {};
   }
   const bool chart = kind == 1;
   const char cmp = ComparisonChar(rs.ModMuM);
@@ -85,8 +82,7 @@ void Ranking(PatternEnv& env, RankingState& rs) {
     if (screen) {
       const int key = PagePause(io, ps, "");
       if (key == kKeyEsc || key < 0) {
-        LeaveKey(io, key);
-        return;
+        return EndByKey(key);
       }
     }
     OutLn(io, Half(io, el[q].rank, el[q], t.N, chart) +
@@ -107,7 +103,7 @@ void Ranking(PatternEnv& env, RankingState& rs) {
   if (t.Konk + t.Disk > 0)
     pairs += "  Gamma= " + RealStr(Gamma(t), 5, 2) + "  Tau-a= " + RealStr(TauA(t), 5, 2);
   OutLn(io, pairs);
-  LeaveKey(io, routing);
+  return {};
 }
 
 }  // namespace zq

@@ -7,10 +7,12 @@
 namespace zq {
 
 struct PatternEnv;
+struct AnalysisCall;
+struct AnalysisEnd;
 
-/// Runs the ranking on the current store range; routing key 254 first shows
-/// the options prompt. Leaves Esc or an extended key from a page pause as
-/// end key, else the routing key.
-void Ranking(PatternEnv& env, RankingState& rs);
+/// Runs the ranking on the current store range, the options prompt first
+/// when the call asks for it. Ends by Esc or an extended key from a page
+/// pause, else done.
+AnalysisEnd Ranking(PatternEnv& env, RankingState& rs, const AnalysisCall& call);
 
 }  // namespace zq

@@ -10,6 +10,7 @@
 #include "analyses/scatter/matrix.h"
 #include "analyses/scatter/options.h"
 #include "base/numbers.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
@@ -125,22 +126,18 @@ void ShowPortrait(PatternEnv& env, const ScatterFigures& f, int mode) {
 
 }  // namespace
 
-void Scatter(PatternEnv& env, ScatterState& ss) {
+AnalysisEnd Scatter(PatternEnv& env, ScatterState& ss, const AnalysisCall& call) {
   Io& io = env.io;
-  const int routing = PresetKey(io);
-  if (routing == kEndRerun) {
+  if (call.options_first) {
     const int end = ScatterOptions(io, ss);
-    if (end != 0) {
-      LeaveKey(io, end == kKeyReturn ? routing : end);
-      return;
-    }
+    if (end != 0) return end == kKeyReturn ? AnalysisEnd{} : EndByKey(end);
   }
   PatternState& ps = env.pat;
   const int16_t von = ps.MusVon, bis = ps.MusBis;
   const uint8_t third = ps.cp.DriVarCount;
   const int mode = ss.mode;
   const bool screen = io.cs.out.current == "CON";
-  int end = routing;
+  AnalysisEnd end;
 
   const ScatterFigures f = MeasurePairs(ps.store, von, bis, ps.cp);
   if (f.empty() || f.constant()) {
@@ -151,7 +148,7 @@ void Scatter(PatternEnv& env, ScatterState& ss) {
     OutLn(io);
     ShowCurrentPattern(env);
     const int key = WritePairTable(io, ps, von, bis, f.p);
-    if (key == kKeyEsc || key < 0) end = key;
+    if (key == kKeyEsc || key < 0) end = EndByKey(key);
   } else {
     Diagram d = ScreenDiagram();
     ScaleDiagram(d, f.p, mode);
@@ -191,7 +188,7 @@ void Scatter(PatternEnv& env, ScatterState& ss) {
   ps.MusVon = von;
   ps.MusBis = bis;
   ps.cp.DriVarCount = third;
-  LeaveKey(io, end);
+  return end;
 }
 
 }  // namespace zq

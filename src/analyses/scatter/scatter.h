@@ -7,14 +7,16 @@
 namespace zq {
 
 struct PatternEnv;
+struct AnalysisCall;
+struct AnalysisEnd;
 
 /// Length of one pause unit of the diagram, in milliseconds.
 inline constexpr int kPauseUnitMs = 1;
 
 /// Runs the scatter diagram on the store range MusVon..MusBis in the
-/// display mode: the first group gives X, the second Y. Routing key 254
-/// first shows the options line. Counts, range and the third-variable group
-/// are as before afterwards; the end key is left in the key state.
-void Scatter(PatternEnv& env, ScatterState& ss);
+/// display mode: the first group gives X, the second Y; the options line
+/// first when the call asks for it. Counts, range and the third-variable
+/// group are as before afterwards.
+AnalysisEnd Scatter(PatternEnv& env, ScatterState& ss, const AnalysisCall& call);
 
 }  // namespace zq

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
@@ -221,12 +222,9 @@ bool SubgroupOptions(Io& io, SubgroupState& ss) {
   return true;
 }
 
-void Subgroups(PatternEnv& env, SubgroupState& ss) {
+AnalysisEnd Subgroups(PatternEnv& env, SubgroupState& ss, const AnalysisCall& call) {
   Io& io = env.io;
-  if (PresetKey(io) == kEndRerun && !SubgroupOptions(io, ss)) {
-    LeaveKey(io, kKeyEsc);
-    return;
-  }
+  if (call.options_first && !SubgroupOptions(io, ss)) return {AnalysisEnd::kEsc};
   OutLn(io, "");
   ShowCurrentPattern(env);
   OutLn(io, "");
@@ -238,7 +236,7 @@ void Subgroups(PatternEnv& env, SubgroupState& ss) {
     end = CutLines(env, ss);
   else
     end = GroupTable(env, ss, to_protocol);
-  LeaveKey(io, end);
+  return EndByKey(end);
 }
 
 }  // namespace zq

@@ -11,11 +11,13 @@ namespace zq {
 
 struct Io;
 struct PatternEnv;
+struct AnalysisCall;
+struct AnalysisEnd;
 
-/// Runs the subgroup comparison on the current store range; routing key
-/// 254 first shows the options prompt. Leaves Esc or the extended key of a
-/// page pause as end key, otherwise a blank.
-void Subgroups(PatternEnv& env, SubgroupState& ss);
+/// Runs the subgroup comparison on the current store range, the options
+/// prompt first when the call asks for it. Ends by Esc or the extended key
+/// of a page pause, otherwise by a blank.
+AnalysisEnd Subgroups(PatternEnv& env, SubgroupState& ss, const AnalysisCall& call);
 /// The options prompt: group mode and table content. Returns false when the
 /// analysis is to end (Esc, an extended key, or a key it does not know).
 bool SubgroupOptions(Io& io, SubgroupState& ss);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
@@ -39,11 +40,11 @@ void ComparisonKindPrompt(Io& io, RankingState& rs, bool page_keys) {
   }
 }
 
-void TestModule(PatternEnv& env, RankingState& rs) {
+AnalysisEnd TestModule(PatternEnv& env, RankingState& rs, const AnalysisCall& call) {
   Io& io = env.io;
-  if (PresetKey(io) == kEndRerun) ComparisonKindPrompt(io, rs, env.data.AnzVar > 30);
+  if (call.options_first) ComparisonKindPrompt(io, rs, env.data.AnzVar > 30);
   const KeyState& k = io.cs.key;
-  if (k.last == kKeyEsc || k.last == kKeyReturn || k.last_code < 0) return;
+  if (k.last == kKeyEsc || k.last == kKeyReturn || k.last_code < 0) return {AnalysisEnd::kLastKey};
   io.con.screen().ClrScr();
   ShowCurrentPattern(env);
   OutLn(io);
@@ -51,6 +52,7 @@ void TestModule(PatternEnv& env, RankingState& rs) {
   io.con.WriteLn(" --------- dies ist procedure ZeA0testModul; --------- ");
   OutLn(io);
   PagePrompt(io);
+  return {AnalysisEnd::kLastKey};
 }
 
 }  // namespace zq

@@ -8,12 +8,14 @@ namespace zq {
 
 struct Io;
 struct PatternEnv;
+struct AnalysisCall;
+struct AnalysisEnd;
 
-/// The test module: routing key 254 first runs the comparison-kind prompt
-/// and then stops; otherwise clears the screen, writes the pattern display
-/// and the banner line and waits at the "weiter " pause. Writes to the
-/// channel in force; leaves its end key in the key state.
-void TestModule(PatternEnv& env, RankingState& rs);
+/// The test module: a call with the options first runs the comparison-kind
+/// prompt and then stops; otherwise clears the screen, writes the pattern
+/// display and the banner line and waits at the "weiter " pause. Writes to
+/// the channel in force; ends with the key last read.
+AnalysisEnd TestModule(PatternEnv& env, RankingState& rs, const AnalysisCall& call);
 /// The prompt "(ESC)  Vergleichsart: " and then "   Zaehl-Kriterium: ":
 /// "#" or "=" set the comparison (and the chart display), Return keeps it;
 /// a non-empty criterion replaces the old one. Leaves its last key.

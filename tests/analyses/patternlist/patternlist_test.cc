@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/dispatch.h"
+#include "app/step.h"
 #include "app/fixture.h"
 #include "console/keys.h"
 #include "pattern/fixture.h"
@@ -381,20 +382,18 @@ TEST(PatternListStepping, PageKeyAfterTheListCollectsAgain) {
   SetAnalysisDefaults(h.run);
   ASSERT_TRUE(KeepCopyOnTop(h.run.io, h.run.pat));
   h.run.ana.current = 'M';
-  EXPECT_EQ(h.run.ana.step(kScanPgDn), kEndRunAgain);  // the copy is there
+  EXPECT_EQ(StepThirdVariable(h.run, kScanPgDn), kEndRunAgain);  // the copy is there
   RunM(h, 'm');
   h.run.ana.preselected = 0;
-  EXPECT_EQ(h.run.ana.step(kScanPgDn), kEndCollectAgain);
+  EXPECT_EQ(StepThirdVariable(h.run, kScanPgDn), kEndCollectAgain);
   EXPECT_EQ(h.run.ana.preselected, 'm');
-  EXPECT_EQ(h.run.ana.step(kScanPgUp), kEndCollectAgain);
+  EXPECT_EQ(StepThirdVariable(h.run, kScanPgUp), kEndCollectAgain);
   // A collection whose copy did not fit: its own first step still steps.
   PatternState& p = h.run.pat;
   p.MusVon = 1;
   p.MusBis = p.MusZae;
   p.DriVar = 1;
-  h.run.cs.key.preset = 'Q';
-  h.run.cs.key.preset_code = 'Q';
-  EXPECT_EQ(h.run.ana.step(kScanPgDn), kEndRunAgain);
+  EXPECT_EQ(StepThirdVariable(h.run, kScanPgDn, /*own_step=*/true), kEndRunAgain);
   EXPECT_EQ(p.DriVar, -1);
   // Another analysis steps on the merged store as before.
   test::Collect(h.run);
@@ -404,7 +403,7 @@ TEST(PatternListStepping, PageKeyAfterTheListCollectsAgain) {
   p.DriVar = 1;
   h.run.ana.current = 'H';
   h.run.cs.key.preset = 0;
-  EXPECT_EQ(h.run.ana.step(kScanPgDn), kEndRunAgain);
+  EXPECT_EQ(StepThirdVariable(h.run, kScanPgDn), kEndRunAgain);
   EXPECT_EQ(p.MusVon, 2);
   EXPECT_EQ(p.MusBis, 3);
 }

@@ -1,0 +1,39 @@
+#include "app/step.h"
+
+#include <string>
+
+#include "analysis/prompt.h"
+#include "analysis/state.h"
+#include "app/run.h"
+#include "console/keys.h"
+#include "analyses/patternlist/patternlist.h"
+#include "pattern/stepping.h"
+
+namespace zq {
+
+int StepThirdVariable(Run& r, int scan, bool own_step) {
+  if (r.step_hook) return r.step_hook(scan);
+  if (!r.ana.stepping) return scan;
+  // After the pattern list the copy for stepping is gone: a page key
+  // collects again (not the collection's own first step).
+  if (r.ana.current == 'M' && !own_step && ListStepCollects(r.pat, scan)) {
+    RememberAnalysis(r.ana);
+    return int{kEndCollectAgain};
+  }
+  switch (StepPatternKey(r.penv, scan)) {
+    case StepEnd::kRunAgain: RememberAnalysis(r.ana); return int{kEndRunAgain};
+    case StepEnd::kCollectAgain: RememberAnalysis(r.ana); return int{kEndCollectAgain};
+    case StepEnd::kNone: break;
+  }
+  return scan;
+}
+
+void AnalysisPromptStepping(Run& r, std::string_view offered) {
+  const int key = AnalysisPrompt(r.io, r.ana, offered, [&r](int scan) { return StepThirdVariable(r, scan); });
+  if (key == kPromptEndInKeyState) return;
+  LeaveKey(r.io, key);
+  // 255 counts as printable and is echoed like any other end key.
+  if (key >= kKeyBlank) r.con.Write(std::string(1, static_cast<char>(key)));
+}
+
+}  // namespace zq
