@@ -134,11 +134,84 @@ FrequencyTable CountFrequencies(const std::vector<StoreEntry>& st, int from, int
   return t;
 }
 
+std::string FrequencyHeading(int label_width, bool chart) {
+  std::string heading = "     Anz    % ";
+  if (chart) heading += "  inc  dec  inc%  dec%";
+  heading += Blanks(label_width) + "MW ";
+  if (!chart) heading += "    MW-AM       DifQu    Anz*Dif     Anz*DifQu   z-norm";
+  if (heading.size() >= 80) heading.resize(79);
+  return heading;
+}
+
+std::string FrequencyRowText(const FrequencyTable& t, const FrequencyRow& row, int row_no,
+                             int mode, char separator, char bar) {
+  const UnivariateBlock& u = t.u;
+  const int count = row.count;
+  const bool chart = mode != 0;
+  std::string line = IntStr(row_no, 3) + ":" + IntStr(count, 4) + RealStr(row.pct, 6, 1);
+  if (chart)
+    line += IntStr(row.cum, 5) + IntStr(row.rest, 5) + RealStr(Percent(row.cum, t.N), 6, 1) +
+            RealStr(Percent(row.rest, t.N), 6, 1);
+  line += "  ";
+  line += row.label;
+  if (!chart) {
+    if (!t.valid) {
+      line += RightAligned("-.-", 8);
+    } else if (row.has_value) {
+      const double d = row.dev;
+      line += BoundedReal(d, 10, 2) + BoundedReal(d * d, 12, 2) + BoundedReal(count * d, 11, 2) +
+              BoundedReal(count * d * d, 14, 3) +
+              (u.sd != 0 ? BoundedReal(d / u.sd, 9, 3) : RightAligned("-.-", 9));
+    }
+  } else {
+    const int k = std::abs(mode);
+    int symbols = BarLength(mode > 0 ? static_cast<double>(count) / k : row.pct / k);
+    const int room = 40 - static_cast<int>(row.label.size());
+    bool cut = false;
+    if (symbols > room) {
+      cut = room > 0;
+      symbols = std::max(room - 3, 0);
+    }
+    line += separator;
+    line += std::string(std::max(symbols, 0), bar);
+    if (cut) line += " ->";
+  }
+  return line;
+}
+
+std::vector<std::string> FrequencyFoot(const FrequencyTable& t, bool chart) {
+  const UnivariateBlock& u = t.u;
+  const int lw = t.label_width;
+  std::vector<std::string> lines;
+  std::string foot = "Su:" + IntStr(t.N, 5);
+  if (!chart) {
+    if (!t.numeric) {
+      foot += std::string(" +++ ") + kTooWide;
+    } else if (!t.valid) {
+      foot += std::string(" +++ ") + kNoValid;
+    } else {
+      foot += Blanks(lw) + RealStr(u.sum, 8, 0) + RightAligned(" ----", 10) +
+              RightAligned(" ----", 12) + RightAligned("     0.00", 11) + BoundedReal(u.ss, 14, 3) +
+              RightAligned(" ----", 9);
+      lines.push_back(foot);
+      lines.push_back("mW:" + IntStr(u.n, 5) + RealStr(Percent(u.n, t.N), 6, 1) + Blanks(lw) +
+                      "AM=" + RealStr(u.mean, 9, 2) + Blanks(6) + "Varianz und StdAbw: " +
+                      BoundedReal(u.variance, 11, 3) + BoundedReal(u.sd, 9, 3));
+      foot = Blanks(11 + lw) + "   StPFeh= " + BoundedReal(u.se, 0, 3) + "   Mom3= " +
+             BoundedReal(u.m3, 0, 3) + "   Mom4= " + BoundedReal(u.m4, 0, 3);
+    }
+  } else if (t.valid) {
+    foot += " 100.0" + Blanks(lw + 14) + RealStr(u.sum, 10, 0) + " AriMi= " +
+            BoundedReal(u.mean, 0, 2) + " (StPFeh= " + BoundedReal(u.se, 0, 1) + ") ";
+  }
+  lines.push_back(foot);
+  return lines;
+}
+
 AnalysisEnd Frequencies(PatternEnv& env, FrequencyState& fs, const AnalysisCall& call) {
   Io& io = env.io;
   auto& ps = env.pat;
   auto& st = ps.store;
-  const auto& cp = ps.cp;
 
   if (call.options_first) {
     const int end = ChartOptions(io, fs, env.data.AnzVar > 30);
@@ -151,29 +224,21 @@ AnalysisEnd Frequencies(PatternEnv& env, FrequencyState& fs, const AnalysisCall&
   ShowCurrentPattern(env);
   OutLn(io, "");
 
-  const FrequencyTable t = CountFrequencies(st, ps.MusVon, ps.MusBis, cp, ps.AnzVgge);
-  const UnivariateBlock& u = t.u;
-  const int lw = t.label_width;
-  const int N = t.N;
-
-  std::string heading = "     Anz    % ";
-  if (chart) heading += "  inc  dec  inc%  dec%";
-  heading += Blanks(lw) + "MW ";
-  if (!chart) heading += "    MW-AM       DifQu    Anz*Dif     Anz*DifQu   z-norm";
-  if (heading.size() >= 80) heading.resize(79);
-  fs.heading = heading;
+  const FrequencyTable t = CountFrequencies(st, ps.MusVon, ps.MusBis, ps.cp, ps.AnzVgge);
+  fs.heading = FrequencyHeading(t.label_width, chart);
   if (chart) {
-    std::string line = heading;
+    std::string line = fs.heading;
     if (t.valid)
-      line += "Vz=" + BoundedReal(u.variance, 0, 3) + " M3=" + BoundedReal(u.m3, 0, 3) +
-              " M4=" + BoundedReal(u.m4, 0, 3);
+      line += "Vz=" + BoundedReal(t.u.variance, 0, 3) + " M3=" + BoundedReal(t.u.m3, 0, 3) +
+              " M4=" + BoundedReal(t.u.m4, 0, 3);
     // The rows start on a line of their own.
     OutLn(io, line);
   } else {
-    OutLn(io, heading);
+    OutLn(io, fs.heading);
   }
 
   const bool screen = io.cs.out.current == "CON";
+  const char separator = Disp(io, DisplayChar::kSeparator), bar = Disp(io, DisplayChar::kBar);
   ps.page_lines = 0;
   int row_no = 0;
   AnalysisEnd end;
@@ -187,62 +252,10 @@ AnalysisEnd Frequencies(PatternEnv& env, FrequencyState& fs, const AnalysisCall&
         break;
       }
     }
-    const int count = row.count;
-    std::string line = IntStr(++row_no, 3) + ":" + IntStr(count, 4) + RealStr(row.pct, 6, 1);
-    if (chart)
-      line += IntStr(row.cum, 5) + IntStr(row.rest, 5) + RealStr(Percent(row.cum, N), 6, 1) +
-              RealStr(Percent(row.rest, N), 6, 1);
-    line += "  ";
-    line += row.label;
-    if (!chart) {
-      if (!t.valid) {
-        line += RightAligned("-.-", 8);
-      } else if (row.has_value) {
-        const double d = row.dev;
-        line += BoundedReal(d, 10, 2) + BoundedReal(d * d, 12, 2) + BoundedReal(count * d, 11, 2) +
-                BoundedReal(count * d * d, 14, 3) +
-                (u.sd != 0 ? BoundedReal(d / u.sd, 9, 3) : RightAligned("-.-", 9));
-      }
-    } else {
-      const int k = std::abs(mode);
-      int symbols = BarLength(mode > 0 ? static_cast<double>(count) / k : row.pct / k);
-      const int room = 40 - static_cast<int>(row.label.size());
-      bool cut = false;
-      if (symbols > room) {
-        cut = room > 0;
-        symbols = std::max(room - 3, 0);
-      }
-      line += Disp(io, DisplayChar::kSeparator);
-      line += std::string(std::max(symbols, 0), Disp(io, DisplayChar::kBar));
-      if (cut) line += " ->";
-    }
-    OutLn(io, line);
+    OutLn(io, FrequencyRowText(t, row, ++row_no, mode, separator, bar));
   }
-
-  if (!stopped) {
-    std::string foot = "Su:" + IntStr(N, 5);
-    if (!chart) {
-      if (!t.numeric) {
-        foot += std::string(" +++ ") + kTooWide;
-      } else if (!t.valid) {
-        foot += std::string(" +++ ") + kNoValid;
-      } else {
-        foot += Blanks(lw) + RealStr(u.sum, 8, 0) + RightAligned(" ----", 10) +
-                RightAligned(" ----", 12) + RightAligned("     0.00", 11) + BoundedReal(u.ss, 14, 3) +
-                RightAligned(" ----", 9);
-        OutLn(io, foot);
-        OutLn(io, "mW:" + IntStr(u.n, 5) + RealStr(Percent(u.n, N), 6, 1) + Blanks(lw) + "AM=" +
-                      RealStr(u.mean, 9, 2) + Blanks(6) + "Varianz und StdAbw: " +
-                      BoundedReal(u.variance, 11, 3) + BoundedReal(u.sd, 9, 3));
-        foot = Blanks(11 + lw) + "   StPFeh= " + BoundedReal(u.se, 0, 3) + "   Mom3= " +
-               BoundedReal(u.m3, 0, 3) + "   Mom4= " + BoundedReal(u.m4, 0, 3);
-      }
-    } else if (t.valid) {
-      foot += " 100.0" + Blanks(lw + 14) + RealStr(u.sum, 10, 0) + " AriMi= " +
-              BoundedReal(u.mean, 0, 2) + " (StPFeh= " + BoundedReal(u.se, 0, 1) + ") ";
-    }
-    OutLn(io, foot);
-  }
+  if (!stopped)
+    for (const std::string& line : FrequencyFoot(t, chart)) OutLn(io, line);
   // The counts of the whole store end positive.
   for (int i = 1; i <= ps.MusZae && i < static_cast<int>(st.size()); ++i)
     st[i].count = static_cast<int16_t>(Magnitude(st[i].count));

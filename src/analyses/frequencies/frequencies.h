@@ -41,6 +41,17 @@ struct FrequencyTable {
 /// number of cases the percentages refer to.
 FrequencyTable CountFrequencies(const std::vector<StoreEntry>& st, int from, int to,
                                 const CompiledPattern& cp, int N);
+/// The heading of a table whose label is label_width wide, with the bar
+/// columns (chart) or the moment columns; at most 79 characters.
+std::string FrequencyHeading(int label_width, bool chart);
+/// The text of a table row numbered row_no: counts and percentages, the
+/// label, then the deviations (mode 0) or the bar of chart mode `mode`,
+/// drawn with the separator and the bar symbol given.
+std::string FrequencyRowText(const FrequencyTable& t, const FrequencyRow& row, int row_no,
+                             int mode, char separator, char bar);
+/// The lines under the table: the sum, and without a chart the mean,
+/// variance and moments, or why there are none.
+std::vector<std::string> FrequencyFoot(const FrequencyTable& t, bool chart);
 /// Runs the frequencies on the current store range, the options prompt
 /// first when the call asks for it.
 AnalysisEnd Frequencies(PatternEnv& env, FrequencyState& fs, const AnalysisCall& call);

@@ -347,3 +347,39 @@ TEST(FrequencyPauseTest, NoPauseInTheProtocolFile) {
 
 }  // namespace
 }  // namespace zq
+
+namespace zq::test {
+namespace {
+
+// The texts of a table without a console: the heading's columns, a chart
+// row whose bar is cut at the room the label leaves, and the foot of a
+// table whose labels are too wide to be numbers.
+TEST(FrequencyTexts, HeadingRowAndFootAlone) {
+  EXPECT_EQ(FrequencyHeading(2, false),
+            "     Anz    %   MW     MW-AM       DifQu    Anz*Dif     Anz*DifQu   z-norm");
+  EXPECT_EQ(FrequencyHeading(2, true), "     Anz    %   inc  dec  inc%  dec%  MW ");
+  EXPECT_EQ(FrequencyHeading(60, false).size(), 79u);
+
+  FrequencyTable t;
+  t.N = 200;
+  t.label_width = 38;
+  FrequencyRow row;
+  row.count = 100;
+  row.pct = 50;
+  row.cum = 100;
+  row.rest = 200;
+  row.label = std::string(38, 'x');
+  // 100 cases at one symbol each want 100 symbols; 2 columns are left.
+  EXPECT_EQ(FrequencyRowText(t, row, 7, 1, '|', '#'),
+            "  7: 100  50.0  100  200  50.0 100.0  " + std::string(38, 'x') + "| ->");
+  row.label = "1";
+  EXPECT_EQ(FrequencyRowText(t, row, 7, -10, '|', '#'),
+            "  7: 100  50.0  100  200  50.0 100.0  1|#####");
+
+  t.numeric = false;
+  EXPECT_EQ(FrequencyFoot(t, false), std::vector<std::string>{"Su:  200 +++ Messwert zu gross"});
+  EXPECT_EQ(FrequencyFoot(t, true), std::vector<std::string>{"Su:  200"});
+}
+
+}  // namespace
+}  // namespace zq::test
