@@ -117,8 +117,7 @@ void Dispatch(Run& r) {
     // the screen and the analysis ends as if called without one.
     if (e->routed && RouteTo(r.io, call.target) == RouteEnd::kFailed) {
       call.target = Target::kScreen;
-      r.cs.key.preset = 0;
-      r.cs.key.preset_code = 0;
+      ClearPresetKey(r.io);
     }
     const int routing = PresetKey(r.io);
     end = KeyOfEnd(r.io, e->run(r, call), routing);

@@ -92,8 +92,7 @@ class Loop {
   /// next edit starts from the history.
   void PatternError(int code) {
     ShowPatternError(r_.io, r_.pat, code);
-    key().preset = 0;
-    key().preset_code = 0;
+    ClearPresetKey(r_.io);
   }
 
   /// Shows a comparison error and drops the pattern it belongs to, as a

@@ -38,6 +38,11 @@ void LeaveKey(Io& io, int k) {
   key.preset_code = key.last_code;
 }
 
+void ClearPresetKey(Io& io) {
+  io.cs.key.preset = 0;
+  io.cs.key.preset_code = 0;
+}
+
 int PresetKey(const Io& io) {
   return io.cs.key.preset_code < 0 ? io.cs.key.preset_code : io.cs.key.preset;
 }

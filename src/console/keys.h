@@ -55,6 +55,8 @@ void GetKey(Io& io);
 void LeaveKey(Io& io, int k);
 /// The key state as one key: the preset character, or minus the scan code.
 int PresetKey(const Io& io);
+/// Clears the preset key and its code (no key pre-loads the next prompt).
+void ClearPresetKey(Io& io);
 /// Writes the prompt mark, waits for a key and discards it.
 void WaitKeyWithMark(Io& io);
 /// While paging: "weiter " and the mark at column 71 of row 25, then GetKey;

@@ -18,12 +18,6 @@ namespace zq {
 
 namespace {
 
-/// Clears the preset key, as the key-state forms do after a failed opening.
-void ClearPreset(Io& io) {
-  io.cs.key.preset = 0;
-  io.cs.key.preset_code = 0;
-}
-
 /// The representation positions that hold display characters.
 constexpr int kDispPositions[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 18, 19, 21, 22};
 
@@ -150,7 +144,7 @@ bool Bind(Io& io, bool log, bool to_file) {
 
 /// The key-state forms: a file that would not open clears the preset key.
 void Route(Io& io, bool log, bool to_file) {
-  if (!Bind(io, log, to_file)) ClearPreset(io);
+  if (!Bind(io, log, to_file)) ClearPresetKey(io);
 }
 
 }  // namespace
@@ -193,7 +187,7 @@ RouteEnd RouteTo(Io& io, Target target) {
 
 int OpenChannel(Io& io, int flag) {
   const int got = OpenFile(io, flag);
-  if (got == kOpenFailed) ClearPreset(io);
+  if (got == kOpenFailed) ClearPresetKey(io);
   return got;
 }
 

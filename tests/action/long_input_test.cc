@@ -1,6 +1,6 @@
 // Lines longer than the screen row at the action prompt and at the prompts
 // of its actions are taken whole: the command and its logging, the
-// specification asked for, a list description.
+// argument asked for at "bitte spezifizieren:", a list description.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +36,7 @@ TEST(LongInput, ActionLineIsTakenWholeAndLoggedWhole) {
   EXPECT_EQ(hist.entry[hist.newest], "\xFF" + command.substr(0, HisLen - 1));
 }
 
-TEST(LongInput, CommentAndSpecificationPromptTakeWholeLines) {
+TEST(LongInput, CommentAndArgumentPromptTakeWholeLines) {
   const std::string text = Text(120);
   // Given on the action line, and asked for by "bitte spezifizieren:".
   for (const std::string& keys : {"{Esc}NOTIZ " + text + "{Enter}", "{Esc}NOTIZ{Enter}" + text + "{Enter}"}) {

@@ -13,8 +13,8 @@ words=""
 i=1
 while [ ${#words} -lt 120 ]; do words+="Welle$i "; i=$((i + 1)); done
 note=${words:0:113}X
-spec=${words:0:119}Y
-[ ${#pattern} -ge 120 ] && [ $(( ${#note} + 6 )) -eq 120 ] && [ ${#spec} -eq 120 ] ||
+answer=${words:0:119}Y
+[ ${#pattern} -ge 120 ] && [ $(( ${#note} + 6 )) -eq 120 ] && [ ${#answer} -eq 120 ] ||
   fail "test texts of the wrong length"
 
 new_dir
@@ -72,15 +72,15 @@ wait_row 19 "ESC | RET | <aktion> [ <leertaste> <spezifizierung> ]" 5 ||
 type_text "NOTIZ"
 keys Enter
 wait_for "bitte spezifizieren:" 5 || fail "no 'bitte spezifizieren:' after NOTIZ"
-type_text "$spec"
-wait_for "bitte spezifizieren: ${spec:$(( ${#spec} - 57 ))}" 5 ||
-  fail "specification row does not follow the cursor"
+type_text "$answer"
+wait_for "bitte spezifizieren: ${answer:$(( ${#answer} - 57 ))}" 5 ||
+  fail "the answer row does not follow the cursor"
 keys Enter
-wait_file_line "$ZQ_DIR/UMFRAGE.ZDP" "*** $spec *** " 5 ||
-  flaw "the specification is not in the protocol whole"
+wait_file_line "$ZQ_DIR/UMFRAGE.ZDP" "*** $answer *** " 5 ||
+  flaw "the answer is not in the protocol whole"
 
 wait_row 19 "ESC | RET | <aktion> [ <leertaste> <spezifizierung> ]" 5 ||
-  fail "action prompt not back after the specification: row 19 '$(row 19)'"
+  fail "action prompt not back after the answer: row 19 '$(row 19)'"
 type_text "ENDE"
 keys Enter
 rc=$(wait_rc) || fail "no end after ENDE"
