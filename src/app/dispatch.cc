@@ -13,6 +13,10 @@
 #include "analyses/frequencies/frequencies.h"
 #include "analyses/intercorr/intercorr.h"
 #include "pattern/listing.h"
+#include "pattern/range.h"
+#include "pattern/screen.h"
+#include "report/input.h"
+#include "report/report.h"
 #include "analyses/ranking/ranking.h"
 #include "analyses/testmodule/testmodule.h"
 #include "analyses/scatter/scatter.h"
@@ -31,6 +35,16 @@ struct Entry {
   bool routed;  ///< routed by the call's target before the run
   AnalysisEnd (*run)(Run&, const AnalysisCall&);  ///< the analysis; nullptr while it is not part of the program
 };
+
+/// What an analysis reads, taken from the run before the call.
+[[maybe_unused]] AnalysisInput InputOf(Run& r) {
+  PatternState& ps = r.pat;
+  return {CurrentRange(ps), r.data, PatternDisplay(r.penv), ps.syn.RangeMark,
+          static_cast<int>(Scratch(ps).size()), r.data.AnzVar > 30};
+}
+
+/// Where an analysis writes: the channel bound before the call.
+[[maybe_unused]] Report ReportOf(Run& r) { return Report(r.io, r.pat.page_lines, r.pat.cp); }
 
 AnalysisEnd RunCaseListing(Run& r, const AnalysisCall& call) {
   CaseListing(r.penv, call.target == Target::kFile);

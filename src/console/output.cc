@@ -136,7 +136,7 @@ bool BindFile(Io& io, bool log) {
 /// Binds the channel; false when the file would not open.
 bool Bind(Io& io, bool log, bool to_file) {
   if (to_file) return BindFile(io, log);
-  if (io.cs.out.current == "CON") return true;
+  if (OutputOnScreen(io)) return true;
   if (!log) OutLn(io, "<$>");
   BindConsole(io);
   return true;
@@ -163,6 +163,8 @@ void OutLn(Io& io, std::string_view text) {
     io.con.WriteLn(text);
   }
 }
+
+bool OutputOnScreen(const Io& io) { return io.cs.out.current == "CON"; }
 
 char Disp(const Io& io, int pos) {
   if (pos < 1 || pos > 22) return ' ';

@@ -15,6 +15,8 @@ struct Io;
 void Out(Io& io, std::string_view text);
 /// Writes text and a line end to the output channel.
 void OutLn(Io& io, std::string_view text = {});
+/// True while the output channel is bound to the console.
+bool OutputOnScreen(const Io& io);
 /// The display character of representation position pos (1-22).
 char Disp(const Io& io, int pos);
 /// The display characters by their role; the value is the position in a

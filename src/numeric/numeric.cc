@@ -8,21 +8,13 @@
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
-#include "pattern/screen.h"
+#include "pattern/range.h"
 
 namespace zq {
 
 namespace {
 
-int16_t Magnitude(int16_t c) { return c < 0 ? static_cast<int16_t>(-c) : c; }
-
 double Root(double v) { return v > 0 ? std::sqrt(v) : 0.0; }
-
-/// The entries from..to that lie inside the store.
-void Clip(const std::vector<StoreEntry>& st, int* from, int* to) {
-  *from = std::max(*from, 0);
-  *to = std::min(*to, static_cast<int>(st.size()) - 1);
-}
 
 // x (first group) and y (second group) of a pattern, both integer codes.
 bool PairKeys(const CompiledPattern& cp, const std::string& s, int16_t* x, int16_t* y) {
@@ -32,17 +24,15 @@ bool PairKeys(const CompiledPattern& cp, const std::string& s, int16_t* x, int16
 
 }  // namespace
 
-UnivariateBlock UnivariateMoments(const std::vector<StoreEntry>& st, int from, int to, int start,
-                                  int width) {
-  Clip(st, &from, &to);
+UnivariateBlock UnivariateMoments(std::span<const StoreEntry> entries, int start, int width) {
   UnivariateBlock u;
   long n = 0;
-  for (int i = from; i <= to; ++i) {
+  for (const StoreEntry& e : entries) {
     double x;
-    if (!CodeToReal(FieldOf(st[i].s, start, width), &x)) continue;
+    if (!CodeToReal(FieldOf(e.s, start, width), &x)) continue;
     // The first valid value sets both extremes, so that values beyond the
     // start marks (32555, -32555) still give the true minimum and maximum.
-    const int c = Magnitude(st[i].count);
+    const int c = CountOf(e);
     if (u.k == 0) u.min = u.max = x;
     n += c;
     ++u.k;
@@ -54,10 +44,10 @@ UnivariateBlock UnivariateMoments(const std::vector<StoreEntry>& st, int from, i
   if (n > 0) {
     u.mean = u.sum / n;
     if (u.k > 1) {
-      for (int i = from; i <= to; ++i) {
+      for (const StoreEntry& e : entries) {
         double x = 0;
-        const int c = Magnitude(st[i].count);
-        if (c == 0 || !CodeToReal(FieldOf(st[i].s, start, width), &x)) continue;
+        const int c = CountOf(e);
+        if (c == 0 || !CodeToReal(FieldOf(e.s, start, width), &x)) continue;
         const double d = x - u.mean, d2 = d * d;
         u.ss += c * d2;
         u.m3 += c * d2 * d;
@@ -73,24 +63,19 @@ UnivariateBlock UnivariateMoments(const std::vector<StoreEntry>& st, int from, i
   return u;
 }
 
-PairBlock PairSums(std::vector<StoreEntry>& st, int from, int to, const CompiledPattern& cp) {
-  Clip(st, &from, &to);
+PairBlock PairSums(std::span<const StoreEntry> entries, const CompiledPattern& cp) {
   PairBlock p;
   int32_t n = 0, sx = 0, sy = 0;
   bool found = false;
-  for (int i = from; i <= to; ++i) {
-    auto& e = st[i];
-    e.count = Magnitude(e.count);
+  for (const StoreEntry& e : entries) {
     int16_t x, y;
-    if (!PairKeys(cp, e.s, &x, &y)) {
-      e.count = static_cast<int16_t>(-e.count);
-      continue;
-    }
+    if (!PairKeys(cp, e.s, &x, &y)) continue;
+    const int16_t c = static_cast<int16_t>(CountOf(e));
     // 16-bit keys and counts: the 32-bit products and sums cannot overflow
     // while the store holds at most 32767 cases.
-    sx += static_cast<int32_t>(e.count) * x;
-    sy += static_cast<int32_t>(e.count) * y;
-    if (e.count > p.modal) p.modal = e.count;
+    sx += static_cast<int32_t>(c) * x;
+    sy += static_cast<int32_t>(c) * y;
+    if (c > p.modal) p.modal = c;
     // The first pair sets the extremes: keys beyond the start marks
     // (32000, -32000) are 16-bit values too.
     if (!found) {
@@ -102,7 +87,7 @@ PairBlock PairSums(std::vector<StoreEntry>& st, int from, int to, const Compiled
     if (x > p.max_x) p.max_x = x;
     if (y < p.min_y) p.min_y = y;
     if (y > p.max_y) p.max_y = y;
-    n += e.count;
+    n += c;
   }
   p.n = static_cast<int16_t>(n);
   p.sum_x = sx;
@@ -116,17 +101,15 @@ PairBlock PairSums(std::vector<StoreEntry>& st, int from, int to, const Compiled
   return p;
 }
 
-void PairVariances(const std::vector<StoreEntry>& st, int from, int to, const CompiledPattern& cp,
-                   PairBlock& p) {
-  Clip(st, &from, &to);
+void PairVariances(std::span<const StoreEntry> entries, const CompiledPattern& cp, PairBlock& p) {
   p.sxx = p.syy = 0;
-  for (int i = from; i <= to; ++i) {
-    if (st[i].count <= 0) continue;
+  for (const StoreEntry& e : entries) {
+    const int m = CountOf(e);
     int16_t x, y;
-    if (!PairKeys(cp, st[i].s, &x, &y)) continue;
+    if (m == 0 || !PairKeys(cp, e.s, &x, &y)) continue;
     const double dx = x - p.mean_x, dy = y - p.mean_y;
-    p.sxx += st[i].count * dx * dx;
-    p.syy += st[i].count * dy * dy;
+    p.sxx += m * dx * dx;
+    p.syy += m * dy * dy;
   }
   p.var_x = p.n != 0 ? p.sxx / p.n : 0;
   p.var_y = p.n != 0 ? p.syy / p.n : 0;
@@ -134,15 +117,12 @@ void PairVariances(const std::vector<StoreEntry>& st, int from, int to, const Co
   p.sd_y = Root(p.var_y);
 }
 
-void PairCovariance(const std::vector<StoreEntry>& st, int from, int to, const CompiledPattern& cp,
-                    PairBlock& p) {
-  Clip(st, &from, &to);
+void PairCovariance(std::span<const StoreEntry> entries, const CompiledPattern& cp, PairBlock& p) {
   p.sxy = p.zsum = 0;
-  for (int i = from; i <= to; ++i) {
-    const int m = st[i].count;
-    if (m <= 0) continue;
+  for (const StoreEntry& e : entries) {
+    const int m = CountOf(e);
     int16_t x, y;
-    if (!PairKeys(cp, st[i].s, &x, &y)) continue;
+    if (m == 0 || !PairKeys(cp, e.s, &x, &y)) continue;
     const double dx = x - p.mean_x, dy = y - p.mean_y;
     const double zx = p.sd_x != 0 ? dx / p.sd_x : 0, zy = p.sd_y != 0 ? dy / p.sd_y : 0;
     p.sxy += m * dx * dy;
@@ -160,43 +140,42 @@ void CompleteRegression(PairBlock& p) {
   p.r = p.n != 0 ? p.zsum / p.n : 0;
 }
 
-int WritePairTable(Io& io, PatternState& ps, int from, int to, const PairBlock& p) {
-  const std::vector<StoreEntry>& st = ps.store;
-  Clip(st, &from, &to);
+PauseEnd WritePairTable(Report& out, std::span<const StoreEntry> entries, const CompiledPattern& cp,
+                        const PairBlock& p) {
   const std::string heading =
       "     Anz   MWx   MWy    X-AM   ../SA    Y-AM   ../SA    N*MW   Zx*Zy   N*Zx*Zy";
-  OutLn(io, "");
-  Out(io, std::string(12, ' ') + "AM " + Disp(io, DisplayChar::kSeparator) + " SA " + RealStr(p.mean_x, 8, 4) +
-              RealStr(p.sd_x, 8, 4) + RealStr(p.mean_y, 8, 4) + RealStr(p.sd_y, 8, 4));
-  OutLn(io, "");
-  OutLn(io, heading);
-  ps.page_lines = 0;
-  const bool screen = io.cs.out.current == "CON";
+  out.Line();
+  out.Text(std::string(12, ' ') + "AM " + out.Glyph(DisplayChar::kSeparator) + " SA " +
+           RealStr(p.mean_x, 8, 4) + RealStr(p.sd_x, 8, 4) + RealStr(p.mean_y, 8, 4) +
+           RealStr(p.sd_y, 8, 4));
+  out.Line();
+  out.Line(heading);
+  out.RestartPage();
+  const bool screen = out.OnScreen();
   int line = 0;
-  for (int i = from; i <= to; ++i) {
-    const int m = st[i].count;
-    if (m <= 0) continue;
+  for (const StoreEntry& e : entries) {
+    const int m = CountOf(e);
     int16_t x, y;
-    if (!PairKeys(ps.cp, st[i].s, &x, &y)) continue;
+    if (m == 0 || !PairKeys(cp, e.s, &x, &y)) continue;
     if (screen) {
-      const int key = PagePause(io, ps, heading);
-      // The table stops here.
-      if (key == kKeyEsc || key < 0) return key;
+      // Esc or an extended key stops the table here.
+      const PauseEnd pause = out.Pause(heading);
+      if (pause.Stops()) return pause;
     }
     const double dx = x - p.mean_x, dy = y - p.mean_y;
     const double zx = p.sd_x != 0 ? dx / p.sd_x : 0, zy = p.sd_y != 0 ? dy / p.sd_y : 0;
-    OutLn(io, IntStr(++line, 3) + ":" + IntStr(m, 4) + IntStr(x, 6) + IntStr(y, 6) +
+    out.Line(IntStr(++line, 3) + ":" + IntStr(m, 4) + IntStr(x, 6) + IntStr(y, 6) +
                   RealStr(dx, 8, 2) + RealStr(zx, 8, 2) + RealStr(dy, 8, 2) + RealStr(zy, 8, 2) +
                   RealStr(m * dx * dy, 8, 2) + RealStr(zx * zy, 8, 3) +
                   RealStr(m * zx * zy, 10, 3));
   }
-  OutLn(io, "Su: " + IntStr(p.n, 4) + IntStr(p.sum_x, 6) + IntStr(p.sum_y, 6) +
+  out.Line("Su: " + IntStr(p.n, 4) + IntStr(p.sum_x, 6) + IntStr(p.sum_y, 6) +
                 "    ----    ----    ----    ----" + RealStr(p.sxy, 8, 2) + "    ---- " +
                 RealStr(p.zsum, 9, 3));
-  OutLn(io, "mW:     " + RealStr(p.mean_x, 6, 2) + RealStr(p.mean_y, 6, 2) +
+  out.Line("mW:     " + RealStr(p.mean_x, 6, 2) + RealStr(p.mean_y, 6, 2) +
                 " Kov'z und mittl z-Wert-Prod-Sum:" + RealStr(p.cov, 7, 2) + "    ----" +
                 RealStr(p.r, 10, 3));
-  return kKeyReturn;
+  return {};
 }
 
 }  // namespace zq

@@ -62,9 +62,9 @@ void CaseListing(PatternEnv& env, bool to_file) {
   bool file_mode = to_file;
   // The dispatcher has normally bound the channel already; when the file
   // could not be opened the listing stays on the screen.
-  if (file_mode && env.io.cs.out.current == "CON") {
+  if (file_mode && OutputOnScreen(env.io)) {
     RouteTo(env.io, Target::kFile);
-    file_mode = env.io.cs.out.current != "CON";
+    file_mode = !OutputOnScreen(env.io);
   }
   // Screen mode: 0 = each case shown, 'E' = only counted, 'U'/'N' = rest to the file.
   char mode = 0;
@@ -116,7 +116,7 @@ void CaseListing(PatternEnv& env, bool to_file) {
       mode = 'E';
     } else if (key == 'D') {
       RouteTo(env.io, Target::kFile);
-      if (env.io.cs.out.current == "CON") continue;  // the file could not be opened
+      if (OutputOnScreen(env.io)) continue;  // the file could not be opened
       if (!d_header) WritePatternHeader(env.io);
       d_header = true;
       OutLn(env.io, IntStr(i + 1, 4) + "=" + text);
@@ -127,7 +127,7 @@ void CaseListing(PatternEnv& env, bool to_file) {
     } else if (key == 'U' || key == 'N') {
       RouteTo(env.io, Target::kFile);
       // Without the file the remaining cases are only counted.
-      mode = env.io.cs.out.current == "CON" ? 'E' : static_cast<char>(key);
+      mode = OutputOnScreen(env.io) ? 'E' : static_cast<char>(key);
       if (mode == 'E') continue;
       WritePatternHeader(env.io);
       OutLn(env.io, (mode == 'N' ? IntStr(i + 1, 4) + "=" : std::string()) + text);

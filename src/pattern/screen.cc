@@ -124,11 +124,10 @@ void ShowSelection(PatternEnv& env, const StatementStatus& st) {
   env.io.con.Write(s);
 }
 
-void ShowCurrentPattern(PatternEnv& env) {
+std::string PatternDisplay(const PatternEnv& env) {
   const CompiledPattern& cp = env.pat.cp;
   if (cp.VarAkt == 0) {
-    Out(env.io, "KEIN Muster definiert ! ");
-    return;
+    return "KEIN Muster definiert ! ";
   }
   int d = cp.DriVarCount, f = cp.FirstCount, sc = cp.SecondCount;
   std::string s;
@@ -147,8 +146,10 @@ void ShowCurrentPattern(PatternEnv& env) {
     if (sc > 0) s += " -> ";
   }
   if (sc > 0) s += GroupText(env, 2, d + f + 1, d + f + sc);
-  Out(env.io, s);
+  return s;
 }
+
+void ShowCurrentPattern(PatternEnv& env) { Out(env.io, PatternDisplay(env)); }
 
 void ShowVariables(PatternEnv& env, bool interactive, bool error_shown) {
   Screen& sc = env.io.con.screen();
@@ -220,13 +221,17 @@ int PageKey(Io& io, const CompiledPattern& cp) {
 }
 
 int PagePause(Io& io, PatternState& ps, std::string_view heading) {
+  return PagePause(io, ps.page_lines, ps.cp, heading);
+}
+
+int PagePause(Io& io, uint8_t& page_lines, const CompiledPattern& cp, std::string_view heading) {
   io.cs.key.last = kKeyReturn;
   io.cs.key.last_code = kKeyReturn;
   // Output bound to a file or the printer does not stop.
-  if (io.cs.out.current != "CON") return kKeyReturn;
-  if (++ps.page_lines <= 20) return kKeyReturn;
-  ps.page_lines = 1;
-  PageKey(io, ps.cp);
+  if (!OutputOnScreen(io)) return kKeyReturn;
+  if (++page_lines <= 20) return kKeyReturn;
+  page_lines = 1;
+  PageKey(io, cp);
   if (io.cs.key.last_code == kKeyReturn) {
     io.con.screen().ClrEol();
     if (!heading.empty()) OutLn(io, heading);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zq {
@@ -21,6 +22,8 @@ struct StatementStatus {
 
 /// Writes the selection header line on the screen.
 void ShowSelection(PatternEnv& env, const StatementStatus& st);
+/// The pattern display: the groups' items, the third variable's value.
+std::string PatternDisplay(const PatternEnv& env);
 /// Writes the pattern display to the output channel (no line end).
 void ShowCurrentPattern(PatternEnv& env);
 /// Rows of the variable overview: a third of the variables, at most 10.
@@ -37,6 +40,8 @@ int PageKey(Io& io, const CompiledPattern& cp);
 /// Called before each row of screen output; 13 when no pause was needed,
 /// else the key that ended the pause (negative code for extended keys).
 int PagePause(Io& io, PatternState& ps, std::string_view heading);
+/// The same on a page line counter of its own, cp deciding the pause's keys.
+int PagePause(Io& io, uint8_t& page_lines, const CompiledPattern& cp, std::string_view heading);
 /// Re-sorts the described variables by the overview's sort order (1 name,
 /// -1 start column, 0 variable number); the pattern's items follow them.
 void SortVariables(DataState& d, PatternState& ps);

@@ -6,14 +6,18 @@
 
 namespace zq {
 
-std::string GroupLabel(const PatternEnv& env, int first, int count) {
-  const CompiledPattern& cp = env.pat.cp;
+std::string GroupLabel(const DataState& data, const CompiledPattern& cp, char range_mark, int first,
+                       int count) {
   if (count <= 0 || first < 1 || first > cp.VarAkt) return {};
-  const Variable& v = env.data.var[ItemSlot(env.data, cp, first)];
+  const Variable& v = data.var[ItemSlot(data, cp, first)];
   if (cp.Items[first] > 0) return v.name;
   std::string s = IntStr(v.start);
-  if (v.len > 1) s += env.pat.syn.RangeMark + IntStr(v.start + v.len - 1);
+  if (v.len > 1) s += range_mark + IntStr(v.start + v.len - 1);
   return s;
+}
+
+std::string GroupLabel(const PatternEnv& env, int first, int count) {
+  return GroupLabel(env.data, env.pat.cp, env.pat.syn.RangeMark, first, count);
 }
 
 }  // namespace zq

@@ -2,6 +2,7 @@
 // against values worked out by hand.
 #include "base/numbers.h"
 #include "numeric/numeric.h"
+#include "pattern/range.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ void Fill(Run& r, const std::vector<std::pair<std::string, int>>& rows) {
 }
 
 UnivariateBlock Univariate(const Run& r, int width) {
-  return UnivariateMoments(r.pat.store, r.pat.MusVon, r.pat.MusBis, 1, width);
+  return UnivariateMoments(CurrentRange(r.pat).entries, 1, width);
 }
 
 // The counts of store entries 1..MusZae.
@@ -172,15 +173,12 @@ void PairPattern(Run& r, int w1, int w2) {
 }
 
 // The pair routines over the pattern's range.
-PairBlock Sums(Run& r) { return PairSums(r.pat.store, r.pat.MusVon, r.pat.MusBis, r.pat.cp); }
-void Variances(Run& r, PairBlock& p) {
-  PairVariances(r.pat.store, r.pat.MusVon, r.pat.MusBis, r.pat.cp, p);
-}
-void Covariance(Run& r, PairBlock& p) {
-  PairCovariance(r.pat.store, r.pat.MusVon, r.pat.MusBis, r.pat.cp, p);
-}
+PairBlock Sums(Run& r) { return PairSums(CurrentRange(r.pat).entries, r.pat.cp); }
+void Variances(Run& r, PairBlock& p) { PairVariances(CurrentRange(r.pat).entries, r.pat.cp, p); }
+void Covariance(Run& r, PairBlock& p) { PairCovariance(CurrentRange(r.pat).entries, r.pat.cp, p); }
 int Table(Run& r, const PairBlock& p) {
-  return WritePairTable(r.io, r.pat, r.pat.MusVon, r.pat.MusBis, p);
+  Report out(r.io, r.pat.page_lines, r.pat.cp);
+  return WritePairTable(out, CurrentRange(r.pat).entries, r.pat.cp, p).Key();
 }
 
 TEST(PairTest, SumsVariancesCovarianceAndRegression) {
@@ -202,7 +200,7 @@ TEST(PairTest, SumsVariancesCovarianceAndRegression) {
   EXPECT_EQ(p.range_y, 4);
   EXPECT_DOUBLE_EQ(p.mean_x, 2);
   EXPECT_DOUBLE_EQ(p.mean_y, 3);
-  EXPECT_EQ(r.pat.store[3].count, -1);  // negative until the analysis ends
+  EXPECT_EQ(r.pat.store[3].count, 1);  // left out, the store unchanged
   Variances(r, p);
   EXPECT_DOUBLE_EQ(p.sxx, 4);
   EXPECT_DOUBLE_EQ(p.syy, 16);
@@ -233,8 +231,9 @@ TEST(PairTest, NoPairsAndConstantVariable) {
   EXPECT_EQ(none.range_x, 0);
   EXPECT_EQ(none.min_x, 32000);
   EXPECT_EQ(none.max_y, -32000);
-  EXPECT_EQ(r.pat.store[1].count, -3);
-  EXPECT_EQ(r.pat.store[2].count, -2);
+  // Left out without a mark: the store is not changed.
+  EXPECT_EQ(r.pat.store[1].count, 3);
+  EXPECT_EQ(r.pat.store[2].count, 2);
 
   // x constant: z-values of x are 0, the slope of y on x is 0.
   Fill(r, {{"21", 1}, {"23", 1}});

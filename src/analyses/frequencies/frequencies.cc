@@ -16,6 +16,7 @@
 #include "numeric/rounding.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -113,7 +114,7 @@ FrequencyTable CountFrequencies(const std::vector<StoreEntry>& st, int from, int
   const int vwidth = second ? cp.SecondWidth : cp.FirstWidth;
   from = std::max(from, 1);
   to = std::min(to, static_cast<int>(st.size()) - 1);
-  if (t.numeric) t.u = UnivariateMoments(st, from, to, vstart, vwidth);
+  if (t.numeric) t.u = UnivariateMoments(EntriesOf(st, from, to), vstart, vwidth);
   t.valid = t.numeric && t.u.n > 0;
   long cum = 0;
   for (int i = from; i <= to; ++i) {

@@ -13,6 +13,7 @@
 #include "pattern/env.h"
 #include "pattern/screen.h"
 #include "platform/ascii.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -25,24 +26,21 @@ char Separator(const Io& io) { return io.cs.out.current == "CON" ? '\xB3' : '|';
 // returned (0 otherwise).
 int WritePairTables(Io& io, PatternState& ps, const std::vector<CorrItem>& items,
                     const std::vector<PairRecord>& recs) {
-  const CompiledPattern kept = ps.cp;
+  Report out(io, ps.page_lines, ps.cp);
+  CompiledPattern cp = ps.cp;
   int end = 0;
   for (const PairRecord& rec : recs) {
     if (!rec.has_r) continue;
-    ps.cp.FirstStart = static_cast<uint8_t>(items[rec.x].start);
-    ps.cp.FirstWidth = static_cast<uint8_t>(items[rec.x].width);
-    ps.cp.SecondStart = static_cast<uint8_t>(items[rec.y].start);
-    ps.cp.SecondWidth = static_cast<uint8_t>(items[rec.y].width);
-    const int key = WritePairTable(io, ps, ps.MusVon, ps.MusBis, rec.block);
-    if (key < 0) {
-      end = key;
+    cp.FirstStart = static_cast<uint8_t>(items[rec.x].start);
+    cp.FirstWidth = static_cast<uint8_t>(items[rec.x].width);
+    cp.SecondStart = static_cast<uint8_t>(items[rec.y].start);
+    cp.SecondWidth = static_cast<uint8_t>(items[rec.y].width);
+    const PauseEnd pause = WritePairTable(out, CurrentRange(ps).entries, cp, rec.block);
+    if (pause.kind == PauseEnd::kExtended) {
+      end = pause.Key();
       break;
     }
   }
-  ps.cp.FirstStart = kept.FirstStart;
-  ps.cp.FirstWidth = kept.FirstWidth;
-  ps.cp.SecondStart = kept.SecondStart;
-  ps.cp.SecondWidth = kept.SecondWidth;
   return end;
 }
 

@@ -15,6 +15,7 @@
 #include "pattern/screen.h"
 #include "platform/ascii.h"
 #include "report/labels.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -49,19 +50,16 @@ PairMeasures MeasurePairs(const std::vector<StoreEntry>& st, int from, int to,
   from = std::max(from, 0);
   to = std::min(to, static_cast<int>(st.size()) - 1);
   if (to < from) return m;
-  // The pair routines mark the patterns without two integer keys in the
-  // counts; they work on a copy of the range so the store stays as it is.
-  std::vector<StoreEntry> range(st.begin() + from, st.begin() + to + 1);
-  const int last = static_cast<int>(range.size()) - 1;
+  const std::span<const StoreEntry> range = EntriesOf(st, from, to);
   PairBlock& p = m.p;
-  p = PairSums(range, 0, last, cp);
+  p = PairSums(range, cp);
   if (p.n == 0) return m;
-  PairVariances(range, 0, last, cp, p);
+  PairVariances(range, cp, p);
   if (p.var_x * p.var_y == 0) {
     m.status = PairStatus::kConstant;
     return m;
   }
-  PairCovariance(range, 0, last, cp, p);
+  PairCovariance(range, cp, p);
   m.yhat_min = RoundHalfEven(p.min_x * p.slope_yx + p.icpt_yx);
   m.yhat_max = RoundHalfEven(p.max_x * p.slope_yx + p.icpt_yx);
   m.status = PairStatus::kOk;
@@ -163,8 +161,9 @@ AnalysisEnd CorrelatePairs(PatternEnv& env, PairsState& ks, const AnalysisCall& 
     if (!screen) OutLn(io);
     io.con.WriteLn(m.status == PairStatus::kNoPairs ? kNoValid : kConstant);
   } else if (ks.mode == 0) {
-    const int key = WritePairTable(io, ps, ps.MusVon, ps.MusBis, m.p);
-    if (key == kKeyEsc || key < 0) end = EndByKey(key);
+    Report out(io, ps.page_lines, ps.cp);
+    const PauseEnd pause = WritePairTable(out, CurrentRange(ps).entries, cp, m.p);
+    if (pause.Stops()) end = pause.End();
   } else {
     const int d = cp.DriVarCount;
     WriteMeasures(io, m, GroupLabel(env, d + 1, cp.FirstCount),

@@ -5,24 +5,26 @@
 
 #include "base/numbers.h"
 #include "numeric/numeric.h"
+#include "pattern/range.h"
 
 namespace zq {
 
 ScatterFigures MeasurePairs(std::vector<StoreEntry>& st, int from, int to,
                             const CompiledPattern& cp) {
   ScatterFigures f;
-  f.p = PairSums(st, from, to, cp);
+  const std::span<const StoreEntry> range = EntriesOf(st, from, to);
+  f.p = PairSums(range, cp);
   if (f.p.n == 0) return f;
-  PairVariances(st, from, to, cp, f.p);
-  PairCovariance(st, from, to, cp, f.p);
+  PairVariances(range, cp, f.p);
+  PairCovariance(range, cp, f.p);
   const int last = std::min(to, static_cast<int>(st.size()) - 1);
   for (int i = std::max(from, 0); i <= last; ++i) {
-    if (st[i].count <= 0) continue;
+    if (st[i].count == 0) continue;
     ScatterPoint pt;
     if (!CodeToInt(FieldOf(st[i].s, cp.FirstStart, cp.FirstWidth), &pt.x) ||
         !CodeToInt(FieldOf(st[i].s, cp.SecondStart, cp.SecondWidth), &pt.y))
       continue;
-    pt.count = st[i].count;
+    pt.count = static_cast<int16_t>(CountOf(st[i]));
     f.points.push_back(pt);
   }
   return f;

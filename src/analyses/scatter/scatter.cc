@@ -17,6 +17,7 @@
 #include "numeric/numeric.h"
 #include "pattern/env.h"
 #include "pattern/screen.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -147,8 +148,9 @@ AnalysisEnd Scatter(PatternEnv& env, ScatterState& ss, const AnalysisCall& call)
   } else if (mode == 0) {
     OutLn(io);
     ShowCurrentPattern(env);
-    const int key = WritePairTable(io, ps, von, bis, f.p);
-    if (key == kKeyEsc || key < 0) end = EndByKey(key);
+    Report out(io, ps.page_lines, ps.cp);
+    const PauseEnd pause = WritePairTable(out, EntriesOf(ps.store, von, bis), ps.cp, f.p);
+    if (pause.Stops()) end = pause.End();
   } else {
     Diagram d = ScreenDiagram();
     ScaleDiagram(d, f.p, mode);

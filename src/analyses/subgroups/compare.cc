@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "numeric/numeric.h"
 #include "pattern/compiler.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -106,14 +107,14 @@ GroupComparison CompareSubgroups(const std::vector<StoreEntry>& st, int from, in
   Clip(st, &from, &to);
   GroupComparison g;
   g.too_wide = cp.SecondWidth > kValueFieldLimit;
-  g.total = UnivariateMoments(st, from, to, cp.SecondStart, cp.SecondWidth);
+  g.total = UnivariateMoments(EntriesOf(st, from, to), cp.SecondStart, cp.SecondWidth);
   if (g.total.n == 0) return g;
   for (const auto& [a, b] : FirstGroupRuns(st, from, to, cp)) {
     Subgroup s;
     s.text = std::string(FirstText(st, a, cp));
     s.from = a;
     s.to = b;
-    s.u = UnivariateMoments(st, a, b, cp.SecondStart, cp.SecondWidth);
+    s.u = UnivariateMoments(EntriesOf(st, a, b), cp.SecondStart, cp.SecondWidth);
     g.sum_variation += s.u.ss;
     g.groups.push_back(std::move(s));
   }
@@ -160,7 +161,7 @@ CutTable CutSubgroups(const std::vector<StoreEntry>& st, int from, int to,
   Clip(st, &from, &to);
   CutTable t;
   t.too_wide = cp.SecondWidth > kValueFieldLimit;
-  t.total = UnivariateMoments(st, from, to, cp.SecondStart, cp.SecondWidth);
+  t.total = UnivariateMoments(EntriesOf(st, from, to), cp.SecondStart, cp.SecondWidth);
   const auto runs = FirstGroupRuns(st, from, to, cp);
   if (runs.empty()) return t;
   // Every value is read once; the parts on both sides of each cut are

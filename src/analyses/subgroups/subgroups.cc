@@ -11,6 +11,7 @@
 #include "pattern/env.h"
 #include "pattern/screen.h"
 #include "platform/ascii.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -102,7 +103,7 @@ int FieldTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
     // The pause comes before the label, so that a pause cleared by Return
     // does not take the row's label with it.
     if (!rows.Pause()) break;
-    const UnivariateBlock u = UnivariateMoments(ps.store, ps.MusVon, ps.MusBis, f.start, f.width);
+    const UnivariateBlock u = UnivariateMoments(CurrentRange(ps).entries, f.start, f.width);
     const std::string label =
         list.columns ? "  Sp." + IntStr(f.column, 4) + ": " : RightAligned(f.label, 9) + ": ";
     rows.Line(label +

@@ -14,6 +14,7 @@
 #include "base/numbers.h"
 #include "numeric/numeric.h"
 #include "pattern/compiler.h"
+#include "pattern/range.h"
 
 namespace zq {
 namespace {
@@ -139,9 +140,9 @@ TEST(IntercorrPairs, RecordsAgainstPlainFormulas) {
     cp.FirstWidth = static_cast<uint8_t>(items[rec.x].width);
     cp.SecondStart = static_cast<uint8_t>(items[rec.y].start);
     cp.SecondWidth = static_cast<uint8_t>(items[rec.y].width);
-    PairBlock b = PairSums(st, 1, 4, cp);
-    PairVariances(st, 1, 4, cp, b);
-    PairCovariance(st, 1, 4, cp, b);
+    PairBlock b = PairSums(EntriesOf(st, 1, 4), cp);
+    PairVariances(EntriesOf(st, 1, 4), cp, b);
+    PairCovariance(EntriesOf(st, 1, 4), cp, b);
     const PairBlock& got = rec.block;
     EXPECT_EQ(std::tie(got.n, got.sum_x, got.sum_y, got.modal, got.min_x, got.max_x, got.min_y,
                        got.max_y, got.range_x, got.range_y),

@@ -14,6 +14,7 @@
 #include "numeric/numeric.h"
 #include "pattern/fixture.h"
 #include "support/harness.h"
+#include "pattern/range.h"
 
 namespace zq {
 namespace {
@@ -40,7 +41,7 @@ void RunV(Harness& h, uint8_t key) {
 UnivariateBlock Moments(const Rows& rows) {
   Harness h;
   SetStore(h.run, static_cast<int>(rows[0].first.size()), 0, rows);
-  return UnivariateMoments(h.run.pat.store, 1, h.run.pat.MusBis, 1,
+  return UnivariateMoments(EntriesOf(h.run.pat.store, 1, h.run.pat.MusBis), 1,
                            static_cast<int>(rows[0].first.size()));
 }
 
