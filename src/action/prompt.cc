@@ -180,14 +180,14 @@ class ActionLoop {
   }
 
   /// Number of line index entries that are cases.
-  int Cases() const { return std::min<int>(data_.EliMax, static_cast<int>(data_.index.size())); }
+  int Cases() const { return LastLine(data_) + 1; }
 
   /// Esc leaves only while a case is selected or the selection is off.
   bool EscMayLeave() const {
     if (pat_.EliSta == 0) return true;
     const int n = Cases();
     for (int i = 0; i < n; ++i)
-      if (data_.index[static_cast<size_t>(i)] > 0) return true;
+      if (data_.index.IsSelected(i)) return true;
     return false;
   }
 
@@ -228,11 +228,11 @@ class ActionLoop {
   /// Sets the state of every case: 1 select, 2 deselect, 5 invert.
   void SetStates(int action) {
     const int n = Cases();
+    CaseIndex& index = data_.index;
     for (int i = 0; i < n; ++i) {
-      int32_t& e = data_.index[static_cast<size_t>(i)];
-      if (action == 1) e = std::abs(e);
-      else if (action == 2) e = -std::abs(e);
-      else e = -e;
+      if (action == 1) index.Select(i);
+      else if (action == 2) index.SetAside(i);
+      else index.Invert(i);
     }
   }
 
@@ -245,7 +245,7 @@ class ActionLoop {
     if (TrimmedCopy(argument).empty()) return out;
     const int n = Cases();
     for (int i = 0; i < n; ++i)
-      if (data_.index[static_cast<size_t>(i)] < 0) data_.index[static_cast<size_t>(i)] = 0;
+      if (data_.index.State(i) == CaseState::kSetAside) data_.index.Exclude(i);
     out.log = true;
     out.case_map = true;
     return out;

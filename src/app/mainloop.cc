@@ -197,7 +197,7 @@ class Loop {
       }
       if (cp().TrfVgl == 0) continue;
       RouteToConsole(r_.io);
-      CaseListing(r_.penv, false);
+      ListCases(r_, Target::kScreen);
       return State::kCollect;
     }
     if (cp().VarAkt > 0) return State::kDisplay;

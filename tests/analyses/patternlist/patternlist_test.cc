@@ -13,6 +13,7 @@
 #include "app/fixture.h"
 #include "console/keys.h"
 #include "pattern/fixture.h"
+#include "pattern/range.h"
 #include "pattern/store.h"
 #include "base/strings.h"
 #include "platform/console.h"
@@ -67,7 +68,7 @@ TEST(PatternListRows, CaseNumbersAndBarsAroundEachItem) {
   st[2] = {"12xyz", -7};
   st[3] = {"12x", -3};  // the string ends inside B: B is short
   st[4] = {"1", -1};    // it ends inside A: B is empty
-  const std::vector<ListRow> rows = ListRows(st, 2, 4, h.run.data, h.run.pat.cp, '|');
+  const std::vector<ListRow> rows = ListRows(EntriesOf(st, 2, 4), h.run.data, h.run.pat.cp, '|');
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].case_no, 7);
   EXPECT_EQ(rows[0].text, "|12|xyz|");
@@ -118,7 +119,7 @@ TEST(PatternListScreen, CaseNumbersCountFromTheStartLineAndSkipSetAsideCases) {
   Harness h;
   h.run.core.call.start_line = 2;
   Prepare(h, kCode, {"AAA", "BBB", "CCC", "DDD"}, "CODE");
-  h.run.data.index[2] = -h.run.data.index[2];  // CCC is set aside
+  h.run.data.index.SetAside(2);  // CCC is set aside
   h.run.pat.EliSta = -1;
   RunM(h, 'm');
   EXPECT_EQ(h.Row(3), "   1. " + kBar + "BBB" + kBar);
