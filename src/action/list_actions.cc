@@ -10,6 +10,9 @@ namespace zq {
 
 namespace {
 
+/// PgUp and PgDn do not end an edit of the list actions.
+constexpr bool kPageKeys = false;
+
 Io& IoOf(ActionEnv& env) { return env.se.pe.io; }
 
 /// Writes a message over as many rows as it needs, each row broken at a
@@ -87,7 +90,7 @@ ActionOutcome Save(ActionEnv& env, const std::string& argument, const ListFound&
   io.con.Write("Listenbeschreibung \xAE");
   std::string description;
   uint8_t key = kEditText;
-  LineEdit(io, key, description, false);
+  LineEdit(io, key, description, kPageKeys);
   io.con.WriteLn();
   if (key == kEditEscape) return out;  // Esc: nothing is saved
   const ListSaved saved = SaveList(env.lists, env.se.pe.data, argument, description);
@@ -145,7 +148,7 @@ ActionOutcome ListAction(ActionEnv& env, int action, std::string& command, std::
   Trim(argument);
   if (argument.empty()) {
     ShowListOverview(env);
-    AskSpecification(io, io.cs.input_row, command, argument, false);
+    AskSpecification(io, io.cs.input_row, command, argument, kPageKeys);
     Trim(argument);
     if (argument.empty()) return {};
   }

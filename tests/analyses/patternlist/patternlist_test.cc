@@ -409,6 +409,30 @@ TEST(PatternListStepping, PageKeyAfterTheListCollectsAgain) {
   EXPECT_EQ(p.MusBis, 3);
 }
 
+// Leaving the sort prompt collects nothing: the copy for stepping stays,
+// so a page key still steps on it; a list that follows gives it up.
+TEST(PatternListStepping, LeavingTheSortPromptKeepsTheCopyForStepping) {
+  struct Case {
+    const char* keys;
+    bool listed;
+  };
+  for (const Case& c : {Case{"{Esc}", false}, Case{"{Enter}", false}, Case{"s", true}}) {
+    SCOPED_TRACE(c.keys);
+    Harness h(c.keys);
+    Prepare(h, {{"A", 1, 1}, {"B", 2, 1}}, {"1x", "2y", "2z"}, "A:B");
+    SetAnalysisDefaults(h.run);
+    ASSERT_TRUE(KeepCopyOnTop(h.run.io, h.run.pat));
+    const int top = h.run.pat.MusTop;
+    ASSERT_LT(top, MusMax);
+    h.run.pat.EliSit = 2;
+    RunMUntilKeysEnd(h, kEndRerun);
+    EXPECT_EQ(h.run.pat.MusTop, c.listed ? MusMax : top);
+    EXPECT_EQ(h.run.pat.EliSit, c.listed ? 0 : 2);
+    h.run.ana.current = 'M';
+    EXPECT_EQ(StepThirdVariable(h.run, kScanPgDn), c.listed ? kEndCollectAgain : kEndRunAgain);
+  }
+}
+
 
 // The whole program: the list in the view of one third-variable value; a
 // page key at its pause collects again, and the list follows on the new
