@@ -12,6 +12,7 @@
 
 #include "analysis/fixture.h"
 #include "pattern/fixture.h"
+#include "pattern/range.h"
 #include "support/harness.h"
 
 namespace zq {
@@ -39,12 +40,12 @@ struct Sample {
 
 GroupComparison Compare(Harness& h) {
   const PatternState& p = h.run.pat;
-  return CompareSubgroups(p.store, p.MusVon, p.MusBis, p.cp);
+  return CompareSubgroups(CurrentRange(p));
 }
 
 CutTable Cuts(Harness& h) {
   const PatternState& p = h.run.pat;
-  return CutSubgroups(p.store, p.MusVon, p.MusBis, p.cp);
+  return CutSubgroups(CurrentRange(p));
 }
 
 TEST(CompareSubgroupsTest, TwoGroupsApartGiveEtaAndRpbisOne) {

@@ -55,23 +55,24 @@ TEST(DescriptiveLineTest, ColumnsByCountChannelAndContent) {
   struct Case {
     UnivariateBlock u;
     int N;
-    bool wide, moments, file;
+    bool wide, moments;
+    LineColumns columns;
     std::string line;
   };
   const Case cases[] = {
-      {two, 4, false, false, false, start + "     1.00"},
-      {two, 4, false, true, false, start + "   0.00   1.00"},
-      {two, 4, false, false, true, start + "     1.00    1.00   0.00   1.00"},
-      {two, 4, false, true, true, start + "     1.00    1.00   0.00   1.00"},
-      {one, 1, false, false, true, "   1 100.0       -.--     7    7    7.00    7"},
-      {none, 3, false, false, false, "   0   0.0 --- keine gueltigen Messwerte --- "},
-      {two, 4, true, false, false, "   2  50.0 --- Variablen-Feldlaenge > 4"},
-      {two, 0, false, false, false, "   2   0.0       2.00     4    1    2.00    3    0.71     1.00"},
+      {two, 4, false, false, LineColumns::kChosen, start + "     1.00"},
+      {two, 4, false, true, LineColumns::kChosen, start + "   0.00   1.00"},
+      {two, 4, false, false, LineColumns::kAll, start + "     1.00    1.00   0.00   1.00"},
+      {two, 4, false, true, LineColumns::kAll, start + "     1.00    1.00   0.00   1.00"},
+      {one, 1, false, false, LineColumns::kAll, "   1 100.0       -.--     7    7    7.00    7"},
+      {none, 3, false, false, LineColumns::kChosen, "   0   0.0 --- keine gueltigen Messwerte --- "},
+      {two, 4, true, false, LineColumns::kChosen, "   2  50.0 --- Variablen-Feldlaenge > 4"},
+      {two, 0, false, false, LineColumns::kChosen, "   2   0.0       2.00     4    1    2.00    3    0.71     1.00"},
   };
   for (const Case& c : cases) {
     SubgroupState ss;
     ss.moments = c.moments;
-    EXPECT_EQ(DescriptiveLine(c.u, c.N, c.wide, ss, c.file), c.line) << c.line;
+    EXPECT_EQ(DescriptiveLine(c.u, c.N, c.wide, ss, c.columns), c.line) << c.line;
   }
 }
 
