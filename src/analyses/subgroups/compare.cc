@@ -98,7 +98,7 @@ std::vector<std::pair<int, int>> FirstGroupRuns(const StoreRange& range) {
 GroupComparison CompareSubgroups(const StoreRange& range) {
   const CompiledPattern& cp = range.cp;
   GroupComparison g;
-  g.too_wide = cp.SecondWidth > kValueFieldLimit;
+  g.width = WidthOf(cp.SecondWidth);
   g.total = UnivariateMoments(range.entries, cp.SecondStart, cp.SecondWidth);
   if (g.total.n == 0) return g;
   for (const auto& [a, b] : FirstGroupRuns(range)) {
@@ -151,7 +151,7 @@ GroupComparison CompareSubgroups(const StoreRange& range) {
 CutTable CutSubgroups(const StoreRange& range) {
   const CompiledPattern& cp = range.cp;
   CutTable t;
-  t.too_wide = cp.SecondWidth > kValueFieldLimit;
+  t.width = WidthOf(cp.SecondWidth);
   t.total = UnivariateMoments(range.entries, cp.SecondStart, cp.SecondWidth);
   const auto runs = FirstGroupRuns(range);
   if (runs.empty()) return t;

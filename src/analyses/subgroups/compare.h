@@ -18,6 +18,16 @@ inline constexpr int kValueFieldLimit = 4;
 /// Subgroups whose means are kept for the comparison of means.
 inline constexpr int kComparedGroups = 99;
 
+/// Whether a value field is narrow enough to get statistics.
+enum class ValueWidth {
+  kFits,     ///< at most kValueFieldLimit characters
+  kTooWide,  ///< wider: counted, but no statistics
+};
+/// The value width of a field width characters wide.
+inline ValueWidth WidthOf(int width) {
+  return width > kValueFieldLimit ? ValueWidth::kTooWide : ValueWidth::kFits;
+}
+
 /// One value field of the modes without a second group.
 struct ValueField {
   int column = 0;      ///< data column of a single-column field (columns mode), else 0
@@ -57,7 +67,7 @@ struct MeanDifference {
 /// All subgroups side by side.
 struct GroupComparison {
   UnivariateBlock total;         ///< the whole range
-  bool too_wide = false;         ///< value field beyond the limit
+  ValueWidth width = ValueWidth::kFits;  ///< of the value field
   std::vector<Subgroup> groups;  ///< in store order
   double sum_variation = 0;      ///< sum of the subgroups' variations
   bool has_eta = false;          ///< total variation above 0 and at least one subgroup
@@ -95,7 +105,7 @@ struct Cut {
 /// The cuts of the ordered first-group values.
 struct CutTable {
   UnivariateBlock total;   ///< the whole range
-  bool too_wide = false;   ///< value field beyond the limit
+  ValueWidth width = ValueWidth::kFits;  ///< of the value field
   std::vector<Cut> cuts;   ///< one per run, in store order
 };
 

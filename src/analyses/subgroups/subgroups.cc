@@ -118,7 +118,7 @@ AnalysisEnd FieldTable(const AnalysisInput& in, Report& out, const SubgroupState
     const std::string label =
         list.columns ? "  Sp." + IntStr(f.column, 4) + ": " : RightAligned(f.label, 9) + ": ";
     rows.Line(label +
-              DescriptiveLine(u, in.range.cases, f.width > kValueFieldLimit, ss, columns));
+              DescriptiveLine(u, in.range.cases, WidthOf(f.width), ss, columns));
   }
   return rows.end();
 }
@@ -130,17 +130,17 @@ AnalysisEnd GroupTable(const AnalysisInput& in, Report& out, const SubgroupState
   const int N = in.range.cases;
   Rows rows(out);
   rows.Line(Heading(RowLabel::kPattern, ss, columns));
-  rows.Line(RightAligned("ges: ", 8) + DescriptiveLine(g.total, N, g.too_wide, ss, columns));
+  rows.Line(RightAligned("ges: ", 8) + DescriptiveLine(g.total, N, g.width, ss, columns));
   if (g.total.n == 0) return kBlank;
   rows.Start();
   int no = 0;
   for (const Subgroup& s : g.groups) {
     const std::string line = IntStr(++no, 3) + "." + RightAligned(s.text.substr(0, 8), 8) +
-                             DescriptiveLine(s.u, N, g.too_wide, ss, columns);
+                             DescriptiveLine(s.u, N, g.width, ss, columns);
     if (!rows.Row(line)) return rows.end();
   }
   // A value field too wide for statistics gives none: no summary either.
-  if (g.groups.empty() || g.too_wide) return kBlank;
+  if (g.groups.empty() || g.width == ValueWidth::kTooWide) return kBlank;
   rows.Line("Summe SgVariationen:" + RealStr(g.sum_variation, 13, 2));
   if (g.has_eta) {
     std::string line = "Diff GesVar-SgVar:  " + RealStr(g.diff, 13, 2) + "     EtaQu: " +
@@ -171,9 +171,9 @@ AnalysisEnd CutLines(const AnalysisInput& in, Report& out, const SubgroupState& 
   for (const Cut& c : t.cuts) {
     std::string text = c.text.substr(0, 8);
     if (text.size() < 6) text.resize(6, ' ');
-    std::string line = PartLine(c.lower, N, t.too_wide, ss) + " " + sep + RightAligned(text, 8) + sep;
-    line += c.upper.n == 0 ? Share(0, N) : PartLine(c.upper, N, t.too_wide, ss);
-    if (c.has_eta && !t.too_wide) line += RealStr(c.eta, 8, 4);
+    std::string line = PartLine(c.lower, N, t.width, ss) + " " + sep + RightAligned(text, 8) + sep;
+    line += c.upper.n == 0 ? Share(0, N) : PartLine(c.upper, N, t.width, ss);
+    if (c.has_eta && t.width == ValueWidth::kFits) line += RealStr(c.eta, 8, 4);
     if (!rows.Row(line)) return rows.end();
   }
   return kBlank;
@@ -181,11 +181,11 @@ AnalysisEnd CutLines(const AnalysisInput& in, Report& out, const SubgroupState& 
 
 }  // namespace
 
-std::string DescriptiveLine(const UnivariateBlock& u, int N, bool too_wide,
+std::string DescriptiveLine(const UnivariateBlock& u, int N, ValueWidth width,
                             const SubgroupState& ss, LineColumns columns) {
   std::string s = Share(u.n, N);
   if (u.n == 0) return s + " --- keine gueltigen Messwerte --- ";
-  if (too_wide) return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
+  if (width == ValueWidth::kTooWide) return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
   s += u.n == 1 ? RightAligned("-.--", 11) : BoundedReal(u.ss, 11, 2);
   s += BoundedReal(u.sum, 6, 0) + RealStr(u.min, 5, 0) + RealStr(u.mean, 8, 2) +
        RealStr(u.max, 5, 0);
@@ -201,10 +201,10 @@ std::string DescriptiveLine(const UnivariateBlock& u, int N, bool too_wide,
   return s;
 }
 
-std::string PartLine(const PartStats& p, int N, bool too_wide, const SubgroupState& ss) {
+std::string PartLine(const PartStats& p, int N, ValueWidth width, const SubgroupState& ss) {
   std::string s = Share(p.n, N);
   if (p.n == 0) return s + RightAligned("    ----- ", 20);
-  if (too_wide) return s + " --- Var-Feldlge > " + IntStr(kValueFieldLimit);
+  if (width == ValueWidth::kTooWide) return s + " --- Var-Feldlge > " + IntStr(kValueFieldLimit);
   return s + RealStr(p.mean, 9, 2) + RealStr(ss.moments ? p.ss : p.variance, 11, 2);
 }
 

@@ -31,9 +31,9 @@ AnalysisEnd Subgroups(const AnalysisInput& in, Report& out, SubgroupState& ss,
 bool SubgroupOptions(Io& io, SubgroupState& ss);
 /// The descriptive line of a value field (n of N cases), without its label,
 /// with the statistics columns given.
-std::string DescriptiveLine(const UnivariateBlock& u, int N, bool too_wide,
+std::string DescriptiveLine(const UnivariateBlock& u, int N, ValueWidth width,
                             const SubgroupState& ss, LineColumns columns);
 /// The statistics of one part of a cut (n of N cases).
-std::string PartLine(const PartStats& p, int N, bool too_wide, const SubgroupState& ss);
+std::string PartLine(const PartStats& p, int N, ValueWidth width, const SubgroupState& ss);
 
 }  // namespace zq
