@@ -115,7 +115,8 @@ AnalysisEnd RankCompare(const AnalysisInput& in, Report& out, const AnalysisCall
     } else {
       const int d = cp.DriVarCount;
       const std::string x = GroupLabel(in.data, cp, in.range_mark, d + 1, cp.FirstCount);
-      const std::string y = GroupLabel(in.data, cp, in.range_mark, d + cp.FirstCount + 1, cp.SecondCount);
+      const std::string y =
+          GroupLabel(in.data, cp, in.range_mark, d + cp.FirstCount + 1, cp.SecondCount);
       for (const std::string& line : RankLines(rc, x, y)) out.Line(line);
     }
   }

@@ -75,13 +75,13 @@ AnalysisEnd Ranking(const AnalysisInput& in, Report& out, RankingState& rs,
   out.Text(in.pattern);
   out.Line();
 
-  const RankingTable t = RankElements(in.range, in.data, rs.ModMuM < 0 ? Comparison::kDiffers : Comparison::kEquals,
-                                      rs.criterion);
+  const Comparison counted = rs.ModMuM < 0 ? Comparison::kDiffers : Comparison::kEquals;
+  const RankingTable t = RankElements(in.range, in.data, counted, rs.criterion);
   const int len = static_cast<int>(rs.criterion.size());
-  out.Line(std::string(kBlock) +
-           (view == RankingView::kChart ? std::string(1, out.Glyph(DisplayChar::kSeparator)) + "Krit "
-                                        : " Krit ") +
-           cmp + rs.criterion + Blanks(14 - len) + kBlock);
+  const std::string krit = view == RankingView::kChart
+                               ? std::string(1, out.Glyph(DisplayChar::kSeparator)) + "Krit "
+                               : std::string(" Krit ");
+  out.Line(std::string(kBlock) + krit + cmp + rs.criterion + Blanks(14 - len) + kBlock);
 
   const bool screen = out.OnScreen();
   out.RestartPage();

@@ -106,7 +106,8 @@ GroupComparison CompareSubgroups(const StoreRange& range) {
     s.text = std::string(FirstText(range.entries[a - 1], cp));
     s.from = a;
     s.to = b;
-    s.u = UnivariateMoments(range.entries.subspan(a - 1, b - a + 1), cp.SecondStart, cp.SecondWidth);
+    s.u = UnivariateMoments(range.entries.subspan(a - 1, b - a + 1), cp.SecondStart,
+                            cp.SecondWidth);
     g.sum_variation += s.u.ss;
     g.groups.push_back(std::move(s));
   }

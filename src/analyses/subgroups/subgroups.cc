@@ -46,8 +46,8 @@ std::string Heading(RowLabel label, const SubgroupState& ss, LineColumns columns
 /// The protocol file gets every column; the screen and the printer the
 /// columns the table content chooses.
 LineColumns ColumnsFor(const Report& out) {
-  if (out.OnScreen() || UpperCase(out.console().cs.out.current) == "PRN") return LineColumns::kChosen;
-  return LineColumns::kAll;
+  const bool printer = UpperCase(out.console().cs.out.current) == "PRN";
+  return out.OnScreen() || printer ? LineColumns::kChosen : LineColumns::kAll;
 }
 
 /// Writes the lines of one table, each row after the page pause on the
@@ -185,7 +185,8 @@ std::string DescriptiveLine(const UnivariateBlock& u, int N, ValueWidth width,
                             const SubgroupState& ss, LineColumns columns) {
   std::string s = Share(u.n, N);
   if (u.n == 0) return s + " --- keine gueltigen Messwerte --- ";
-  if (width == ValueWidth::kTooWide) return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
+  if (width == ValueWidth::kTooWide)
+    return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
   s += u.n == 1 ? RightAligned("-.--", 11) : BoundedReal(u.ss, 11, 2);
   s += BoundedReal(u.sum, 6, 0) + RealStr(u.min, 5, 0) + RealStr(u.mean, 8, 2) +
        RealStr(u.max, 5, 0);

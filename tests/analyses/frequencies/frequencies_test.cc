@@ -357,7 +357,8 @@ namespace {
 TEST(FrequencyTexts, HeadingRowAndFootAlone) {
   EXPECT_EQ(FrequencyHeading(2, FrequencyView::kTable),
             "     Anz    %   MW     MW-AM       DifQu    Anz*Dif     Anz*DifQu   z-norm");
-  EXPECT_EQ(FrequencyHeading(2, FrequencyView::kChart), "     Anz    %   inc  dec  inc%  dec%  MW ");
+  EXPECT_EQ(FrequencyHeading(2, FrequencyView::kChart),
+            "     Anz    %   inc  dec  inc%  dec%  MW ");
   EXPECT_EQ(FrequencyHeading(60, FrequencyView::kTable).size(), 79u);
 
   FrequencyTable t;
@@ -377,7 +378,8 @@ TEST(FrequencyTexts, HeadingRowAndFootAlone) {
             "  7: 100  50.0  100  200  50.0 100.0  1|#####");
 
   t.numeric = false;
-  EXPECT_EQ(FrequencyFoot(t, FrequencyView::kTable), std::vector<std::string>{"Su:  200 +++ Messwert zu gross"});
+  EXPECT_EQ(FrequencyFoot(t, FrequencyView::kTable),
+            std::vector<std::string>{"Su:  200 +++ Messwert zu gross"});
   EXPECT_EQ(FrequencyFoot(t, FrequencyView::kChart), std::vector<std::string>{"Su:  200"});
 }
 

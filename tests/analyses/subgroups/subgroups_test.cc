@@ -60,15 +60,17 @@ TEST(DescriptiveLineTest, ColumnsByCountChannelAndContent) {
     LineColumns columns;
     std::string line;
   };
+  constexpr ValueWidth kFits = ValueWidth::kFits, kWide = ValueWidth::kTooWide;
+  constexpr LineColumns kChosen = LineColumns::kChosen, kAll = LineColumns::kAll;
   const Case cases[] = {
-      {two, 4, ValueWidth::kFits, false, LineColumns::kChosen, start + "     1.00"},
-      {two, 4, ValueWidth::kFits, true, LineColumns::kChosen, start + "   0.00   1.00"},
-      {two, 4, ValueWidth::kFits, false, LineColumns::kAll, start + "     1.00    1.00   0.00   1.00"},
-      {two, 4, ValueWidth::kFits, true, LineColumns::kAll, start + "     1.00    1.00   0.00   1.00"},
-      {one, 1, ValueWidth::kFits, false, LineColumns::kAll, "   1 100.0       -.--     7    7    7.00    7"},
-      {none, 3, ValueWidth::kFits, false, LineColumns::kChosen, "   0   0.0 --- keine gueltigen Messwerte --- "},
-      {two, 4, ValueWidth::kTooWide, false, LineColumns::kChosen, "   2  50.0 --- Variablen-Feldlaenge > 4"},
-      {two, 0, ValueWidth::kFits, false, LineColumns::kChosen, "   2   0.0       2.00     4    1    2.00    3    0.71     1.00"},
+      {two, 4, kFits, false, kChosen, start + "     1.00"},
+      {two, 4, kFits, true, kChosen, start + "   0.00   1.00"},
+      {two, 4, kFits, false, kAll, start + "     1.00    1.00   0.00   1.00"},
+      {two, 4, kFits, true, kAll, start + "     1.00    1.00   0.00   1.00"},
+      {one, 1, kFits, false, kAll, "   1 100.0       -.--     7    7    7.00    7"},
+      {none, 3, kFits, false, kChosen, "   0   0.0 --- keine gueltigen Messwerte --- "},
+      {two, 4, kWide, false, kChosen, "   2  50.0 --- Variablen-Feldlaenge > 4"},
+      {two, 0, kFits, false, kChosen, "   2   0.0       2.00     4    1    2.00    3    0.71     1.00"},
   };
   for (const Case& c : cases) {
     SubgroupState ss;
