@@ -13,8 +13,9 @@ namespace zq {
 using PassesCallFilter = std::function<bool(int)>;
 
 /// Marks the indexed lines (index entries 0..lines-1) before the start line,
-/// and with a column filter each later one that fails it, as no case; asks `passes` for the lines from the start line on, in order, only
-/// when the call has a filter. Returns the cases left, never below 0.
+/// and with a column filter each later one that fails it, as no case; asks
+/// `passes` for the lines from the start line on, in order, only when the
+/// call has a filter. Returns the cases left, never below 0.
 int ApplyCallFilter(CaseIndex& index, int lines, const CallFilter& call,
                     const PassesCallFilter& passes);
 

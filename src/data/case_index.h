@@ -108,6 +108,20 @@ class CaseIndex {
     }
   }
 
+  /// Gives each case i of entries 0..n-1 (clipped to the index) the state
+  /// f(i, state) returns; a line that is no case stays none (f is not asked).
+  template <class F>
+  void Restate(int n, F&& f) {
+    if (n > static_cast<int>(e_.size())) n = static_cast<int>(e_.size());
+    for (int i = 0; i < n; ++i) {
+      int32_t& e = e_[static_cast<size_t>(i)];
+      if (e == 0) continue;
+      const int32_t offset = e < 0 ? -e : e;
+      const CaseState s = f(i, e > 0 ? CaseState::kSelected : CaseState::kSetAside);
+      e = s == CaseState::kSelected ? offset : s == CaseState::kSetAside ? -offset : 0;
+    }
+  }
+
   /// Equal entries, states and offsets alike.
   bool operator==(const CaseIndex&) const = default;
 

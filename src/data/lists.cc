@@ -122,10 +122,9 @@ std::string ListName(std::string_view argument) {
 
 std::string SelectionStates(const DataState& d) {
   std::string m(static_cast<size_t>(std::max(d.EliMax, 0)), '0');
-  for (int i = 0; i < d.EliMax && static_cast<size_t>(i) < d.index.size(); ++i) {
-    const CaseState e = d.index.State(i);
-    m[static_cast<size_t>(i)] = e == CaseState::kSelected ? '+' : e == CaseState::kSetAside ? '-' : '0';
-  }
+  d.index.ForEachCase(0, d.EliMax - 1, [&m](int i, CaseState e) {
+    m[static_cast<size_t>(i)] = e == CaseState::kSelected ? '+' : '-';
+  });
   return m;
 }
 
@@ -179,7 +178,9 @@ bool RewriteListCount(ListState& s, CountWrite when) {
   }
   const std::string before = head;
   SetListCount(head, s.count);
-  if (when == CountWrite::kOnlyChanged && got == kListHeaderSize && head == before && s.disk_count == s.count) return true;
+  if (when == CountWrite::kOnlyChanged && got == kListHeaderSize && head == before &&
+      s.disk_count == s.count)
+    return true;
   if (!WriteAt(*s.file, 0, head) || !s.file->Sync()) return false;
   s.disk_count = s.count;
   return true;
@@ -447,34 +448,35 @@ ListSaved SaveList(ListState& s, const DataState& d, std::string_view argument,
 ListCounts CombineStates(CaseIndex& index, int n, std::string_view m, ListOp op) {
   ListCounts c;
   n = std::min({n, static_cast<int>(index.size()), static_cast<int>(m.size())});
-  for (int i = 0; i < n; ++i) {
-    const CaseState e = index.State(i);
-    if (e == CaseState::kExcluded) continue;  // absent for good: no list brings it back
+  // An absent case stays absent for good: no list brings it back.
+  index.Restate(n, [&](int i, CaseState e) {
     const char in_list = m[static_cast<size_t>(i)];
     const bool plus = in_list == '+';
+    CaseState s = e;
     switch (op) {
       case ListOp::kLoad:
-        index.Set(i, in_list == '0'   ? CaseState::kExcluded
-                     : in_list == '-' ? CaseState::kSetAside
-                                      : CaseState::kSelected);
+        s = in_list == '0' ? CaseState::kExcluded
+            : in_list == '-' ? CaseState::kSetAside
+                             : CaseState::kSelected;
         break;
       case ListOp::kAnd:
-        if (e == CaseState::kSetAside || !plus) index.SetAside(i);
+        if (e == CaseState::kSetAside || !plus) s = CaseState::kSetAside;
         break;
       case ListOp::kOr:
-        if (plus) index.Select(i);
+        if (plus) s = CaseState::kSelected;
         break;
       case ListOp::kAndNot:
-        if (plus) index.SetAside(i);
+        if (plus) s = CaseState::kSetAside;
         break;
       case ListOp::kListNotCurrent:
-        if (e == CaseState::kSelected) index.SetAside(i);
-        else if (plus) index.Select(i);
+        if (e == CaseState::kSelected) s = CaseState::kSetAside;
+        else if (plus) s = CaseState::kSelected;
         break;
     }
-    if (index.IsCase(i)) ++c.available;
-    if (index.IsSelected(i)) ++c.selected;
-  }
+    if (s != CaseState::kExcluded) ++c.available;
+    if (s == CaseState::kSelected) ++c.selected;
+    return s;
+  });
   return c;
 }
 

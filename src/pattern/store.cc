@@ -626,7 +626,8 @@ int CaseLoop(PatternEnv& env, int start) {
   return Loop(env, env.pat.store, start, start > 0 ? LoopMode::kIdentify : LoopMode::kCollect);
 }
 
-int ExpectedEntries(const CompiledPattern& cp, const DataState& d, int start_line, CaseScope scope) {
+int ExpectedEntries(const CompiledPattern& cp, const DataState& d, int start_line,
+                    CaseScope scope) {
   int per_case = 1;
   if (cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] >= 1) {
     const int counts[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
@@ -651,8 +652,9 @@ std::optional<IdentifiedCases> IdentifyCases(PatternEnv& env, int sort) {
   ps.MusTop = MusMax;
   ps.EliSit = 0;
   const CaseScope scope = SelectionScope(ps);
+  const int expected = ExpectedEntries(ps.cp, env.data, env.call.start_line, scope);
   IdentifiedCases ids;
-  ids.list.resize(static_cast<size_t>(std::max(ExpectedEntries(ps.cp, env.data, env.call.start_line, scope), 0) + 2));
+  ids.list.resize(static_cast<size_t>(std::max(expected, 0) + 2));
   ids.last = Loop(env, ids.list, 0, LoopMode::kIdentify);
   if (sort != 0) SortStore(ids.list, 1, ids.last, sort);
   return ids;

@@ -27,7 +27,8 @@ int CaseLoop(PatternEnv& env, int start);
 /// The number of entries the case loop writes for the pattern's cases from
 /// the start line on: one per case taken, or one per repetition with
 /// repetition prefixes.
-int ExpectedEntries(const CompiledPattern& cp, const DataState& d, int start_line, CaseScope scope);
+int ExpectedEntries(const CompiledPattern& cp, const DataState& d, int start_line,
+                    CaseScope scope);
 /// The cases of the pattern list: one entry per case (per repetition),
 /// each carrying its case number (CaseNumberOf).
 struct IdentifiedCases {

@@ -133,7 +133,8 @@ TEST(CaseViewer, KeysWalkTheSelectedCases) {
     Harness h(c.keys);
     Prepare(h, Numbered(25));
     if (!c.selected.empty()) {
-      for (int i = 0; i < static_cast<int>(h.run.data.index.size()); ++i) h.run.data.index.SetAside(i);
+      for (int i = 0; i < static_cast<int>(h.run.data.index.size()); ++i)
+        h.run.data.index.SetAside(i);
       for (int k : c.selected) h.run.data.index.Select(k - 1);
     }
     std::vector<int> read;

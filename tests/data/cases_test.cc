@@ -137,7 +137,8 @@ TEST(IndexLines, LinesAcrossScanBlocks) {
   const int32_t second_start = static_cast<int32_t>(a.size()) + 3;
   const int32_t third_start = second_start + static_cast<int32_t>(b.size()) + 2;
   EXPECT_EQ(third_start - 2, 2 * PufMax);  // the CR closes the second block
-  EXPECT_EQ(h.run.data.index.Signed(), (std::vector<int32_t>{1, second_start, third_start, third_start + 3}));
+  EXPECT_EQ(h.run.data.index.Signed(),
+            (std::vector<int32_t>{1, second_start, third_start, third_start + 3}));
   EXPECT_EQ(h.run.data.longest, static_cast<int>(a.size()));
   EXPECT_EQ(Case(h, 0), a.substr(0, CaseLen));
   EXPECT_EQ(Case(h, 1), b.substr(0, CaseLen));

@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
     std::string m = test::WriterStates(name);
     std::vector<int32_t> index = d.index.Signed();
     for (int i = 0; i < d.EliMax; ++i)
-      index[static_cast<size_t>(i)] = m[static_cast<size_t>(i)] == '+' ? 1 + i : m[static_cast<size_t>(i)] == '-' ? -1 - i : 0;
+      index[static_cast<size_t>(i)] = m[static_cast<size_t>(i)] == '+'   ? 1 + i
+                                      : m[static_cast<size_t>(i)] == '-' ? -1 - i
+                                                                         : 0;
     d.index = CaseIndex::FromSigned(std::move(index));
     ListSaved r = SaveList(s, d, name, "Liste " + name);
     if (r.fault != ListFault::kOk) return 5;

@@ -447,7 +447,8 @@ void OneRound(uint64_t seed) {
     }
     ASSERT_EQ(r.data.index.size(), before.size()) << where;
     for (size_t i = 0; i < before.size(); ++i)
-      EXPECT_EQ(r.data.index.Offset(static_cast<int>(i)), std::abs(before[i])) << where << " slot " << i;
+      EXPECT_EQ(r.data.index.Offset(static_cast<int>(i)), std::abs(before[i]))
+          << where << " slot " << i;
     EXPECT_LE(r.pat.AnzVgge, MusMax) << where;
   }
 
