@@ -352,7 +352,8 @@ TEST(CrosstabPromptTest, KeysAndWhatTheyLeave) {
     EXPECT_EQ(h.term.pending(), 0u) << c.keys;
   }
   Harness bad("q{Esc}");
-  ViewPrompt(bad.run.io, false);
+  constexpr bool kNoThirdVariable = false;
+  ViewPrompt(bad.run.io, kNoThirdVariable);
   EXPECT_EQ(bad.Row(1), kPrompt + "q ?");
 }
 
