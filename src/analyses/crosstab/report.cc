@@ -37,10 +37,11 @@ void WriteChiSquare(Report& out, const CrosstabTable& t, WithList with_list) {
       if (!listing) continue;
       const CellTerm& c = list.cells[at];
       const int s = t.col_totals[j], z = t.row_totals[i], o = c.observed;
+      const double share = o;
       out.Line(IntStr(++k, 3) + "." + RightAligned(t.row_keys[i].substr(0, 8), 8) + IntStr(s, 4) +
-                    RealStr(static_cast<double>(o) / s * 100.0, 6, 1) + IntStr(o, 5) + RealStr(static_cast<double>(o) / z * 100.0, 6, 1) +
-                    IntStr(z, 5) + RealStr(static_cast<double>(o) / t.N * 100.0, 7, 1) + RealStr(c.expected, 8, 2) +
-                    RealStr(c.diff, 7, 2) + RealStr(c.square, 10, 4) + RealStr(c.term, 9, 4));
+               RealStr(share / s * 100.0, 6, 1) + IntStr(o, 5) + RealStr(share / z * 100.0, 6, 1) +
+               IntStr(z, 5) + RealStr(share / t.N * 100.0, 7, 1) + RealStr(c.expected, 8, 2) +
+               RealStr(c.diff, 7, 2) + RealStr(c.square, 10, 4) + RealStr(c.term, 9, 4));
     }
   }
   if (listing)

@@ -168,9 +168,9 @@ void WriteViewTable(Report& out, const CompiledPattern& cp, const CrosstabTable&
     if (two) {
       const ShareRow& r = cmp.rows[i];
       line += ChIn(out, kBlockBar, 2) + Pct(r.a, 6) + cell_bar + Pct(r.b, 6) + cell_bar +
-              Pct(r.diff, 6) + ChIn(out, kBlockBar, 2) + IntStr(r.A, 5) + cell_bar + IntStr(r.B, 5) +
-              block_bar + Pct(r.cum_a, 6) + cell_bar + Pct(r.cum_b, 6) + cell_bar +
-              Pct(r.cum_diff, 6);
+              Pct(r.diff, 6) + ChIn(out, kBlockBar, 2) + IntStr(r.A, 5) + cell_bar +
+              IntStr(r.B, 5) + block_bar + Pct(r.cum_a, 6) + cell_bar + Pct(r.cum_b, 6) +
+              cell_bar + Pct(r.cum_diff, 6);
     }
     out.Line(line);
   }

@@ -108,7 +108,8 @@ struct Drawing {
     switch (state) {
       case kTiledAll:
         Fresh();
-        for (int v = kTiledAbsolute; v <= kTiledExpShares; ++v) Tile(ScreenTitle(v), MatrixOf(t, v));
+        for (int v = kTiledAbsolute; v <= kTiledExpShares; ++v)
+          Tile(ScreenTitle(v), MatrixOf(t, v));
         PatternDisplay();
         break;
       case kTiledPartial: {

@@ -19,7 +19,7 @@ struct AnalysisEnd;
 /// What the crosstab screen reads beyond the range: it shows the whole store.
 struct ScreenStore {
   std::span<const StoreEntry> whole;  ///< the distinct patterns, entries 1..MusZae
-  std::span<const StoreEntry> copy;   ///< the copy with the third-variable values above MusTop; empty without one
+  std::span<const StoreEntry> copy;   ///< the copy above MusTop with the third-variable values
 };
 
 /// Builds the table of the whole store and runs the screen loop from view

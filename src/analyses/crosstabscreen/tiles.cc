@@ -258,7 +258,8 @@ std::string ColumnHeading(const CrosstabTable& t, int key_width) {
 
 std::string RowLabels(const CrosstabTable& t) {
   std::string l = "    Ss";
-  for (const std::string& k : t.row_keys) l += RightIn(k.substr(0, std::min<size_t>(k.size(), 6)), 6);
+  for (const std::string& k : t.row_keys)
+    l += RightIn(k.substr(0, std::min<size_t>(k.size(), 6)), 6);
   return l;
 }
 
