@@ -53,14 +53,26 @@ AnalysisEnd RunCaseListing(Run& r, const AnalysisCall& call) {
 AnalysisEnd RunFrequencies(Run& r, const AnalysisCall& c) { return Frequencies(r.penv, r.freq, c); }
 AnalysisEnd RunRanking(Run& r, const AnalysisCall& c) { return Ranking(r.penv, r.rank, c); }
 AnalysisEnd RunTestModule(Run& r, const AnalysisCall& c) { return TestModule(r.penv, r.rank, c); }
-AnalysisEnd RunScatter(Run& r, const AnalysisCall& c) { return Scatter(r.penv, r.scatter, c); }
-AnalysisEnd RunIntercorrelation(Run& r, const AnalysisCall& c) { return Intercorrelation(r.penv, r.icor, c); }
+AnalysisEnd RunScatter(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Scatter(InputOf(r), out, r.scatter, c);
+}
+AnalysisEnd RunIntercorrelation(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  const AnalysisInput in = InputOf(r);
+  // A column item stays split into its single columns for the run.
+  SplitColumnItem(r.data, r.pat.cp);
+  return Intercorrelation(in, out, r.icor, c);
+}
 AnalysisEnd RunSubgroups(Run& r, const AnalysisCall& c) { return Subgroups(r.penv, r.sub, c); }
 AnalysisEnd RunPatternList(Run& r, const AnalysisCall& c) { return PatternList(r.penv, r.plist, c); }
 AnalysisEnd RunCrosstab(Run& r, const AnalysisCall& c) { return Crosstab(r.penv, r.xtab, c); }
 AnalysisEnd RunCrosstabScreen(Run& r, const AnalysisCall& c) { return CrosstabScreen(r.penv, r.xtab, c); }
 AnalysisEnd RunRankCompare(Run& r, const AnalysisCall& c) { return RankCompare(r.penv, c); }
-AnalysisEnd RunPairs(Run& r, const AnalysisCall& c) { return CorrelatePairs(r.penv, r.pairs, c); }
+AnalysisEnd RunPairs(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return CorrelatePairs(InputOf(r), out, r.pairs, c);
+}
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
