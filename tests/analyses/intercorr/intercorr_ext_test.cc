@@ -53,6 +53,9 @@ TEST(IntercorrExt, ColumnItemOfFiveColumnsGivesTenPairs) {
   FiveColumns(d, 3);
   test::RunI(d.run, 'i');
   EXPECT_NE(d.Screen().find("\n  25 \xB3"), std::string::npos) << d.Screen();
+  // The split stays in the run: the pattern now holds the five columns.
+  EXPECT_EQ(d.run.pat.cp.FirstCount, 5);
+  EXPECT_EQ(d.run.pat.cp.VarAkt, 5);
 }
 
 TEST(IntercorrExt, ColumnItemBeyondTheVariableTableIsRefused) {

@@ -266,8 +266,19 @@ TEST(IntercorrItems, RefusalsAndTheSplitOfAColumnItem) {
   for (const Case& c : cases) {
     Harness h;
     ColumnItem(h, c.anz_var, c.d, c.len);
+    // Read only, the items are those of the split, and nothing is split.
+    std::vector<CorrItem> read;
+    EXPECT_EQ(ItemsOf(h.run.data, h.run.pat.cp, &read), c.fault);
+    EXPECT_EQ(h.run.pat.cp.FirstCount, 1);
+    EXPECT_EQ(h.run.pat.cp.VarAkt, c.d + 1);
     EXPECT_EQ(PrepareItems(h.run.data, h.run.pat.cp, &items), c.fault)
         << c.anz_var << " " << c.d << " " << c.len;
+    ASSERT_EQ(read.size(), items.size());
+    for (size_t t = 0; t < read.size(); ++t) {
+      EXPECT_EQ(read[t].label, items[t].label);
+      EXPECT_EQ(read[t].start, items[t].start);
+      EXPECT_EQ(read[t].width, items[t].width);
+    }
     if (c.fault != ItemsFault::kNone) continue;
     ASSERT_EQ(static_cast<int>(items.size()), c.len);
     EXPECT_EQ(h.run.pat.cp.FirstCount, c.len);
