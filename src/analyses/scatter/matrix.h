@@ -26,8 +26,8 @@ struct MatrixTable {
 /// 12 MT (r= 0.50)".
 std::string MatrixTitle(int mode, const PairBlock& p);
 /// The matrix of mode -1 (counts), -2 (percent of N) or -3 (marks) over the
-/// entries. A cell is found by the pair's codes written
-/// right-aligned in the widths of the two groups. Without lines when the
+/// entries. A cell is found by the pair's codes written right-aligned in the
+/// widths of the two groups. Without lines when the
 /// window would start at 32748 or later.
 MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPattern& cp,
                         const PairBlock& p, int mode);
