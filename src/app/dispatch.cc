@@ -50,9 +50,23 @@ AnalysisEnd RunCaseListing(Run& r, const AnalysisCall& call) {
   CaseListing(r.penv, call.target == Target::kFile);
   return {AnalysisEnd::kReturn};
 }
-AnalysisEnd RunFrequencies(Run& r, const AnalysisCall& c) { return Frequencies(r.penv, r.freq, c); }
-AnalysisEnd RunRanking(Run& r, const AnalysisCall& c) { return Ranking(r.penv, r.rank, c); }
-AnalysisEnd RunTestModule(Run& r, const AnalysisCall& c) { return TestModule(r.penv, r.rank, c); }
+AnalysisEnd RunFrequencies(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  const AnalysisEnd end = Frequencies(InputOf(r), out, r.freq, c);
+  // The counts of the distinct patterns end positive, as after every table.
+  PatternState& ps = r.pat;
+  for (int i = 1; i <= ps.MusZae && i < static_cast<int>(ps.store.size()); ++i)
+    ps.store[i].count = static_cast<int16_t>(CountOf(ps.store[i]));
+  return end;
+}
+AnalysisEnd RunRanking(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Ranking(InputOf(r), out, r.rank, c);
+}
+AnalysisEnd RunTestModule(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return TestModule(InputOf(r), out, r.rank, c);
+}
 AnalysisEnd RunScatter(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);
   return Scatter(InputOf(r), out, r.scatter, c);
@@ -64,11 +78,17 @@ AnalysisEnd RunIntercorrelation(Run& r, const AnalysisCall& c) {
   SplitColumnItem(r.data, r.pat.cp);
   return Intercorrelation(in, out, r.icor, c);
 }
-AnalysisEnd RunSubgroups(Run& r, const AnalysisCall& c) { return Subgroups(r.penv, r.sub, c); }
+AnalysisEnd RunSubgroups(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Subgroups(InputOf(r), out, r.sub, c);
+}
 AnalysisEnd RunPatternList(Run& r, const AnalysisCall& c) { return PatternList(r.penv, r.plist, c); }
 AnalysisEnd RunCrosstab(Run& r, const AnalysisCall& c) { return Crosstab(r.penv, r.xtab, c); }
 AnalysisEnd RunCrosstabScreen(Run& r, const AnalysisCall& c) { return CrosstabScreen(r.penv, r.xtab, c); }
-AnalysisEnd RunRankCompare(Run& r, const AnalysisCall& c) { return RankCompare(r.penv, c); }
+AnalysisEnd RunRankCompare(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return RankCompare(InputOf(r), out, c);
+}
 AnalysisEnd RunPairs(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);
   return CorrelatePairs(InputOf(r), out, r.pairs, c);

@@ -355,10 +355,11 @@ namespace {
 // row whose bar is cut at the room the label leaves, and the foot of a
 // table whose labels are too wide to be numbers.
 TEST(FrequencyTexts, HeadingRowAndFootAlone) {
-  EXPECT_EQ(FrequencyHeading(2, false),
+  EXPECT_EQ(FrequencyHeading(2, FrequencyView::kTable),
             "     Anz    %   MW     MW-AM       DifQu    Anz*Dif     Anz*DifQu   z-norm");
-  EXPECT_EQ(FrequencyHeading(2, true), "     Anz    %   inc  dec  inc%  dec%  MW ");
-  EXPECT_EQ(FrequencyHeading(60, false).size(), 79u);
+  EXPECT_EQ(FrequencyHeading(2, FrequencyView::kChart),
+            "     Anz    %   inc  dec  inc%  dec%  MW ");
+  EXPECT_EQ(FrequencyHeading(60, FrequencyView::kTable).size(), 79u);
 
   FrequencyTable t;
   t.N = 200;
@@ -377,8 +378,9 @@ TEST(FrequencyTexts, HeadingRowAndFootAlone) {
             "  7: 100  50.0  100  200  50.0 100.0  1|#####");
 
   t.numeric = false;
-  EXPECT_EQ(FrequencyFoot(t, false), std::vector<std::string>{"Su:  200 +++ Messwert zu gross"});
-  EXPECT_EQ(FrequencyFoot(t, true), std::vector<std::string>{"Su:  200"});
+  EXPECT_EQ(FrequencyFoot(t, FrequencyView::kTable),
+            std::vector<std::string>{"Su:  200 +++ Messwert zu gross"});
+  EXPECT_EQ(FrequencyFoot(t, FrequencyView::kChart), std::vector<std::string>{"Su:  200"});
 }
 
 }  // namespace
