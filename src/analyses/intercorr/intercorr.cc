@@ -36,7 +36,7 @@ int WritePairTables(Io& io, PatternState& ps, const std::vector<CorrItem>& items
     cp.SecondStart = static_cast<uint8_t>(items[rec.y].start);
     cp.SecondWidth = static_cast<uint8_t>(items[rec.y].width);
     const PauseEnd pause = WritePairTable(out, CurrentRange(ps).entries, cp, rec.block);
-    if (pause.kind == PauseEnd::kExtended) {
+    if (pause.kind == PauseEnd::kExtendedKey) {
       end = pause.Key();
       break;
     }
