@@ -52,12 +52,7 @@ AnalysisEnd RunCaseListing(Run& r, const AnalysisCall& call) {
 }
 AnalysisEnd RunFrequencies(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);
-  const AnalysisEnd end = Frequencies(InputOf(r), out, r.freq, c);
-  // The counts of the distinct patterns end positive, as after every table.
-  PatternState& ps = r.pat;
-  for (int i = 1; i <= ps.MusZae && i < static_cast<int>(ps.store.size()); ++i)
-    ps.store[i].count = static_cast<int16_t>(CountOf(ps.store[i]));
-  return end;
+  return Frequencies(InputOf(r), out, r.freq, c);
 }
 AnalysisEnd RunRanking(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);

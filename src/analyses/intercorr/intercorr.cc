@@ -34,7 +34,7 @@ int WritePairTables(Report& out, const StoreRange& range, const std::vector<Corr
     cp.SecondStart = static_cast<uint8_t>(items[rec.y].start);
     cp.SecondWidth = static_cast<uint8_t>(items[rec.y].width);
     const PauseEnd pause = WritePairTable(out, range.entries, cp, rec.block);
-    if (pause.kind == PauseEnd::kExtended) {
+    if (pause.kind == PauseEnd::kExtendedKey) {
       end = pause.Key();
       break;
     }

@@ -98,7 +98,7 @@ int ShowMatrix(Report& out, const std::vector<CorrItem>& items,
     if (screen) {
       const PauseEnd pause = out.Pause(head);
       if (pause.kind == PauseEnd::kEsc) break;
-      if (pause.kind == PauseEnd::kExtended) {
+      if (pause.kind == PauseEnd::kExtendedKey) {
         end = pause.Key();
         break;
       }
