@@ -62,8 +62,17 @@ AnalysisEnd RunTestModule(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);
   return TestModule(InputOf(r), out, r.rank, c);
 }
-AnalysisEnd RunScatter(Run& r, const AnalysisCall& c) { return Scatter(r.penv, r.scatter, c); }
-AnalysisEnd RunIntercorrelation(Run& r, const AnalysisCall& c) { return Intercorrelation(r.penv, r.icor, c); }
+AnalysisEnd RunScatter(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Scatter(InputOf(r), out, r.scatter, c);
+}
+AnalysisEnd RunIntercorrelation(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  const AnalysisInput in = InputOf(r);
+  // A column item stays split into its single columns for the run.
+  SplitColumnItem(r.data, r.pat.cp);
+  return Intercorrelation(in, out, r.icor, c);
+}
 AnalysisEnd RunSubgroups(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);
   return Subgroups(InputOf(r), out, r.sub, c);
@@ -75,7 +84,10 @@ AnalysisEnd RunRankCompare(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);
   return RankCompare(InputOf(r), out, c);
 }
-AnalysisEnd RunPairs(Run& r, const AnalysisCall& c) { return CorrelatePairs(r.penv, r.pairs, c); }
+AnalysisEnd RunPairs(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return CorrelatePairs(InputOf(r), out, r.pairs, c);
+}
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
