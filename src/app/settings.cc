@@ -42,16 +42,17 @@ bool ReadCallLine(Run& r, std::string_view zsx_name) {
   return true;
 }
 
-bool ReadRepresentations(Run& r, std::string_view zsy_name, ReadErrors shown) {
-  const bool quiet = shown == ReadErrors::kQuiet;
+bool ReadRepresentations(Run& r, std::string_view zsy_name, ReadErrors report) {
+  const bool quiet = report == ReadErrors::kQuiet;
   int io = 0;
   std::unique_ptr<File> f = r.fs.Open(zsy_name, OpenMode::kRead, &io);
   std::string line;
   int line_no = 0;
   auto fail = [&](FileEnd end) {
     if (quiet) return false;
+    const char* eof = end == FileEnd::kReached ? "TRUE" : "FALSE";
     r.con.WriteLn("+++ Fehler Datei " + std::string(zsy_name) + " in Zeile " +
-                  std::to_string(line_no) + " eof= " + (end == FileEnd::kReached ? "TRUE" : "FALSE"));
+                  std::to_string(line_no) + " eof= " + eof);
     r.con.WriteLn(line);
     return false;
   };

@@ -22,6 +22,6 @@ enum class ReadErrors { kShown, kQuiet };
 /// and the pattern syntax characters. On an error writes "+++ Fehler Datei "
 /// with line number and the line (nothing when quiet), returns false and
 /// changes nothing.
-bool ReadRepresentations(Run& r, std::string_view zsy_name, ReadErrors errors = ReadErrors::kShown);
+bool ReadRepresentations(Run& r, std::string_view zsy_name, ReadErrors report = ReadErrors::kShown);
 
 }  // namespace zq

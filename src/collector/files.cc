@@ -151,7 +151,8 @@ std::unique_ptr<OutFile> PosixFileSystem::OpenOutput(const std::string& path, Ou
     *err = kNotAFile;
     return nullptr;
   }
-  int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (start == OutputStart::kEmpty ? O_TRUNC : 0);
+  int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  if (start == OutputStart::kEmpty) flags |= O_TRUNC;
   int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0) {
     *err = errno;

@@ -89,7 +89,8 @@ class PosixFileSystem : public FileSystem {
   /// Opens the file read-only.
   std::unique_ptr<InFile> OpenRead(const std::string& path, int* err) override;
   /// Opens or creates the file (mode 0666 less the umask) with every write going to its end.
-  std::unique_ptr<OutFile> OpenOutput(const std::string& path, OutputStart start, int* err) override;
+  std::unique_ptr<OutFile> OpenOutput(const std::string& path, OutputStart start,
+                                      int* err) override;
 };
 
 }  // namespace fk

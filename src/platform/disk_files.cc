@@ -139,8 +139,14 @@ std::unique_ptr<File> DiskFileSystem::Open(std::string_view name, OpenMode mode,
     switch (mode) {
       case OpenMode::kRead: flags |= O_RDONLY; break;
       case OpenMode::kReadWrite: flags |= O_RDWR; break;
-      case OpenMode::kRewrite: flags |= O_RDWR | O_CREAT | O_TRUNC; opening = Opening::kCreating; break;
-      case OpenMode::kAppend: flags |= O_RDWR | O_CREAT | O_APPEND; opening = Opening::kCreating; break;
+      case OpenMode::kRewrite:
+        flags |= O_RDWR | O_CREAT | O_TRUNC;
+        opening = Opening::kCreating;
+        break;
+      case OpenMode::kAppend:
+        flags |= O_RDWR | O_CREAT | O_APPEND;
+        opening = Opening::kCreating;
+        break;
     }
   }
   // Only a regular file is opened for use: a pipe would wait for its other
@@ -264,7 +270,8 @@ bool DiskFileSystem::Remove(std::string_view name, int* io) {
   }
   const std::string path = MapName(name);
   if (unlink(path.c_str()) != 0) {
-    *io = errno == ENOENT ? IoCodeOf(errno, path, Opening::kExisting) : IoCodeOfError(errno, IoAccess::kWrite);
+    *io = errno == ENOENT ? IoCodeOf(errno, path, Opening::kExisting)
+                          : IoCodeOfError(errno, IoAccess::kWrite);
     return false;
   }
   *io = kIoOk;
