@@ -29,10 +29,16 @@ namespace zq {
 
 namespace {
 
+/// Who binds an analysis' output channel.
+enum class Routing {
+  kByCall,      ///< the dispatcher, by the call's target before the run
+  kByAnalysis,  ///< the analysis itself
+};
+
 /// One analysis of the dispatch table.
 struct Entry {
-  char letter;  ///< upper-case analysis letter
-  bool routed;  ///< routed by the call's target before the run
+  char letter;      ///< upper-case analysis letter
+  Routing routing;  ///< who routes its output
   AnalysisEnd (*run)(Run&, const AnalysisCall&);  ///< the analysis; nullptr while it is not part of the program
 };
 
@@ -91,18 +97,18 @@ AnalysisEnd RunPairs(Run& r, const AnalysisCall& c) {
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
-    {'@', false, RunTestModule},   // test module
-    {'A', true, RunCaseListing},   // case listing and count
-    {'M', true, RunPatternList},   // pattern list with sorting
-    {'H', true, RunFrequencies},   // frequencies and univariate measures
-    {'V', true, RunSubgroups},     // subgroup comparison
-    {'Z', true, RunRanking},       // ranking by criterion
-    {'I', true, RunIntercorrelation},  // intercorrelation matrix
-    {'X', false, RunCrosstab},     // crosstab
-    {'R', true, RunRankCompare},   // rank comparison
-    {'K', true, RunPairs},         // correlation and regression of pairs
-    {'S', true, RunScatter},       // scatter diagram
-    {'Y', true, RunCrosstabScreen},  // crosstab screen
+    {'@', Routing::kByAnalysis, RunTestModule},    // test module
+    {'A', Routing::kByCall, RunCaseListing},       // case listing and count
+    {'M', Routing::kByCall, RunPatternList},       // pattern list with sorting
+    {'H', Routing::kByCall, RunFrequencies},       // frequencies and univariate measures
+    {'V', Routing::kByCall, RunSubgroups},         // subgroup comparison
+    {'Z', Routing::kByCall, RunRanking},           // ranking by criterion
+    {'I', Routing::kByCall, RunIntercorrelation},  // intercorrelation matrix
+    {'X', Routing::kByAnalysis, RunCrosstab},      // crosstab
+    {'R', Routing::kByCall, RunRankCompare},       // rank comparison
+    {'K', Routing::kByCall, RunPairs},             // correlation and regression of pairs
+    {'S', Routing::kByCall, RunScatter},           // scatter diagram
+    {'Y', Routing::kByCall, RunCrosstabScreen},    // crosstab screen
 };
 
 /// The call of an analysis from the routing key: 254 asks for the options
@@ -156,7 +162,7 @@ void Dispatch(Run& r) {
     AnalysisCall call = CallOf(r.cs.key.preset);
     // A file that would not open leaves no routing key: the result stays on
     // the screen and the analysis ends as if called without one.
-    if (e->routed && RouteTo(r.io, call.target) == RouteEnd::kFailed) {
+    if (e->routing == Routing::kByCall && RouteTo(r.io, call.target) == RouteEnd::kFailed) {
       call.target = Target::kScreen;
       ClearPresetKey(r.io);
     }
