@@ -18,10 +18,10 @@ struct PauseEnd {
   enum Kind {
     kGoOn,      ///< no pause was needed, or Return went on (the heading is written again)
     kEsc,       ///< Esc stops the output
-    kExtended,  ///< an extended key (scan) stops the output
+    kExtendedKey,  ///< an extended key (scan) stops the output
   };
   Kind kind = kGoOn;  ///< how it ended
-  int scan = 0;       ///< the scan code of kExtended
+  int scan = 0;       ///< the scan code of kExtendedKey
   /// True when the output stops here.
   bool Stops() const { return kind != kGoOn; }
   /// The analysis' end for a pause that stops it.
