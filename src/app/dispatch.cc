@@ -84,8 +84,18 @@ AnalysisEnd RunSubgroups(Run& r, const AnalysisCall& c) {
   return Subgroups(InputOf(r), out, r.sub, c);
 }
 AnalysisEnd RunPatternList(Run& r, const AnalysisCall& c) { return PatternList(r.penv, r.plist, c); }
-AnalysisEnd RunCrosstab(Run& r, const AnalysisCall& c) { return Crosstab(r.penv, r.xtab, c); }
-AnalysisEnd RunCrosstabScreen(Run& r, const AnalysisCall& c) { return CrosstabScreen(r.penv, r.xtab, c); }
+AnalysisEnd RunCrosstab(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Crosstab(InputOf(r), out, r.xtab, c);
+}
+AnalysisEnd RunCrosstabScreen(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  // The screen shows the whole store, and the partial tables of the copy above MusTop.
+  const std::vector<StoreEntry>& st = r.pat.store;
+  const ScreenStore store{EntriesOf(st, 1, r.pat.MusZae),
+                          EntriesOf(st, r.pat.MusTop + 1, static_cast<int>(st.size()) - 2)};
+  return CrosstabScreen(InputOf(r), store, out, r.xtab, c);
+}
 AnalysisEnd RunRankCompare(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);
   return RankCompare(InputOf(r), out, c);
