@@ -10,9 +10,6 @@ namespace zq {
 
 namespace {
 
-/// PgUp and PgDn do not end an edit of the list actions.
-constexpr bool kPageKeys = false;
-
 Io& IoOf(ActionEnv& env) { return env.se.pe.io; }
 
 /// Writes a message over as many rows as it needs, each row broken at a
@@ -90,7 +87,7 @@ ActionOutcome Save(ActionEnv& env, const std::string& argument, const ListFound&
   io.con.Write("Listenbeschreibung \xAE");
   std::string description;
   uint8_t key = kEditText;
-  LineEdit(io, key, description, kPageKeys);
+  LineEdit(io, key, description, EditPaging::kOff);
   io.con.WriteLn();
   if (key == kEditEscape) return out;  // Esc: nothing is saved
   const ListSaved saved = SaveList(env.lists, env.se.pe.data, argument, description);
@@ -148,7 +145,7 @@ ActionOutcome ListAction(ActionEnv& env, int action, std::string& command, std::
   Trim(argument);
   if (argument.empty()) {
     ShowListOverview(env);
-    AskSpecification(io, io.cs.input_row, command, argument, kPageKeys);
+    AskSpecification(io, io.cs.input_row, command, argument, EditPaging::kOff);
     Trim(argument);
     if (argument.empty()) return {};
   }

@@ -35,12 +35,8 @@ constexpr int kTableTop = 13, kActionRow = 19;
 constexpr int kTableTopAfterHelp = 18, kActionRowAfterHelp = 24;
 /// Column where an action starts its output on the action line.
 constexpr int kActionColumn = 61;
-/// PgUp and PgDn do not end an edit on the action screen (it shows no pages).
-constexpr bool kPageKeys = false;
 /// The overview on the action screen is shown only, with no pattern error.
 constexpr bool kOverviewInteractive = false, kPatternErrorShown = false;
-/// History entries: a statement line is logged on the output file too.
-constexpr bool kStatementLine = true, kPatternLine = false;
 
 /// The compiled pattern and the variable table's slots, kept while a
 /// statement or a comparison compiles its references into them.
@@ -72,7 +68,7 @@ class ActionLoop {
       std::string line = keep ? input : std::string();
       keep = false;
       uint8_t key = kEditText;
-      LineEdit(io_, key, line, kPageKeys);
+      LineEdit(io_, key, line, EditPaging::kOff);
       if (key == kEditHelp) {
         // The help from the top of the screen, the table below it.
         io_.con.screen().ClrScr();
@@ -203,14 +199,14 @@ class ActionLoop {
   void Log(const std::string& command) {
     if (command.empty()) return;
     io_.cs.hist.kept = command;
-    AddToHistory(io_, kStatementLine, env_.se.st.separator);
+    AddToHistory(io_, HistoryKind::kStatement, env_.se.st.separator);
   }
 
   /// Logs the command as a pattern line (history only).
   void LogPattern(const std::string& command) {
     if (command.empty()) return;
     io_.cs.hist.kept = command;
-    AddToHistory(io_, kPatternLine, env_.se.st.separator);
+    AddToHistory(io_, HistoryKind::kAction, env_.se.st.separator);
   }
 
   void ClearPattern() {
@@ -245,7 +241,7 @@ class ActionLoop {
   /// Action 7: every case that is not selected is removed for good.
   ActionOutcome MakePermanent(std::string& command, std::string argument) {
     io_.con.Write(" --- permanent machen der aktuellen Liste  --- ");
-    AskSpecification(io_, io_.cs.input_row, command, argument, kPageKeys);
+    AskSpecification(io_, io_.cs.input_row, command, argument, EditPaging::kOff);
     ActionOutcome out;
     out.screen = ScreenCode::kBack;
     if (TrimmedCopy(argument).empty()) return out;
@@ -265,7 +261,7 @@ class ActionLoop {
       SyntaxHelp(io_, "", "<ziel> : <bereich> <vergleich> <kode> ");
     } else {
       SyntaxHelp(io_, "", "<ziel> : <variable> [ , <lge> ] ");
-      AskSpecification(io_, io_.cs.input_row, command, argument, kPageKeys);
+      AskSpecification(io_, io_.cs.input_row, command, argument, EditPaging::kOff);
       if (TrimmedCopy(argument).empty()) return out;
     }
     const StatementResult r = CompileStatement(env_.se, kind, TrimmedCopy(argument));
@@ -412,7 +408,7 @@ class ActionLoop {
     ActionOutcome out;
     io_.con.Write(kAbsent[action == 10 ? 0 : action - 14]);
     std::string arg = argument;
-    AskSpecification(io_, io_.cs.input_row, command, arg, kPageKeys);
+    AskSpecification(io_, io_.cs.input_row, command, arg, EditPaging::kOff);
     out.screen = ScreenCode::kBack;
     return out;
   }

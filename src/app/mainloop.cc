@@ -37,6 +37,9 @@ enum class State { kPattern, kPrompt, kAction, kDisplay, kCollect, kAnalysis, kR
 /// The key code of F1.
 constexpr int kF1Code = -kScanF1;
 
+/// The variable overview pages and re-sorts at the pattern prompt.
+constexpr bool kOverviewInteractive = true;
+
 /// The stepping's page-down step right after a collection, as the
 /// collection's own step (the preset key reads "Q" meanwhile, as it did);
 /// without stepping the whole store stays in view. The step remembers the
@@ -47,7 +50,7 @@ void StepToFirstValue(Run& r) {
   const char preselected = r.ana.preselected;
   r.cs.key.preset = 'Q';
   r.cs.key.preset_code = 'Q';
-  StepThirdVariable(r, kScanPgDn, true);
+  StepThirdVariable(r, kScanPgDn, StepBy::kCollection);
   if (r.ana.current == 0) r.ana.preselected = preselected;
 }
 
@@ -130,7 +133,7 @@ class Loop {
     std::string& line = r_.pat.line;
     while (prompt_ != Prompt::kAccepted) {
       const bool error_shown = prompt_ == Prompt::kError;
-      ShowVariables(r_.penv, true, error_shown);
+      ShowVariables(r_.penv, kOverviewInteractive, error_shown);
       line.clear();
       if (key().preset != 0) {
         if (key().preset == kKeyEsc) return State::kAction;
@@ -186,7 +189,7 @@ class Loop {
       }
       prompt_ = Prompt::kAccepted;
       r_.cs.hist.kept = line;
-      AddToHistory(r_.io, false, r_.st.separator);
+      AddToHistory(r_.io, HistoryKind::kAction, r_.st.separator);
 
       const PatternFault cmp = ReadComparison(r_.penv);
       if (cmp != kPatOk) {

@@ -5,7 +5,7 @@ namespace zq {
 
 #ifdef ZELORA_EXTENDED
 /// True in the extended edition (many cases, few variables).
-inline constexpr bool kExtended = true;
+inline constexpr bool kExtendedEdition = true;
 /// Bytes read per block while the data file is indexed.
 inline constexpr int PufMax = 511;
 /// Maximum number of variables in the data description.
@@ -24,7 +24,7 @@ inline constexpr int HisLen = 24;
 inline constexpr int KeptLen = 48;
 #else
 /// False in the standard edition (fewer cases, many variables).
-inline constexpr bool kExtended = false;
+inline constexpr bool kExtendedEdition = false;
 /// The standard edition's PufMax: bytes read per block while the data file is indexed.
 inline constexpr int PufMax = 1024;
 /// The standard edition's VarMax: most variables in the data description.

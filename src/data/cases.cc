@@ -20,9 +20,6 @@ namespace zq {
 
 namespace {
 
-/// The text blinks (a warning that wants attention).
-constexpr bool kBlinking = true;
-
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kCtrlZ = '\x1A';
@@ -322,7 +319,7 @@ int ShowCaseMap(Io& io, const DataState& d) {
   }
   io.con.WriteLn();
   io.con.Write(IntStr(n) + " Eingabezeilen: ");
-  if (avail == 0) s.TextColor(kWhite, kBlinking);
+  if (avail == 0) s.TextColor(kWhite, Screen::Blink::kOn);
   io.con.Write(IntStr(avail) + " Vorgaenge verfuegbar ");
   s.TextColor(kLightGray);
   return avail;

@@ -22,9 +22,6 @@ namespace zq {
 
 namespace {
 
-/// The text blinks (a warning that wants attention).
-constexpr bool kBlinking = true;
-
 /// Longest line of a description file.
 constexpr size_t kLineMax = 255;
 /// Appended to a name part so that a missing name yields an invalid one.
@@ -420,7 +417,7 @@ DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name,
                      (old_format ? ": keine Variable; Zeile 1 ist Kopfzeile, neues Format: \"* 0\""
                                  : ": keine Variable (je Variable eine Zeile Position:Name)"));
     }
-    io.con.screen().TextColor(kWhite, kBlinking);
+    io.con.screen().TextColor(kWhite, Screen::Blink::kOn);
     io.con.screen().TextBackground(kBlack);
     io.con.WriteLn("Benutzen Sie Spaltenpositionen statt Variablennamen !");
     io.con.screen().TextColor(kLightGray);

@@ -93,7 +93,7 @@ int ReadPosition(Io& io, PatternListState& pl, int width, bool page_keys) {
   io.con.Write(" ab Spalte: ");
   std::string text;
   uint8_t key = kEditText;
-  LineEdit(io, key, text, page_keys);
+  LineEdit(io, key, text, PagingOf(page_keys));
   if (text.empty()) return 0;
   if (key == kEditEscape) return kKeyEsc;
   long n = 0;

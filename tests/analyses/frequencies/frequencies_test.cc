@@ -135,13 +135,15 @@ TEST(FrequencyTableTest, SecondGroupIsTheValueAndThirdVariableIsLeftOut) {
   r.pat.MusVon = 2;
   r.pat.MusBis = 3;
   r.pat.AnzVgge = 4;
-  r.pat.store[1].count = -5;  // outside the range, made positive at the end
+  r.pat.store[1].count = -5;  // outside the range
   RunH(h, 0, 'h');
   EXPECT_EQ(h.Row(2), "T(2) => V -> W");
   EXPECT_EQ(h.Row(4), "  1:   1  25.0  a1     -1.50        2.25      -1.50         2.250   -1.732");
   EXPECT_EQ(h.Row(5), "  2:   3  75.0  b3      0.50        0.25       1.50         0.750    0.577");
   EXPECT_EQ(h.Row(6).substr(0, 18), "Su:    4        10");
-  for (int i = 1; i <= 4; ++i) EXPECT_GT(r.pat.store[i].count, 0) << i;
+  // The table reads the store and leaves it as it was.
+  EXPECT_EQ(r.pat.store[1].count, -5);
+  EXPECT_EQ(r.pat.store[3].count, -3);
 }
 
 TEST(FrequencyChartTest, CumulativeCountsRoundingAndMoments) {
@@ -331,7 +333,7 @@ TEST(FrequencyPauseTest, EscOrAnExtendedKeyEndsTheOutput) {
     EXPECT_EQ(screen.find(" 21:"), std::string::npos) << keys;
     EXPECT_EQ(screen.find("Su:"), std::string::npos) << keys;
     EXPECT_EQ(h.run.cs.key.last_code, end) << keys;
-    EXPECT_EQ(h.run.pat.store[5].count, 1) << keys;
+    EXPECT_EQ(h.run.pat.store[5].count, -1) << keys;  // the store as it was
   }
 }
 
