@@ -5,7 +5,7 @@ namespace zq::test {
 namespace {
 
 TEST(Limits, StandardBuildHoldsEachLimitAndNoMore) {
-  ASSERT_FALSE(kExtended);
+  ASSERT_EQ(kEdition, Edition::kStandard);
   CheckLimits();
 }
 

@@ -116,9 +116,10 @@ usage=$(sed -n 's/.*kUsage = "\(Fallkorb [^"]*[^ "]\) *";.*/\1/p' "$src/src/coll
 [ -n "$usage" ] && has fallkorb "$usage" "the call line"
 
 # The limits of both builds.
-limit() {  # limit std|ext NAME
+limit() {  # limit std|ext|gross NAME
   awk -v want="$1" -v name="$2" '
-    /^#ifdef ZELORA_EXTENDED/ { set = "ext"; next }
+    $0 == "#if defined(ZELORA_EXTENDED)" { set = "ext"; next }
+    $0 == "#elif defined(ZELORA_GROSS)" { set = "gross"; next }
     /^#else/ { set = "std"; next }
     /^#endif/ { set = ""; next }
     set == want && $0 ~ ("int " name " = ") { sub(/.*= */, ""); sub(/;.*/, ""); print }

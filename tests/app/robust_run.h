@@ -189,7 +189,7 @@ inline void RobustRuns(const Sample& s, uint64_t seed0, int rounds) {
     std::vector<std::string> params = RandomParams(g, s);
     // The extended banner waits for a key; the next one starts the
     // evaluation, now and then it is Esc or Backspace (the code check).
-    std::string keys = kExtended ? "x" : "";
+    std::string keys = kBannerWaits ? "x" : "";
     keys += g.OneIn(20) ? "{Esc}" : g.OneIn(8) ? "{BS}" : "x";
     keys += RandomKeys(g, s, g.OneIn(5) ? g.Range(100, 300) : g.Range(5, 60));
     std::string call;
