@@ -61,11 +61,11 @@ add_test(NAME app_tmux_manpage
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_manpage_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_tmux_manpage PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
-# The command line of the three programs: help, version, options and the
+# The command line of the four programs: help, version, options and the
 # exit status of their outcomes.
 add_test(NAME app_command_line
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cli_test.sh $<TARGET_FILE:zelora-q>
-    $<TARGET_FILE:zelora-q-ext> $<TARGET_FILE:fallkorb>)
+    $<TARGET_FILE:zelora-q-ext> $<TARGET_FILE:fallkorb> $<TARGET_FILE:zelora-q-gross>)
 set_tests_properties(app_command_line PROPERTIES TIMEOUT 120
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 # A session recorded with --aufzeichnen in tmux runs again from the file.
