@@ -84,3 +84,9 @@ add_test(NAME app_hostile_files
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/hostile_files_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_hostile_files PROPERTIES TIMEOUT 180
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# A list file of one edition opened by another, for every pair of editions.
+add_test(NAME app_editions_lists
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/editions_lists_test.sh $<TARGET_FILE:zelora-q>
+    $<TARGET_FILE:zelora-q-ext> $<TARGET_FILE:zelora-q-gross>)
+set_tests_properties(app_editions_lists PROPERTIES TIMEOUT 120
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
