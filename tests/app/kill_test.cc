@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/limits.h"
 #include "data/lists.h"
 #include "data/state.h"
 #include "support/source_file.h"
@@ -44,13 +45,26 @@ void Spit(const fs::path& p, const std::string& bytes) {
 }
 
 /// Twelve cases: SEX in column 1, AGE in columns 2-3.
-const std::string kCases =
+const std::string kTwelveCases =
     "112\r\n230\r\n125\r\n212\r\n141\r\n250\r\n133\r\n227\r\n219\r\n160\r\n218\r\n244\r\n";
+/// The cases of the session: the twelve, and in the large edition as many
+/// of them over again as it holds, so that the kills fall into the writes
+/// of a full line index and of full-size list records.
+const std::string kCases = [] {
+  if (kEdition != Edition::kGross) return kTwelveCases;
+  std::string all;
+  for (int i = 0; i < MusMax; ++i) all += kTwelveCases.substr(static_cast<size_t>(i % 12) * 5, 5);
+  return all;
+}();
+/// The number of cases.
+const int kCaseCount = static_cast<int>(kCases.size() / 5);
+/// The key the start banner waits for in the editions that show it.
+const std::string kBannerKey = kBannerWaits ? "x" : "";
 
 /// The keys of one session: frequencies of several patterns to the
 /// protocol, then two lists saved under the round's names, then the end.
 std::string SessionKeys(const std::string& a, const std::string& b) {
-  std::string keys = "x";
+  std::string keys = kBannerKey + "x";
   for (const char* pattern : {"SEX", "AGE", "SEX/AGE", "AGE", "SEX"}) keys += std::string(pattern) + "\rH\r";
   return keys + "\033SICHERN " + a + "\rerste\rSICHERN " + b + "\rzweite\rENDE\r";
 }
@@ -86,7 +100,7 @@ std::vector<std::string> Lists(const fs::path& dir, std::string* why) {
   const fs::path copy = dir.parent_path() / "CHECK.ZSH";
   fs::copy_file(dir / "UMF.ZSH", copy, fs::copy_options::overwrite_existing);
   DataState d;
-  d.EliMax = 12;
+  d.EliMax = kCaseCount;
   d.file_size = static_cast<int64_t>(kCases.size());
   DiskFileSystem disk;
   int io = 0;
@@ -120,7 +134,7 @@ TEST(Kills, EveryKillLeavesTheFilesAsBeforeOrAfterAWholeStep) {
   Spit(dir / "UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n");
   const std::string keys = (root / "keys").string(), screen = (root / "screen").string();
   const std::string restart = (root / "restart").string();
-  Spit(restart, "\033");  // Esc at "Beginn Auswertung"
+  Spit(restart, kBannerKey + "\033");  // Esc at "Beginn Auswertung"
 
   // An uncut session as the measure: its time and its part of the
   // protocol. The time is the fastest of several warm runs, so that one run

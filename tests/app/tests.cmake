@@ -34,6 +34,8 @@ set_tests_properties(app_fulldisk PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77 RUN_
 # The real program killed at random moments of a keyed session.
 add_dependencies(app_test zelora-q)
 target_compile_definitions(app_test PRIVATE ZQ_PROGRAM="$<TARGET_FILE:zelora-q>")
+add_dependencies(app_gross_test zelora-q-gross)
+target_compile_definitions(app_gross_test PRIVATE ZQ_PROGRAM="$<TARGET_FILE:zelora-q-gross>")
 # SIGTERM and SIGHUP run the end sequence of the real program in tmux.
 add_test(NAME app_tmux_signals
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_signals_test.sh $<TARGET_FILE:zelora-q>)
