@@ -4,7 +4,7 @@ BUILD := build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build build-asan build-clang run run-ext test bench fuzz clean
+.PHONY: all deps build build-asan build-clang run run-ext run-gross test bench fuzz clean
 
 all: build
 
@@ -37,6 +37,9 @@ run: build
 
 run-ext: build
 	@bash tools/demo.sh $(BUILD)/release/zelora-q-ext ext
+
+run-gross: build
+	@bash tools/demo.sh $(BUILD)/release/zelora-q-gross gross
 
 test: build build-asan build-clang
 	cd $(BUILD)/release && ctest --output-on-failure -j $(JOBS)

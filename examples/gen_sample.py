@@ -8,6 +8,9 @@ It (re)writes, next to this script:
   UMFRAGE.ZDA  its data transformation statements
   GROSS.DAT    3000 synthetic household interviews (extended edition)
   GROSS.ZDB    its data description
+  STUDIE.DAT   9999 synthetic interviews of a living-conditions study with
+               63 variables (large edition)
+  STUDIE.ZDB   its data description
 
 Only the Python 3 standard library is used.  The random numbers come from
 random.Random(seed).random() alone, whose sequence for a given integer seed
@@ -330,6 +333,184 @@ GROSS_ZDB = r'''* 0  GROSS.ZDB  Datenbeschreibung zu GROSS.DAT
 '''
 
 
+# ------------------------------------------------------------- STUDIE
+
+def studie():
+    d = Dice(20033)
+    lines = []
+    for case in range(1, 10000):
+        region = d.pick([16, 20, 30, 34])  # Nord, Ost, Sued, West
+        sex = d.pick([49, 51])
+        age = draw_age(d)
+        group = age_group(age)
+        edu = d.pick(EDUCATION[group])
+        job = draw_employment(d, age, sex, edu)
+        if region == 2 and job in (1, 2) and d.chance(0.06):
+            job = 3
+        shift = {1: 0.0, 2: -0.4, 3: 0.3, 4: 0.1}[region]
+        inc_x = income_latent(d, age, sex, edu, job, shift)
+        inc = clamp(rounded(inc_x), 1, 5)
+        inc_missing = d.chance(0.10 if inc >= 4 else 0.06)
+        if age < 25:
+            fam = d.pick([90, 9, 1, 0])
+        elif age < 40:
+            fam = d.pick([45, 47, 8, 0])
+        elif age < 65:
+            fam = d.pick([14, 64, 19, 3])
+        else:
+            fam = d.pick([6, 56, 10, 28])
+        if 25 <= age < 55:
+            kids = d.pick([40, 22, 25, 9, 4] if fam == 2 else [70, 18, 9, 2, 1]) - 1
+        else:
+            kids = d.pick([92, 5, 2, 1, 0]) - 1
+        size = clamp(1 + (fam == 2) + kids + (age < 25 and d.chance(0.5)), 1, 6)
+        if fam != 2 and kids == 0 and age >= 25 and d.chance(0.2):
+            size = 2  # living together without being married
+        town = d.pick([30 + 8 * (edu == 4), 25, 25, 20 - 6 * (edu == 4)])
+        wave = d.pick([34, 33, 33])
+
+        health = 4.4 - 0.025 * (age - 18)
+        zuf = [
+            None if job in (3, 4) else rating(d, 3.4 + 0.2 * (edu - 2), 1.0),  # Arbeit
+            rating(d, 1.6 + 0.55 * inc_x - 0.8 * (job == 3), 0.8),            # Einkommen
+            rating(d, health, 0.9),                                           # Gesundheit
+            rating(d, 3.8 + 0.15 * (inc_x - 3) + 0.3 * (town == 4), 0.8),     # Wohnung
+            rating(d, 3.5 + 0.4 * (job == 4) - 0.3 * (job == 1), 0.9),        # Freizeit
+            rating(d, 3.0 + 0.2 * (edu - 2) - 0.4 * (region == 2), 1.0),      # Demokratie
+            rating(d, 3.9 + 0.4 * (fam == 2) - 0.6 * (fam == 3), 0.9),        # Familie
+            rating(d, 3.6 + 0.1 * (size - 2), 0.9),                           # Freunde
+            rating(d, 3.2 + 0.1 * (inc_x - 3) + 0.2 * (region == 3), 0.9),    # Umwelt
+            rating(d, 3.3 - 0.3 * (town == 1) + 0.2 * (town == 4), 0.9),      # Sicherheit
+        ]
+        zuf = [z if z is not None and not d.chance(0.02) else None for z in zuf]
+
+        media = [
+            yes(d, 0.15 + 0.008 * (age - 18) + 0.06 * (edu - 1)),  # daily paper
+            yes(d, 0.70 + 0.004 * (age - 18) - 0.04 * (edu - 1)),  # television
+            yes(d, 0.55 + 0.002 * (age - 40)),                    # radio
+            yes(d, 0.85 - 0.011 * (age - 18) + 0.08 * (edu - 1)),  # online news
+            yes(d, 0.25 + 0.05 * (edu - 1) + 0.08 * (sex == 2)),  # magazines
+            yes(d, 0.90 - 0.014 * (age - 18)),                    # social networks
+            yes(d, 0.75 - 0.008 * (age - 18) + 0.03 * (edu - 1)),  # streaming
+            yes(d, 0.20 + 0.004 * (age - 18) + 0.05 * (edu - 1)),  # books
+        ]
+
+        trust_base = 2.9 + 0.15 * (edu - 2) - 0.35 * (region == 2) - 0.4 * (job == 3)
+        vertr = [rating(d, trust_base + off, 0.9) for off in
+                 (0.5, 0.1, -0.3, 0.6, -0.6, 0.2, 0.4, 0.0, -0.2, 0.3)]
+        vertr = [v if not d.chance(0.03) else None for v in vertr]
+
+        left = d.normal()
+        einst = []
+        for k in range(12):
+            sign = 1 if k % 2 == 0 else -1
+            lean = 0.25 * (edu - 2) if k < 4 else 0.02 * (age - 45) if k < 8 else 0.0
+            einst.append(rating(d, 3.0 + sign * (0.5 * left + lean), 0.9))
+        einst = [e if not d.chance(0.03) else None for e in einst]
+
+        gesund = [rating(d, health + off, 0.8) for off in (0.0, -0.2, 0.1, -0.4, 0.3, -0.1)]
+        gesund = [g if not d.chance(0.02) else None for g in gesund]
+
+        life = (6.3 + 0.3 * (inc_x - 3) + 0.35 * (health - 3) - 1.5 * (job == 3)
+                + 0.3 * (fam == 2) + 1.4 * d.normal())
+        life = clamp(rounded(life), 0, 10)
+        score = (45 + 12 * (edu - 1) + 8 * (media[0] == '1') + 5 * (media[3] == '1')
+                 + 0.15 * (age - 18) + 3 * (sex == 1) + 14 * d.normal())
+        score = clamp(rounded(score), 0, 120)
+        score_missing = d.chance(0.04)
+        if job == 1:
+            hours = clamp(rounded(40 + 3 * (sex == 1) + 4 * d.normal()), 30, 60)
+        elif job == 2:
+            hours = clamp(rounded(22 + 5 * d.normal()), 5, 34)
+        else:
+            hours = None
+        interviewer = 1 + int(d.u() * 40)
+
+        ln = Line(82)
+        ln.put(1, '%04d' % case)
+        ln.put(6, str(region))
+        ln.put(7, str(sex))
+        ln.put(8, '%02d' % age)
+        ln.put(10, str(group))
+        ln.put(11, str(edu))
+        ln.put(12, str(job))
+        ln.put(13, ' ' if inc_missing else str(inc))
+        ln.put(14, str(size))
+        ln.put(15, str(town))
+        ln.put(16, str(fam))
+        ln.put(17, str(kids))
+        ln.put(18, str(wave))
+        ln.put(20, ''.join(' ' if z is None else str(z) for z in zuf))
+        ln.put(31, ''.join(media))
+        ln.put(40, ''.join(' ' if v is None else str(v) for v in vertr))
+        ln.put(51, ''.join(' ' if e is None else str(e) for e in einst))
+        ln.put(64, ''.join(' ' if g is None else str(g) for g in gesund))
+        ln.put(71, '%02d' % life)
+        ln.put(74, '   ' if score_missing else '%03d' % score)
+        ln.put(78, '  ' if hours is None else '%02d' % hours)
+        ln.put(81, '%02d' % interviewer)
+        lines.append(ln.text())
+    return lines
+
+
+STUDIE_ZDB = r'''* 0  STUDIE.ZDB  Datenbeschreibung zu STUDIE.DAT
+* Studie Lebensbedingungen und Einstellungen (synthetische Beispieldaten),
+* 9999 Befragte, 63 Variable, je Zeile ein Fall, für die große Ausgabe
+* (höchstens 9999 Fälle und 128 Variable).  Leere Felder bedeuten
+* "keine Angabe".
+*
+1-4:LFDNR       laufende Nummer
+*
+* Teil A: Person und Haushalt, ab Spalte 6 (Basisposition 5)
+@=+5
++ REGION        Region: 1=Nord 2=Ost 3=Süd 4=West
++ GESCHL        Geschlecht: 1=männlich 2=weiblich
+3-4:ALTER       Alter in Jahren (18-89)
+@=+9
++ ALTGR         Altersgruppe: 1=18-29 2=30-44 3=45-59 4=60 und älter
++ BILDUNG       Schulabschluss: 1=Hauptschule 2=Realschule 3=Abitur 4=Hochschule
++ ERWERB        Erwerbsstatus: 1=Vollzeit 2=Teilzeit 3=arbeitslos 4=Rente 5=Schule/Ausbildung/Studium
++ EINKOMM       Nettoeinkommen: 1=unter 1000 2=1000-1999 3=2000-2999 4=3000-3999 5=4000 und mehr, leer=keine Angabe
++ HHGROE        Personen im Haushalt: 1-5, 6=sechs und mehr
++ WOHNORT       Wohnort: 1=Großstadt 2=Mittelstadt 3=Kleinstadt 4=Land
++ FAMST         Familienstand: 1=ledig 2=verheiratet 3=geschieden/getrennt 4=verwitwet
++ KINDER        Kinder im Haushalt: 0-3, 4=vier und mehr
++ WELLE         Erhebungswelle: 1 2 3
+*
+* Teil B: Fragen, ab Spalte 20 (Basisposition 19)
+@=+19
+* Zufriedenheit: 1=sehr unzufrieden 2 3 4 5=sehr zufrieden, leer=keine Angabe
+*   ZUF01 Arbeit (leer bei arbeitslos und Rente), ZUF02 Einkommen,
+*   ZUF03 Gesundheit, ZUF04 Wohnung, ZUF05 Freizeit, ZUF06 Demokratie,
+*   ZUF07 Familie, ZUF08 Freunde, ZUF09 Umwelt, ZUF10 Sicherheit
+&1-10 ZUF       Zufriedenheit mit ...
+* Genutzte Medien (Mehrfachnennung): 1=ja 0=nein
+*   MED1 Tageszeitung, MED2 Fernsehen, MED3 Radio, MED4 Nachrichten im
+*   Internet, MED5 Zeitschriften, MED6 soziale Netzwerke, MED7 Streaming,
+*   MED8 Bücher
+&12-19 MED      Mediennutzung
+* Vertrauen: 1=gar kein Vertrauen ... 5=sehr großes Vertrauen, leer=keine Angabe
+*   VERTR01 Gerichte, VERTR02 Regierung, VERTR03 Parteien, VERTR04 Polizei,
+*   VERTR05 Medien, VERTR06 Verwaltung, VERTR07 Wissenschaft,
+*   VERTR08 Gewerkschaften, VERTR09 Unternehmen, VERTR10 Kirchen
+&21-30 VERTR    Vertrauen in ...
+* Einstellungen: 1=stimme gar nicht zu ... 5=stimme voll zu, leer=keine Angabe
+&32-43 EINST    Einstellung zu Aussage 1-12
+* Gesundheit: 1=sehr schlecht ... 5=sehr gut, leer=keine Angabe
+*   GESUND1 allgemein, GESUND2 Schlaf, GESUND3 Beweglichkeit,
+*   GESUND4 Schmerzfreiheit, GESUND5 Stimmung, GESUND6 Belastbarkeit
+&45-50 GESUND   Gesundheit ...
+*
+@=0
+71-72:LEBZUF    Lebenszufriedenheit: 00=überhaupt nicht ... 10=völlig zufrieden
+74-76:PUNKTE    Punkte im Wissenstest Politik (000-120), leer=nicht teilgenommen
+78-79:STUNDEN   Wochenarbeitsstunden (05-60), leer=nicht erwerbstätig
+81-82:INTERV    Interviewer-Nummer (01-40)
+#
+Nach der Zeile "#" wird nichts mehr gelesen.
+'''
+
+
 def text_lines(s):
     return s.rstrip('\n').split('\n')
 
@@ -340,6 +521,8 @@ def main():
     write('UMFRAGE.ZDA', text_lines(UMFRAGE_ZDA))
     write('GROSS.DAT', gross())
     write('GROSS.ZDB', text_lines(GROSS_ZDB))
+    write('STUDIE.DAT', studie())
+    write('STUDIE.ZDB', text_lines(STUDIE_ZDB))
 
 
 if __name__ == '__main__':

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lays out the sample data in build/demo and starts the program on it.
-# $1 = program, $2 = std (UMFRAGE.DAT) or ext (GROSS.DAT).
+# $1 = program, $2 = std (UMFRAGE.DAT), ext (GROSS.DAT) or gross (STUDIE.DAT).
 set -eu
 prog=$(realpath "$1")
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,5 +17,9 @@ for f in "$root"/examples/*.DAT "$root"/examples/*.ZDB "$root"/examples/*.ZDA; d
   fi
 done
 cd "$demo"
-if [ "$2" = ext ]; then data=GROSS.DAT; else data=UMFRAGE.DAT; fi
+case $2 in
+  ext) data=GROSS.DAT ;;
+  gross) data=STUDIE.DAT ;;
+  *) data=UMFRAGE.DAT ;;
+esac
 exec "$prog" "$data"

@@ -34,7 +34,7 @@ std::string CommandHelp(std::string_view program) {
 
 std::string VersionText() {
   std::string text = std::string(kBannerLine) + "\n";
-  if (kExtendedEdition) text += std::string(kEditionLine) + "\n";
+  if (kBannerWaits) text += std::string(kEditionLine) + "\n";
   return text;
 }
 

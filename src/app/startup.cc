@@ -462,7 +462,7 @@ std::string_view CallSyntax() { return kSyntax; }
 void UnitInit(Run& r) {
   Screen& s = r.con.screen();
   r.cs.out.banner = std::string(kBannerLine);
-  if (kExtendedEdition) {
+  if (kBannerWaits) {
     s.TextColor(kBlack);
     s.TextBackground(kLightGray);
     r.con.WriteLn();

@@ -6,20 +6,27 @@
 #include <string_view>
 #include <vector>
 
+#include "base/limits.h"
+
 namespace zq {
 
 struct Run;
 
 /// The banner line: program name, version and date.
 inline constexpr std::string_view kBannerLine = "Zelora-Q  Version 1.0  vom 22.12.2026";
-/// The edition line of the extended build's start banner.
-inline constexpr std::string_view kEditionLine = "Erweiterte Ausgabe fuer grosse Fallzahlen";
+/// The edition line of the start banner (and of --version) in the editions
+/// that show it; empty in the standard edition.
+inline constexpr std::string_view kEditionLine =
+    kEdition == Edition::kExtended ? "Erweiterte Ausgabe fuer grosse Fallzahlen"
+    : kEdition == Edition::kGross  ? "Grosse Ausgabe fuer viele Variable und grosse Fallzahlen"
+                                   : "";
 
 /// The syntax line of the call, as the usage text shows it.
 std::string_view CallSyntax();
 
-/// Program start before the main loop: the banner (the extended
-/// build shows its limits and waits for a key), cleared screen, banner line.
+/// Program start before the main loop: the banner (the extended and the
+/// large edition show their limits and wait for a key), cleared screen,
+/// banner line.
 void UnitInit(Run& r);
 
 /// How the start-up ended.

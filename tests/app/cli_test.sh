@@ -3,11 +3,12 @@
 # options, and the exit status of regular ends, of starts that end on an
 # error, of faulty calls and of a second run on the same data. Every run is
 # bounded and reads its keys from /dev/null or a file.
-# Usage: cli_test.sh <zelora-q> <zelora-q-ext> <fallkorb>
+# Usage: cli_test.sh <zelora-q> <zelora-q-ext> <fallkorb> <zelora-q-gross>
 set -u
 zq=$(realpath "${1:?zelora-q}")
 zqx=$(realpath "${2:?zelora-q-ext}")
 fk=$(realpath "${3:?fallkorb}")
+zqg=$(realpath "${4:?zelora-q-gross}")
 src=${ZQ_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
 export LC_ALL=C.UTF-8
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zq-cli.XXXXXX") || exit 1
@@ -32,7 +33,7 @@ fresh() {
 fresh
 
 # --- Help and version: on standard output, nothing else touched.
-for p in "$zq" "$zqx"; do
+for p in "$zq" "$zqx" "$zqg"; do
   for opt in --help -h; do
     go 0 "$p" "$opt"
     grep -qF "Aufruf: $(basename "$p") [Optionen] [Parameter]" "$tmp/out.txt" ||
@@ -53,6 +54,10 @@ go 0 "$zqx" --version
 [ "$(head -n 1 "$tmp/out.txt")" = "Zelora-Q  Version 1.0  vom 22.12.2026" ] &&
   grep -qx "Erweiterte Ausgabe fuer grosse Fallzahlen" "$tmp/out.txt" ||
   flaw "zelora-q-ext --version: $(cat "$tmp/out.txt")"
+go 0 "$zqg" --version
+[ "$(cat "$tmp/out.txt")" = "$(printf '%s\n' "Zelora-Q  Version 1.0  vom 22.12.2026" \
+  "Grosse Ausgabe fuer viele Variable und grosse Fallzahlen")" ] ||
+  flaw "zelora-q-gross --version: $(cat "$tmp/out.txt")"
 go 0 "$fk" --version
 [ "$(cat "$tmp/out.txt")" = "Fallkorb  Version 1.0  vom 22.12.2026" ] ||
   flaw "fallkorb --version: $(cat "$tmp/out.txt")"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/command_line.h"
+#include "base/limits.h"
 #include "action/action_run.h"
 #include "app/fixture.h"
 #include "data/listfile.h"
@@ -21,6 +22,9 @@
 namespace zq::test {
 namespace {
 
+/// The key the start banner waits for in the editions that show it.
+const std::string kBannerKey = kBannerWaits ? "x" : "";
+
 /// The statement file: column 4 from SEX, column 5 counting ones.
 const std::string kStatements =
     "UMF.ZDA  Testanweisungen\r\n"
@@ -31,7 +35,7 @@ const std::string kStatements =
 /// protocol, saves the selection as a background list under the name and
 /// ends.
 std::string Session(const std::string& list) {
-  return "Jx" "SEX{Enter}H{Enter}{Esc}SICHERN " + list + "{Enter}alle{Enter}ENDE{Enter}";
+  return kBannerKey + "Jx" "SEX{Enter}H{Enter}{Esc}SICHERN " + list + "{Enter}alle{Enter}ENDE{Enter}";
 }
 
 /// The installed settings files (their call made UMF.DAT), the twelve cases,
@@ -218,7 +222,7 @@ TEST(FaultInjection, EveryFailedOperationOfALaterRunIsShown) {
 TEST(ListFileFaults, FailedCreationLeavesNoListFile) {
   for (long n : {1L, 2L}) {  // the header, the line index
     SCOPED_TRACE(n);
-    Harness h;
+    Harness h(kBannerKey);
     Install(h);
     h.fs.FailNth(FileOp::kWrite, n, ENOSPC);
     Start(h, {"UMF.DAT"});
@@ -229,7 +233,7 @@ TEST(ListFileFaults, FailedCreationLeavesNoListFile) {
     EXPECT_FALSE(h.fs.Exists("UMF.ZSH"));
     EXPECT_EQ(h.run.pat.AnzVgge, -1);
 
-    Harness again;
+    Harness again(kBannerKey);
     again.fs = h.fs;
     again.run.core.program_path = "ZQ";
     Start(again, {"UMF.DAT"});
@@ -243,7 +247,7 @@ TEST(ListFileFaults, FailedCreationLeavesNoListFile) {
 // The list file is written under another name first; never under the
 // name of the data file itself.
 TEST(ListFileFaults, TheListFileIsNeverWrittenOverTheDataFile) {
-  Harness h;
+  Harness h(kBannerKey);
   Install(h);
   h.fs.Put("UMF.ZS$", kData);
   Start(h, {"UMF.ZS$"});
@@ -256,7 +260,7 @@ TEST(ListFileFaults, TheListFileIsNeverWrittenOverTheDataFile) {
 TEST(ListFileFaults, ShortListFileIsMadeAnew) {
   for (size_t size : {size_t{0}, size_t{100}}) {
     SCOPED_TRACE(size);
-    Harness h;
+    Harness h(kBannerKey);
     Install(h);
     h.fs.Put("UMF.ZSH", std::string(size, ' '));
     Start(h, {"UMF.DAT"});
@@ -283,7 +287,7 @@ TEST(ListFileFaults, FailedWritesAtTheEndAreShown) {
   };
   // A list saved and given up again: the count on disk is then out of date
   // and is written at the end, after the protocol's closing line.
-  const std::string keys = "x{Esc}SICHERN a{Enter}{Enter}ZURUECK{Enter}ENDE{Enter}";
+  const std::string keys = kBannerKey + "x{Esc}SICHERN a{Enter}{Enter}ZURUECK{Enter}ENDE{Enter}";
   Harness clean(keys);
   Install(clean);
   clean.fs.Put(kZsy, SourceFile("share/ZELORA-Q.ZSY"));  // the list actions
@@ -306,7 +310,7 @@ TEST(ListFileFaults, FailedWritesAtTheEndAreShown) {
 // run stands on a line of its own after the note. A protocol left cut by an
 // earlier run is mended the same way when the next run appends to it.
 TEST(ProtocolFaults, ACutTableIsClosedOnALineOfItsOwn) {
-  const std::string keys = "xSEX{Enter}H{Enter}";
+  const std::string keys = kBannerKey + "xSEX{Enter}H{Enter}";
   const std::string note = "+++ Ausgabe davor unvollstaendig (Schreibfehler) +++\r\n";
   const std::string closing = "UMF.ZDP abgeschlossen. <$$$>\r\n";
   Harness clean(keys);

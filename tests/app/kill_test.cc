@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/limits.h"
 #include "data/lists.h"
 #include "data/state.h"
 #include "support/source_file.h"
@@ -44,13 +45,26 @@ void Spit(const fs::path& p, const std::string& bytes) {
 }
 
 /// Twelve cases: SEX in column 1, AGE in columns 2-3.
-const std::string kCases =
+const std::string kTwelveCases =
     "112\r\n230\r\n125\r\n212\r\n141\r\n250\r\n133\r\n227\r\n219\r\n160\r\n218\r\n244\r\n";
+/// The cases of the session: the twelve, and in the large edition as many
+/// of them over again as it holds, so that the kills fall into the writes
+/// of a full line index and of full-size list records.
+const std::string kCases = [] {
+  if (kEdition != Edition::kGross) return kTwelveCases;
+  std::string all;
+  for (int i = 0; i < MusMax; ++i) all += kTwelveCases.substr(static_cast<size_t>(i % 12) * 5, 5);
+  return all;
+}();
+/// The number of cases.
+const int kCaseCount = static_cast<int>(kCases.size() / 5);
+/// The key the start banner waits for in the editions that show it.
+const std::string kBannerKey = kBannerWaits ? "x" : "";
 
 /// The keys of one session: frequencies of several patterns to the
 /// protocol, then two lists saved under the round's names, then the end.
 std::string SessionKeys(const std::string& a, const std::string& b) {
-  std::string keys = "x";
+  std::string keys = kBannerKey + "x";
   for (const char* pattern : {"SEX", "AGE", "SEX/AGE", "AGE", "SEX"}) keys += std::string(pattern) + "\rH\r";
   return keys + "\033SICHERN " + a + "\rerste\rSICHERN " + b + "\rzweite\rENDE\r";
 }
@@ -86,7 +100,7 @@ std::vector<std::string> Lists(const fs::path& dir, std::string* why) {
   const fs::path copy = dir.parent_path() / "CHECK.ZSH";
   fs::copy_file(dir / "UMF.ZSH", copy, fs::copy_options::overwrite_existing);
   DataState d;
-  d.EliMax = 12;
+  d.EliMax = kCaseCount;
   d.file_size = static_cast<int64_t>(kCases.size());
   DiskFileSystem disk;
   int io = 0;
@@ -120,7 +134,7 @@ TEST(Kills, EveryKillLeavesTheFilesAsBeforeOrAfterAWholeStep) {
   Spit(dir / "UMF.ZDB", "* 0 Test\r\n1:SEX\r\n2-3:AGE\r\n");
   const std::string keys = (root / "keys").string(), screen = (root / "screen").string();
   const std::string restart = (root / "restart").string();
-  Spit(restart, "\033");  // Esc at "Beginn Auswertung"
+  Spit(restart, kBannerKey + "\033");  // Esc at "Beginn Auswertung"
 
   // An uncut session as the measure: its time and its part of the
   // protocol. The time is the fastest of several warm runs, so that one run
@@ -139,6 +153,7 @@ TEST(Kills, EveryKillLeavesTheFilesAsBeforeOrAfterAWholeStep) {
   long session_us = timed("probe3", "probe4");
   session_us = std::min(session_us, timed("probe5", "probe6"));
   session_us = std::min(session_us, timed("probe1", "probe2"));
+  const long measured_us = session_us;
   const std::string whole_part = Unstamped(Slurp(dir / "UMF.ZDP"));
   ASSERT_NE(whole_part.find("UMF.ZDP abgeschlossen. <$$$>"), std::string::npos);
   std::string why;
@@ -158,11 +173,19 @@ TEST(Kills, EveryKillLeavesTheFilesAsBeforeOrAfterAWholeStep) {
       part = std::regex_replace(part, std::regex(from), to);
 
     pid_t pid = Start(dir, keys, screen);
-    usleep(static_cast<useconds_t>(rng() % static_cast<unsigned>(session_us + 1)));
+    const long delay = static_cast<long>(rng() % static_cast<unsigned>(session_us + 1));
+    usleep(static_cast<useconds_t>(delay));
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    if (WIFSIGNALED(status)) ++killed;
+    if (WIFSIGNALED(status)) {
+      ++killed;
+    } else if (delay < session_us / 2) {
+      // The session ended before half its measure: the measure was slowed
+      // by a busy machine, and the next kills are drawn from a span that
+      // holds this session twice.
+      session_us = std::max(2 * delay, 200L);
+    }
 
     EXPECT_EQ(Slurp(dir / "UMF.DAT"), kCases);
     // The lists: those before, then none, one or both of this session's.
@@ -188,7 +211,8 @@ TEST(Kills, EveryKillLeavesTheFilesAsBeforeOrAfterAWholeStep) {
         << Slurp(screen).substr(0, 2000);
     EXPECT_EQ(Slurp(dir / "UMF.DAT"), kCases);
   }
-  std::printf("session %ld us, %d of 50 rounds killed, %d saved lists\n", session_us, killed, grew);
+  std::printf("session %ld us (kills at last within %ld us), %d of 50 rounds killed, %d saved lists\n",
+              measured_us, session_us, killed, grew);
   EXPECT_GT(killed, 10);
   EXPECT_GT(grew, 0);
   fs::remove_all(root);

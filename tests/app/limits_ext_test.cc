@@ -5,7 +5,7 @@ namespace zq::test {
 namespace {
 
 TEST(Limits, ExtendedBuildHoldsEachLimitAndNoMore) {
-  ASSERT_TRUE(kExtendedEdition);
+  ASSERT_EQ(kEdition, Edition::kExtended);
   CheckLimits();
 }
 

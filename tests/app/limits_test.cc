@@ -5,7 +5,7 @@ namespace zq::test {
 namespace {
 
 TEST(Limits, StandardBuildHoldsEachLimitAndNoMore) {
-  ASSERT_FALSE(kExtendedEdition);
+  ASSERT_EQ(kEdition, Edition::kStandard);
   CheckLimits();
 }
 

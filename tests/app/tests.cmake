@@ -1,7 +1,7 @@
 # The real program in tmux on the sample data: start-up and pattern screen,
 # frequencies to screen and protocol, keys from a file or /dev/null, the
-# statement file taken and its transformed copy, and the extended build on
-# its large sample.
+# statement file taken and its transformed copy, and the extended and the
+# large build on their large samples.
 foreach(script startup frequencies keyfile statements actions)
   add_test(NAME core_tmux_${script}
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_${script}_test.sh $<TARGET_FILE:zelora-q>)
@@ -11,6 +11,10 @@ endforeach()
 add_test(NAME core_tmux_extended
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_extended_test.sh $<TARGET_FILE:zelora-q-ext>)
 set_tests_properties(core_tmux_extended PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
+add_test(NAME core_tmux_gross
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_gross_test.sh $<TARGET_FILE:zelora-q-gross>)
+set_tests_properties(core_tmux_gross PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
 # The manual pages render without a warning and name what the program has.
 add_test(NAME app_manpages COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/manpages_test.sh)
@@ -34,6 +38,8 @@ set_tests_properties(app_fulldisk PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77 RUN_
 # The real program killed at random moments of a keyed session.
 add_dependencies(app_test zelora-q)
 target_compile_definitions(app_test PRIVATE ZQ_PROGRAM="$<TARGET_FILE:zelora-q>")
+add_dependencies(app_gross_test zelora-q-gross)
+target_compile_definitions(app_gross_test PRIVATE ZQ_PROGRAM="$<TARGET_FILE:zelora-q-gross>")
 # SIGTERM and SIGHUP run the end sequence of the real program in tmux.
 add_test(NAME app_tmux_signals
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_signals_test.sh $<TARGET_FILE:zelora-q>)
@@ -61,11 +67,11 @@ add_test(NAME app_tmux_manpage
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_manpage_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_tmux_manpage PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
-# The command line of the three programs: help, version, options and the
+# The command line of the four programs: help, version, options and the
 # exit status of their outcomes.
 add_test(NAME app_command_line
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cli_test.sh $<TARGET_FILE:zelora-q>
-    $<TARGET_FILE:zelora-q-ext> $<TARGET_FILE:fallkorb>)
+    $<TARGET_FILE:zelora-q-ext> $<TARGET_FILE:fallkorb> $<TARGET_FILE:zelora-q-gross>)
 set_tests_properties(app_command_line PROPERTIES TIMEOUT 120
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 # A session recorded with --aufzeichnen in tmux runs again from the file.
@@ -83,4 +89,10 @@ set_tests_properties(core_tmux_long_lines PROPERTIES TIMEOUT 120 SKIP_RETURN_COD
 add_test(NAME app_hostile_files
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/hostile_files_test.sh $<TARGET_FILE:zelora-q>)
 set_tests_properties(app_hostile_files PROPERTIES TIMEOUT 180
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+# A list file of one edition opened by another, for every pair of editions.
+add_test(NAME app_editions_lists
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/editions_lists_test.sh $<TARGET_FILE:zelora-q>
+    $<TARGET_FILE:zelora-q-ext> $<TARGET_FILE:zelora-q-gross>)
+set_tests_properties(app_editions_lists PROPERTIES TIMEOUT 120
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -100,12 +100,8 @@ char Model(char c, char m, ListOp op) {
   return '?';
 }
 
-/// Keys of a start-up: the extended build's banner waits for one.
-#ifdef ZELORA_EXTENDED
-constexpr const char* kStartKeys = "x";
-#else
-constexpr const char* kStartKeys = "";
-#endif
+/// Keys of a start-up: the banner of the larger editions waits for one.
+constexpr const char* kStartKeys = kBannerWaits ? "x" : "";
 
 constexpr ListOp kOps[] = {ListOp::kLoad, ListOp::kAnd, ListOp::kOr, ListOp::kAndNot,
                            ListOp::kListNotCurrent};

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (parts[0].size() > 200) return 0;
   static const std::string kLetters = "AMHVZIXRSK@Y";
   static const std::string kData = DataFile();
-  std::string keys = zq::kExtendedEdition ? "xx" : "x";
+  std::string keys = zq::kBannerWaits ? "xx" : "x";
   keys += zq::fuzz::RawKeys(parts[0]) + "{Enter}";
   if (!parts[1].empty()) {
     const uint8_t pick = static_cast<uint8_t>(parts[1][0]);
