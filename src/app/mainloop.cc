@@ -39,8 +39,6 @@ constexpr int kF1Code = -kScanF1;
 
 /// The variable overview pages and re-sorts at the pattern prompt.
 constexpr bool kOverviewInteractive = true;
-/// The case listing before a collection stays on the screen.
-constexpr bool kListingToFile = false;
 
 /// The stepping's page-down step right after a collection, as the
 /// collection's own step (the preset key reads "Q" meanwhile, as it did);
@@ -202,7 +200,7 @@ class Loop {
       }
       if (cp().TrfVgl == 0) continue;
       RouteToConsole(r_.io);
-      CaseListing(r_.penv, kListingToFile);
+      ListCases(r_, Target::kScreen);
       return State::kCollect;
     }
     if (cp().VarAkt > 0) return State::kDisplay;
