@@ -44,14 +44,14 @@ struct Entry {
 };
 
 /// What an analysis reads, taken from the run before the call.
-[[maybe_unused]] AnalysisInput InputOf(Run& r) {
+AnalysisInput InputOf(Run& r) {
   PatternState& ps = r.pat;
   return {CurrentRange(ps), r.data, PatternDisplay(r.penv), ps.syn.RangeMark,
           static_cast<int>(Scratch(ps).size()), r.data.AnzVar > 30};
 }
 
 /// Where an analysis writes: the channel bound before the call.
-[[maybe_unused]] Report ReportOf(Run& r) { return Report(r.io, r.pat.page_lines, r.pat.cp); }
+Report ReportOf(Run& r) { return Report(r.io, r.pat.page_lines, r.pat.cp); }
 
 AnalysisEnd RunCaseListing(Run& r, const AnalysisCall& call) {
   CaseListing(r.penv, call.target);

@@ -205,7 +205,7 @@ class Loop {
     }
     if (cp().VarAkt > 0) return State::kDisplay;
     r_.con.Write(" ## VarAkt=0 und da Cr nach WahlAuswertung ## ?? ?? ");
-    r_.con.Write(std::string(1, Disp(r_.io, 21)));
+    r_.con.Write(std::string(1, Disp(r_.io, DisplayChar::kPromptMark)));
     GetKey(r_.io);
     return key().last == kKeyReturn ? State::kAnalysis : State::kAction;
   }

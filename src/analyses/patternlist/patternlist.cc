@@ -210,8 +210,4 @@ AnalysisEnd PatternList(const AnalysisInput& in, Report& out, PatternListState& 
   return {};
 }
 
-bool ListStepCollects(const PatternState& ps, int scan) {
-  return ps.cp.DriVarCount > 0 && ps.MusTop >= MusMax && (scan == kScanPgDn || scan == kScanPgUp);
-}
-
 }  // namespace zq

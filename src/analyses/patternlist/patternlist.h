@@ -70,9 +70,4 @@ using IdentifyFn = std::function<std::optional<IdentifiedCases>(int sort)>;
 AnalysisEnd PatternList(const AnalysisInput& in, Report& out, PatternListState& pl,
                         const AnalysisCall& call, const IdentifyFn& identify);
 
-/// True when a stepping key (scan code) after the list must collect again:
-/// a page key with a third-variable group while the copy for stepping is
-/// gone.
-bool ListStepCollects(const PatternState& ps, int scan);
-
 }  // namespace zq
