@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/mainloop.h"
@@ -43,8 +44,8 @@ struct Step {
 };
 
 /// A keyboard that types one key after the other, each once the program
-/// waits for it (never ahead), and a screen that goes through the renderer
-/// into /dev/null. For every key of a timed step it keeps the time from the
+/// waits for it (never ahead), a screen that goes through the renderer into
+/// /dev/null, and pauses that take their time. For every key of a timed step it keeps the time from the
 /// key to the end of the last frame drawn before the program waits again.
 class TimingTerminal : public Terminal {
  public:
@@ -91,7 +92,10 @@ class TimingTerminal : public Terminal {
     last_.clear();
     for (int r = 1; r <= screen.rows(); ++r) last_ += screen.RowTrimmed(r) + "\n";
   }
-  void Delay(int) override {}
+  /// Waits as the real terminal does: a pause of the program is part of its time.
+  void Delay(int ms) override {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
 
   std::vector<double> worst;         ///< per step: the slowest of its keys, in ms
   std::vector<double> first;         ///< per step: its first key, in ms
