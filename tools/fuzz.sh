@@ -4,7 +4,8 @@
 # what they find: inputs that reach new code are merged into the target's
 # corpus, crashing inputs are kept in build/fuzz/crashes/<target>/ and
 # reported. Usage: tools/fuzz.sh [target...]   (default: every target with
-# the standard limits; name <target>_ext for the extended ones)
+# the standard limits; name <target>_ext for the extended ones, <target>_gross
+# for the large ones)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$src/build/fuzz}
@@ -31,8 +32,10 @@ cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-4}" --target "${targets[@]/#/fuzz_
 
 found=0
 for t in "${targets[@]}"; do
-  # A target's _ext form (extended limits) shares its corpus and dictionary.
+  # A target's _ext and _gross forms (extended and large limits) share its
+  # corpus and dictionary.
   base=${t%_ext}
+  base=${base%_gross}
   corpus=$src/tests/fuzz/corpus/$base
   work=$build/work/$t
   crashes=$build/crashes/$t

@@ -1,5 +1,6 @@
-# Fuzz targets: one per input the program reads, against the standard and
-# (as <target>_ext, on the same corpus) the extended limits. With ZQ_FUZZ
+# Fuzz targets: one per input the program reads, against the standard, and
+# (as <target>_ext and <target>_gross, on the same corpus) the extended and
+# the large limits. With ZQ_FUZZ
 # (clang) each is a libFuzzer program; otherwise the same entry point is
 # built with a small main that feeds it every file of its corpus. Either way
 # ctest replays each corpus once; tools/fuzz.sh does the fuzzing.
@@ -12,17 +13,21 @@ list(REMOVE_ITEM fuzz_collector_sources ${CMAKE_SOURCE_DIR}/src/collector/main.c
 foreach(source IN LISTS fuzz_sources)
   get_filename_component(t ${source} NAME_WE)
   set(editions std)
-  # Fallkorb knows no build limits; the program's inputs are replayed in both builds.
+  # Fallkorb knows no build limits; the program's inputs are replayed in
+  # every build (the key decoder, below the limits, in two).
   if(NOT t MATCHES "^collector")
     list(APPEND editions ext)
+    if(NOT t STREQUAL "keydecode")
+      list(APPEND editions gross)
+    endif()
   endif()
   foreach(edition IN LISTS editions)
     if(edition STREQUAL "std")
       set(target fuzz_${t})
       set(test fuzz_replay_${t})
     else()
-      set(target fuzz_${t}_ext)
-      set(test fuzz_replay_${t}_ext)
+      set(target fuzz_${t}_${edition})
+      set(test fuzz_replay_${t}_${edition})
     endif()
     if(ZQ_FUZZ)
       add_executable(${target} ${source})
