@@ -1,5 +1,5 @@
 // The build limits at their value and one past it, as one table run by the
-// standard and by the extended test program, each with its own limits.
+// standard, the extended and the large test program, each with its own limits.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ inline std::string Lines(int n, const std::string& text) {
 /// A run started on UMF.DAT holding the data (SEX in column 1, AGE in 2-3).
 struct StartedRun {
   explicit StartedRun(const std::string& data, const std::string& description = {})
-      : h("x") {  // the extended banner's key
+      : h("x") {  // the banner's key, where the edition shows one
     Install(h);
     h.fs.Put("UMF.DAT", data);
     if (!description.empty()) h.fs.Put("UMF.ZDB", description);
