@@ -147,7 +147,7 @@ inline void CheckLimits() {
          Harness h;
          for (int k = 1; k <= n; ++k) {
            h.run.cs.hist.kept = "P" + std::to_string(k);
-           AddToHistory(h.run.io, false, '\\');
+           AddToHistory(h.run.io, HistoryKind::kAction, '\\');
          }
          // The newest line is always there; the first one only while it fits.
          const auto& e = h.run.cs.hist.entry;
@@ -158,7 +158,7 @@ inline void CheckLimits() {
        [](int n) {
          Harness h;
          h.run.cs.hist.kept = std::string(static_cast<size_t>(n - 1), 'x');
-         AddToHistory(h.run.io, false, '\\');
+         AddToHistory(h.run.io, HistoryKind::kAction, '\\');
          const std::string& e = h.run.cs.hist.entry[1];
          EXPECT_EQ(e, std::string(1, '\0') + std::string(static_cast<size_t>(std::min(n, HisLen) - 1), 'x'));
          return e.size() == static_cast<size_t>(n);
@@ -167,7 +167,7 @@ inline void CheckLimits() {
        [](int n) {
          Harness h;
          h.run.cs.hist.kept = std::string(static_cast<size_t>(n), 'x');
-         AddToHistory(h.run.io, false, '\\');
+         AddToHistory(h.run.io, HistoryKind::kAction, '\\');
          EXPECT_EQ(h.run.cs.hist.kept.size(), static_cast<size_t>(std::min(n, KeptLen)));
          return h.run.cs.hist.kept.size() == static_cast<size_t>(n);
        }},
