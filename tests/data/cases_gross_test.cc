@@ -1,0 +1,26 @@
+// The case map at the large edition's 9999 lines: the numbers of its last
+// rows keep their four columns, the count line follows the map.
+#include "data/cases.h"
+
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+
+namespace zq {
+namespace {
+
+TEST(ShowCaseMapGross, NineThousandNineHundredNinetyNineLines) {
+  test::Harness h;
+  h.run.data.EliMax = 9999;
+  // Every case available but the last one, which is set aside.
+  for (int i = 0; i < 9999; ++i) h.run.data.index.push_back(i < 9998 ? 1 + 5 * i : -(1 + 5 * i));
+  h.run.data.index.push_back(5 * 9999 + 1);
+  EXPECT_EQ(ShowCaseMap(h.run.io, h.run.data), 9998);
+  // A blank after every fifth mark, two after every tenth, counted from case 1.
+  EXPECT_EQ(h.Row(23), "9901: ***** *****  ***** *****  ***** 9926: *****  ***** *****  ***** *****");
+  EXPECT_EQ(h.Row(24), "9951: ***** *****  ***** *****  ***** 9976: *****  ***** *****  ***** ***-");
+  EXPECT_EQ(h.Row(25), "9999 Eingabezeilen: 9998 Vorgaenge verfuegbar");
+}
+
+}  // namespace
+}  // namespace zq
