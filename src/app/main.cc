@@ -1,5 +1,6 @@
-// Program entry of zelora-q and zelora-q-ext: the options of the call, the
-// real terminal and the disk files, one run, the parameters of the call.
+// Program entry of zelora-q, zelora-q-ext and zelora-q-gross: the options of
+// the call, the real terminal and the disk files, one run, the parameters of
+// the call.
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 
 namespace zq {
 
-/// The exit status of zelora-q, zelora-q-ext and fallkorb.
+/// The exit status of zelora-q, zelora-q-ext, zelora-q-gross and fallkorb.
 enum ExitStatus : int {
   kExitOk = 0,           ///< regular end; help or version shown; the user ended the start
   kExitStartFailed = 1,  ///< the start ended on an error: the run could not begin

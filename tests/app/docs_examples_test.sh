@@ -23,7 +23,8 @@ fail() {
   failed=1
 }
 
-docs=(README.md share/man/zelora-q.1 share/man/zelora-q-ext.1 share/man/fallkorb.1 share/man/zelora-q.5)
+docs=(README.md share/man/zelora-q.1 share/man/zelora-q-ext.1 share/man/zelora-q-gross.1 share/man/fallkorb.1
+      share/man/zelora-q.5)
 
 # scenario <TAB> document <TAB> command, in document order per scenario.
 # Scenario "build": the build and install commands themselves; make test
@@ -33,12 +34,14 @@ build	README.md	make run     # baut das Programm und startet es auf den Beispiel
 build	README.md	make test    # baut alles und führt alle Tests aus (auch unter ASan/UBSan)
 build	README.md	make run
 build	README.md	make run-ext
+build	README.md	make run-gross
 build	README.md	make build
 build	README.md	cmake -S . -B b -DCMAKE_BUILD_TYPE=Release -DZQ_TESTS=OFF
 build	README.md	make test
 install	README.md	cmake --install build/release --prefix /usr/local     # oder z. B. --prefix ~/.local
 pages	README.md	man zelora-q
 pages	README.md	man zelora-q-ext
+pages	README.md	man zelora-q-gross
 pages	README.md	man fallkorb
 pages	README.md	man 5 zelora-q
 pages	README.md	man -l share/man/zelora-q.5
@@ -74,6 +77,8 @@ session	share/man/zelora-q.1	zelora-q UMFRAGE.DAT < tasten.txt > /dev/null
 session	share/man/zelora-q.1	tail UMFRAGE.ZDP
 ext	share/man/zelora-q.1	zelora-q-ext GROSS.DAT
 ext	share/man/zelora-q-ext.1	zelora-q-ext GROSS.DAT
+gross	share/man/zelora-q.1	zelora-q-gross STUDIE.DAT
+gross	share/man/zelora-q-gross.1	zelora-q-gross STUDIE.DAT
 collect	share/man/fallkorb.1	printf 'JJJJJ' | fallkorb daten ALLE.DAT
 collect	share/man/fallkorb.1	fallkorb daten ALLE.DAT
 collect	share/man/fallkorb.1	fallkorb 'daten/*.dat' W2.DAT 6=2
@@ -191,9 +196,9 @@ write_files() {
 
 # install: the install command of the README (its prefix is a temporary
 # one here) installed every file it names.
-for f in bin/zelora-q bin/zelora-q-ext bin/fallkorb share/zelora-q/ZELORA-Q.ZSY \
+for f in bin/zelora-q bin/zelora-q-ext bin/zelora-q-gross bin/fallkorb share/zelora-q/ZELORA-Q.ZSY \
          share/zelora-q/ZELORA-Q.ZSX share/man/man1/zelora-q.1 share/man/man1/zelora-q-ext.1 \
-         share/man/man1/fallkorb.1 share/man/man5/zelora-q.5; do
+         share/man/man1/zelora-q-gross.1 share/man/man1/fallkorb.1 share/man/man5/zelora-q.5; do
   [ -e "$prefix/$f" ] || fail "install: not installed: $f"
 done
 
@@ -207,6 +212,7 @@ if command -v man >/dev/null 2>&1; then
     case $cmd in
       *zelora-q.5 | *"5 zelora-q") grep -q 'DIE DATENBESCHREIBUNG' "$tmp/out" || fail "$doc: \"$cmd\" is not zelora-q(5)" ;;
       *zelora-q-ext) grep -q 'erweiterten Grenzen' "$tmp/out" || fail "$doc: \"$cmd\" is not zelora-q-ext(1)" ;;
+      *zelora-q-gross) grep -q 'Grenzen für viele Variablen' "$tmp/out" || fail "$doc: \"$cmd\" is not zelora-q-gross(1)" ;;
       *fallkorb) grep -q 'FALLKORB' "$tmp/out" || fail "$doc: \"$cmd\" is not fallkorb(1)" ;;
     esac
   done < <(commands pages)
@@ -270,7 +276,7 @@ if command -v python3 >/dev/null 2>&1; then
     rm -rf "$tmp/gen" && mkdir -p "$tmp/gen/examples" && cd "$tmp/gen" || exit 1
     cp "$src/examples/gen_sample.py" examples/
     run "$doc" "$cmd" || continue
-    for f in UMFRAGE.DAT UMFRAGE.ZDB UMFRAGE.ZDA GROSS.DAT GROSS.ZDB; do
+    for f in UMFRAGE.DAT UMFRAGE.ZDB UMFRAGE.ZDA GROSS.DAT GROSS.ZDB STUDIE.DAT STUDIE.ZDB; do
       cmp -s "examples/$f" "$src/examples/$f" || fail "$doc: \"$cmd\" does not write examples/$f as it is"
     done
   done < <(commands sample)
@@ -367,6 +373,14 @@ while IFS=$'\t' read -r doc cmd; do
   screen "$tmp/out" | grep -q '^Maximal: 3113 Vgge, 12 Var, 11 Lge Muster\.' ||
     fail "$doc: \"$cmd\" shows no banner"
 done < <(commands ext)
+
+# gross: the large build on the study sample shows its banner.
+while IFS=$'\t' read -r doc cmd; do
+  fresh gross STUDIE.DAT STUDIE.ZDB
+  run "$doc" "$cmd" || continue
+  screen "$tmp/out" | grep -q '^Maximal: 9999 Vgge, 128 Var, 64 Lge Muster\.' ||
+    fail "$doc: \"$cmd\" shows no banner"
+done < <(commands gross)
 
 # files, template: zelora-q(5): its files written in code page 437 with
 # CR LF, the session run, every output the page shows as shown.

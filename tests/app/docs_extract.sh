@@ -16,7 +16,7 @@ set -u
 file=${1:?file}
 
 # The words that begin a command a reader may type.
-words='zelora-q|zelora-q-ext|fallkorb|printf|iconv|cat|head|tail|cd|make|cmake|man|python3'
+words='zelora-q|zelora-q-ext|zelora-q-gross|fallkorb|printf|iconv|cat|head|tail|cd|make|cmake|man|python3'
 
 case $file in
   *.md)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An installed program started in a data folder without settings files: it
-# finds the installed ones, starts its main loop and ends in order; both
-# manual pages are installed and render (zelora-q-ext(1) as its own page,
+# finds the installed ones, starts its main loop and ends in order, and so
+# does the large edition on its study sample; the manual pages are installed
+# and render (zelora-q-ext(1) and zelora-q-gross(1) as pages of their own,
 # zelora-q(5) in man5).
 # Usage: install_test.sh <build-dir>
 set -u
@@ -13,9 +14,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" 2>&1 ||
   { cat "$tmp/install.log"; fail "cmake --install"; }
-for f in bin/zelora-q bin/zelora-q-ext bin/fallkorb share/zelora-q/ZELORA-Q.ZSY \
+for f in bin/zelora-q bin/zelora-q-ext bin/zelora-q-gross bin/fallkorb share/zelora-q/ZELORA-Q.ZSY \
          share/zelora-q/ZELORA-Q.ZSX share/man/man1/zelora-q.1 share/man/man1/fallkorb.1 \
-         share/man/man1/zelora-q-ext.1 share/man/man5/zelora-q.5; do
+         share/man/man1/zelora-q-ext.1 share/man/man1/zelora-q-gross.1 share/man/man5/zelora-q.5; do
   [ -e "$tmp/prefix/$f" ] || fail "not installed: $f"
 done
 
@@ -29,9 +30,17 @@ rc=$?
 [ ! -e ZELORA-Q.ZSY ] || fail "settings copied into the data folder"
 grep -aq 'UMFRAGE.ZDP abgeschlossen. <\$\$\$>' UMFRAGE.ZDP ||
   fail "the run did not reach its main loop: $(tr -c '[:print:]\n' ' ' <"$tmp/screen.out" | tail -c 400)"
+# The installed large edition on its study sample: the banner's key, then
+# one past "Beginn Auswertung".
+cp "$src/examples/STUDIE.DAT" "$src/examples/STUDIE.ZDB" .
+printf 'xx' | "$tmp/prefix/bin/zelora-q-gross" STUDIE.DAT >"$tmp/screen.out" 2>&1
+rc=$?
+[ $rc -eq 0 ] || fail "zelora-q-gross: exit code $rc"
+grep -aq 'STUDIE.ZDP abgeschlossen. <\$\$\$>' STUDIE.ZDP ||
+  fail "zelora-q-gross did not reach its main loop: $(tr -c '[:print:]\n' ' ' <"$tmp/screen.out" | tail -c 400)"
 
 if command -v man >/dev/null 2>&1; then
-  for page in man1/zelora-q.1 man1/zelora-q-ext.1 man1/fallkorb.1 man5/zelora-q.5; do
+  for page in man1/zelora-q.1 man1/zelora-q-ext.1 man1/zelora-q-gross.1 man1/fallkorb.1 man5/zelora-q.5; do
     out=$(MANWIDTH=80 man -l -P cat "$tmp/prefix/share/man/$page" 2>&1) || fail "man -l $page"
     grep -q 'BESCHREIBUNG' <<<"$out" || fail "man -l $page shows no BESCHREIBUNG"
   done

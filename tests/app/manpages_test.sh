@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The manual pages share/man/zelora-q.1, zelora-q-ext.1, fallkorb.1 and
-# zelora-q.5: they render without a single warning, have their sections, and
+# The manual pages share/man/zelora-q.1, zelora-q-ext.1, zelora-q-gross.1,
+# fallkorb.1 and zelora-q.5: they render without a single warning, have their sections, and
 # quote the call lines and limits the programs have. Renders with groff, else with man -l; exit code 77
 # (skipped) when neither can render a page.
 set -u -o pipefail
@@ -75,6 +75,7 @@ check_page zelora-q.1 'ZELORA\\-Q' "${common[@]}" BEDIENUNG "TASTENEINGABE AUS E
   "AUSGABEN UND GRENZEN" "EINSCHRÄNKUNGEN"
 check_page fallkorb.1 FALLKORB "${common[@]}" DIALOG
 check_page zelora-q-ext.1 'ZELORA\\-Q\\-EXT' NAME "ÜBERSICHT" BESCHREIBUNG BEISPIELE "SIEHE AUCH"
+check_page zelora-q-gross.1 'ZELORA\\-Q\\-GROSS' NAME "ÜBERSICHT" BESCHREIBUNG BEISPIELE "SIEHE AUCH"
 check_page zelora-q.5 'ZELORA\\-Q' NAME "ÜBERSICHT" BESCHREIBUNG "DIE DATENDATEI" \
   "DIE DATENBESCHREIBUNG" "DIE ANWEISUNGSDATEI" "DIE PROTOKOLLDATEI" "DIE LISTENDATEI" \
   BEISPIELE "SIEHE AUCH"
@@ -82,7 +83,7 @@ check_page zelora-q.5 'ZELORA\\-Q' NAME "ÜBERSICHT" BESCHREIBUNG "DIE DATENDATE
 # Each page renders with man -l from the top of the source tree, as a
 # reader of the sources calls it (a page made of ".so man1/..." does not).
 if command -v man >/dev/null 2>&1; then
-  for page in zelora-q.1 zelora-q-ext.1 fallkorb.1 zelora-q.5; do
+  for page in zelora-q.1 zelora-q-ext.1 zelora-q-gross.1 fallkorb.1 zelora-q.5; do
     out=$(cd "$src" && MANWIDTH=80 man -l -P cat "share/man/$page" 2>&1)
     rc=$?
     if [ $rc -ne 0 ] || ! grep -q BESCHREIBUNG <<<"$out" || grep -q "can't open" <<<"$out"; then
@@ -91,7 +92,7 @@ if command -v man >/dev/null 2>&1; then
   done
 fi
 # Every page names the others that exist.
-for page in zelora-q.1 zelora-q-ext.1 zelora-q.5; do
+for page in zelora-q.1 zelora-q-ext.1 zelora-q-gross.1 zelora-q.5; do
   [ -f "$tmp/${page%.1}.2000" ] && f="$tmp/${page%.1}.2000" || f="$tmp/$page.2000"
   [ -f "$f" ] || continue
   grep -q 'SIEHE AUCH' "$f" || continue
@@ -115,7 +116,7 @@ usage=$(sed -n 's/.*kUsage = "\(Fallkorb [^"]*[^ "]\) *";.*/\1/p' "$src/src/coll
 [ -n "$syntax" ] && has zelora-q "$syntax" "the call line"
 [ -n "$usage" ] && has fallkorb "$usage" "the call line"
 
-# The limits of both builds.
+# The limits of the three builds.
 limit() {  # limit std|ext|gross NAME
   awk -v want="$1" -v name="$2" '
     $0 == "#if defined(ZELORA_EXTENDED)" { set = "ext"; next }
@@ -127,7 +128,7 @@ limit() {  # limit std|ext|gross NAME
 }
 declare -A L
 limits_found=1
-for set in std ext; do
+for set in std ext gross; do
   for n in MusMax VarMax VarMux MusMux HisMax HisLen; do
     L[$set.$n]=$(limit $set $n)
     if [ -z "${L[$set.$n]}" ]; then
@@ -137,7 +138,13 @@ for set in std ext; do
   done
 done
 if [ "$limits_found" -eq 1 ]; then
-  has zelora-q "höchstens ${L[std.MusMax]} (zelora-q) bzw. ${L[ext.MusMax]} (zelora-q-ext)" "the cases"
+  has zelora-q "höchstens ${L[std.MusMax]} (zelora-q), ${L[ext.MusMax]} (zelora-q-ext) bzw. ${L[gross.MusMax]} (zelora-q-gross)" "the cases"
+  has zelora-q "(bzw. ${L[ext.MusMax]}, ${L[gross.MusMax]}) ab" "the overflow of the other builds"
+  # The page gives one figure for zelora-q and zelora-q-gross where they agree.
+  for n in VarMax VarMux MusMux HisMax HisLen; do
+    [ "${L[std.$n]}" = "${L[gross.$n]}" ] ||
+      fail "zelora-q: $n of zelora-q-gross (${L[gross.$n]}) is not that of zelora-q (${L[std.$n]})"
+  done
   has zelora-q "+++ mehr als ${L[std.MusMax]} Vorgaenge +++" "the overflow message"
   has zelora-q "Datenbeschreibung: höchstens ${L[std.VarMax]} bzw. ${L[ext.VarMax]}." "the variables"
   has zelora-q "Musterzeile: höchstens ${L[std.VarMux]} bzw. ${L[ext.VarMux]}." "the pattern items"
@@ -146,6 +153,9 @@ if [ "$limits_found" -eq 1 ]; then
     "the history"
   has zelora-q "Maximal: ${L[ext.MusMax]} Vgge, ${L[ext.VarMax]} Var, ${L[ext.MusMux]} Lge Muster." \
     "the extended build's banner"
+  banner="Maximal: ${L[gross.MusMax]} Vgge, ${L[gross.VarMax]} Var, ${L[gross.MusMux]} Lge Muster."
+  has zelora-q "$banner" "the large build's banner"
+  has zelora-q-gross "$banner" "its banner"
 fi
 
 exit "$failed"

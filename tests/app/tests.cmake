@@ -1,7 +1,7 @@
 # The real program in tmux on the sample data: start-up and pattern screen,
 # frequencies to screen and protocol, keys from a file or /dev/null, the
-# statement file taken and its transformed copy, and the extended build on
-# its large sample.
+# statement file taken and its transformed copy, and the extended and the
+# large build on their large samples.
 foreach(script startup frequencies keyfile statements actions)
   add_test(NAME core_tmux_${script}
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_${script}_test.sh $<TARGET_FILE:zelora-q>)
@@ -11,6 +11,10 @@ endforeach()
 add_test(NAME core_tmux_extended
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_extended_test.sh $<TARGET_FILE:zelora-q-ext>)
 set_tests_properties(core_tmux_extended PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
+add_test(NAME core_tmux_gross
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tmux_gross_test.sh $<TARGET_FILE:zelora-q-gross>)
+set_tests_properties(core_tmux_gross PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT "ZQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZQ_BINARY_DIR=${CMAKE_BINARY_DIR}")
 # The manual pages render without a warning and name what the program has.
 add_test(NAME app_manpages COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/manpages_test.sh)
