@@ -17,7 +17,7 @@ void CommentAction(ActionEnv& env, std::string& command, std::string argument) {
     const OutputState& o = io.cs.out;
     ListMatchingLines(io, o.protocol_file.empty() ? o.protocol_name : o.protocol_file, 1, 74);
     io.cs.input_row = io.con.screen().WhereY() - 1;  // asked on the row below the list
-    AskSpecification(io, io.cs.input_row, command, argument, false);
+    AskSpecification(io, io.cs.input_row, command, argument, EditPaging::kOff);
   }
   if (argument.empty()) return;
   LogToFile(io);

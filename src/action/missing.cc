@@ -42,7 +42,7 @@ std::string MissingCodeText(const MissingCode& m) {
 
 ScreenCode MissingValueAction(Io& io, MissingCode& m, std::string& command, std::string argument) {
   SyntaxHelp(io, kMissingHelp, MissingCodeText(m));
-  AskSpecification(io, io.cs.input_row, command, argument, false);
+  AskSpecification(io, io.cs.input_row, command, argument, EditPaging::kOff);
   Trim(argument);
   if (argument.empty()) return ScreenCode::kBack;
   const size_t blank = argument.find(' ');
@@ -56,7 +56,7 @@ ScreenCode MissingValueAction(Io& io, MissingCode& m, std::string& command, std:
     return ScreenCode::kLeave;
   }
   if (Abbreviates(word, "LEER")) {
-    m = MissingCode{' ', true};
+    m = MissingCode{.code = ' ', .on = true};
     return ScreenCode::kLeave;
   }
   if (!Abbreviates(word, "DEFINIER")) return ScreenCode::kRedraw;
@@ -77,7 +77,7 @@ ScreenCode MissingValueAction(Io& io, MissingCode& m, std::string& command, std:
     s.ClrEol();
     if ((code = AskCode(io, x, y)) == kKeyEsc) return ScreenCode::kBack;
   }
-  m = MissingCode{static_cast<char>(code), true};
+  m = MissingCode{.code = static_cast<char>(code), .on = true};
   return ScreenCode::kLeave;
 }
 

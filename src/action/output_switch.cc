@@ -51,7 +51,7 @@ ScreenCode OutputSwitchAction(Io& io, std::string& command, std::string argument
     s.GotoXY(71, 1);
     io.con.Write(level);
     s.GotoXY(x, y);
-    AskSpecification(io, io.cs.input_row, command, argument, false);
+    AskSpecification(io, io.cs.input_row, command, argument, EditPaging::kOff);
     if (argument.empty()) return ScreenCode::kBack;
   }
   long number = 0;

@@ -81,7 +81,7 @@ size_t NameStart(const std::string& name) {
 size_t DotPos(const std::string& name) { return name.find('.', NameStart(name)); }
 
 DescriptionName DescriptionNameOf(const std::string& word) {
-  DescriptionName n{UpperCase(word), word, false};
+  DescriptionName n{.shown = UpperCase(word), .typed = word, .valid = false};
   if (DotPos(n.shown) == std::string::npos) {
     n.shown += ".ZDB";
     n.typed += ".ZDB";

@@ -29,10 +29,16 @@ namespace zq {
 
 namespace {
 
+/// Who binds an analysis' output channel.
+enum class Routing {
+  kByCall,      ///< the dispatcher, by the call's target before the run
+  kByAnalysis,  ///< the analysis itself
+};
+
 /// One analysis of the dispatch table.
 struct Entry {
-  char letter;  ///< upper-case analysis letter
-  bool routed;  ///< routed by the call's target before the run
+  char letter;      ///< upper-case analysis letter
+  Routing routing;  ///< who routes its output
   AnalysisEnd (*run)(Run&, const AnalysisCall&);  ///< the analysis; nullptr while it is not part of the program
 };
 
@@ -50,32 +56,69 @@ AnalysisEnd RunCaseListing(Run& r, const AnalysisCall& call) {
   CaseListing(r.penv, call.target == Target::kFile);
   return {AnalysisEnd::kReturn};
 }
-AnalysisEnd RunFrequencies(Run& r, const AnalysisCall& c) { return Frequencies(r.penv, r.freq, c); }
-AnalysisEnd RunRanking(Run& r, const AnalysisCall& c) { return Ranking(r.penv, r.rank, c); }
-AnalysisEnd RunTestModule(Run& r, const AnalysisCall& c) { return TestModule(r.penv, r.rank, c); }
-AnalysisEnd RunScatter(Run& r, const AnalysisCall& c) { return Scatter(r.penv, r.scatter, c); }
-AnalysisEnd RunIntercorrelation(Run& r, const AnalysisCall& c) { return Intercorrelation(r.penv, r.icor, c); }
-AnalysisEnd RunSubgroups(Run& r, const AnalysisCall& c) { return Subgroups(r.penv, r.sub, c); }
+AnalysisEnd RunFrequencies(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Frequencies(InputOf(r), out, r.freq, c);
+}
+AnalysisEnd RunRanking(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Ranking(InputOf(r), out, r.rank, c);
+}
+AnalysisEnd RunTestModule(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return TestModule(InputOf(r), out, r.rank, c);
+}
+AnalysisEnd RunScatter(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Scatter(InputOf(r), out, r.scatter, c);
+}
+AnalysisEnd RunIntercorrelation(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  const AnalysisInput in = InputOf(r);
+  // A column item stays split into its single columns for the run.
+  SplitColumnItem(r.data, r.pat.cp);
+  return Intercorrelation(in, out, r.icor, c);
+}
+AnalysisEnd RunSubgroups(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Subgroups(InputOf(r), out, r.sub, c);
+}
 AnalysisEnd RunPatternList(Run& r, const AnalysisCall& c) { return PatternList(r.penv, r.plist, c); }
-AnalysisEnd RunCrosstab(Run& r, const AnalysisCall& c) { return Crosstab(r.penv, r.xtab, c); }
-AnalysisEnd RunCrosstabScreen(Run& r, const AnalysisCall& c) { return CrosstabScreen(r.penv, r.xtab, c); }
-AnalysisEnd RunRankCompare(Run& r, const AnalysisCall& c) { return RankCompare(r.penv, c); }
-AnalysisEnd RunPairs(Run& r, const AnalysisCall& c) { return CorrelatePairs(r.penv, r.pairs, c); }
+AnalysisEnd RunCrosstab(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return Crosstab(InputOf(r), out, r.xtab, c);
+}
+AnalysisEnd RunCrosstabScreen(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  // The screen shows the whole store, and the partial tables of the copy above MusTop.
+  const std::vector<StoreEntry>& st = r.pat.store;
+  const ScreenStore store{EntriesOf(st, 1, r.pat.MusZae),
+                          EntriesOf(st, r.pat.MusTop + 1, static_cast<int>(st.size()) - 2)};
+  return CrosstabScreen(InputOf(r), store, out, r.xtab, c);
+}
+AnalysisEnd RunRankCompare(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return RankCompare(InputOf(r), out, c);
+}
+AnalysisEnd RunPairs(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  return CorrelatePairs(InputOf(r), out, r.pairs, c);
+}
 
 // The test module and the crosstab route their output themselves.
 constexpr Entry kTable[] = {
-    {'@', false, RunTestModule},   // test module
-    {'A', true, RunCaseListing},   // case listing and count
-    {'M', true, RunPatternList},   // pattern list with sorting
-    {'H', true, RunFrequencies},   // frequencies and univariate measures
-    {'V', true, RunSubgroups},     // subgroup comparison
-    {'Z', true, RunRanking},       // ranking by criterion
-    {'I', true, RunIntercorrelation},  // intercorrelation matrix
-    {'X', false, RunCrosstab},     // crosstab
-    {'R', true, RunRankCompare},   // rank comparison
-    {'K', true, RunPairs},         // correlation and regression of pairs
-    {'S', true, RunScatter},       // scatter diagram
-    {'Y', true, RunCrosstabScreen},  // crosstab screen
+    {'@', Routing::kByAnalysis, RunTestModule},    // test module
+    {'A', Routing::kByCall, RunCaseListing},       // case listing and count
+    {'M', Routing::kByCall, RunPatternList},       // pattern list with sorting
+    {'H', Routing::kByCall, RunFrequencies},       // frequencies and univariate measures
+    {'V', Routing::kByCall, RunSubgroups},         // subgroup comparison
+    {'Z', Routing::kByCall, RunRanking},           // ranking by criterion
+    {'I', Routing::kByCall, RunIntercorrelation},  // intercorrelation matrix
+    {'X', Routing::kByAnalysis, RunCrosstab},      // crosstab
+    {'R', Routing::kByCall, RunRankCompare},       // rank comparison
+    {'K', Routing::kByCall, RunPairs},             // correlation and regression of pairs
+    {'S', Routing::kByCall, RunScatter},           // scatter diagram
+    {'Y', Routing::kByCall, RunCrosstabScreen},    // crosstab screen
 };
 
 /// The call of an analysis from the routing key: 254 asks for the options
@@ -129,7 +172,7 @@ void Dispatch(Run& r) {
     AnalysisCall call = CallOf(r.cs.key.preset);
     // A file that would not open leaves no routing key: the result stays on
     // the screen and the analysis ends as if called without one.
-    if (e->routed && RouteTo(r.io, call.target) == RouteEnd::kFailed) {
+    if (e->routing == Routing::kByCall && RouteTo(r.io, call.target) == RouteEnd::kFailed) {
       call.target = Target::kScreen;
       ClearPresetKey(r.io);
     }

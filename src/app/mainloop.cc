@@ -37,6 +37,11 @@ enum class State { kPattern, kPrompt, kAction, kDisplay, kCollect, kAnalysis, kR
 /// The key code of F1.
 constexpr int kF1Code = -kScanF1;
 
+/// The variable overview pages and re-sorts at the pattern prompt.
+constexpr bool kOverviewInteractive = true;
+/// The case listing before a collection stays on the screen.
+constexpr bool kListingToFile = false;
+
 /// The stepping's page-down step right after a collection, as the
 /// collection's own step (the preset key reads "Q" meanwhile, as it did);
 /// without stepping the whole store stays in view. The step remembers the
@@ -47,7 +52,7 @@ void StepToFirstValue(Run& r) {
   const char preselected = r.ana.preselected;
   r.cs.key.preset = 'Q';
   r.cs.key.preset_code = 'Q';
-  StepThirdVariable(r, kScanPgDn, true);
+  StepThirdVariable(r, kScanPgDn, StepBy::kCollection);
   if (r.ana.current == 0) r.ana.preselected = preselected;
 }
 
@@ -130,7 +135,7 @@ class Loop {
     std::string& line = r_.pat.line;
     while (prompt_ != Prompt::kAccepted) {
       const bool error_shown = prompt_ == Prompt::kError;
-      ShowVariables(r_.penv, true, error_shown);
+      ShowVariables(r_.penv, kOverviewInteractive, error_shown);
       line.clear();
       if (key().preset != 0) {
         if (key().preset == kKeyEsc) return State::kAction;
@@ -186,7 +191,7 @@ class Loop {
       }
       prompt_ = Prompt::kAccepted;
       r_.cs.hist.kept = line;
-      AddToHistory(r_.io, false, r_.st.separator);
+      AddToHistory(r_.io, HistoryKind::kAction, r_.st.separator);
 
       const PatternFault cmp = ReadComparison(r_.penv);
       if (cmp != kPatOk) {
@@ -197,7 +202,7 @@ class Loop {
       }
       if (cp().TrfVgl == 0) continue;
       RouteToConsole(r_.io);
-      CaseListing(r_.penv, false);
+      CaseListing(r_.penv, kListingToFile);
       return State::kCollect;
     }
     if (cp().VarAkt > 0) return State::kDisplay;

@@ -40,7 +40,7 @@ ProtocolOpen OpenProtocol(Run& r) {
   const CoreState& c = r.core;
   OutputState& o = r.cs.out;
   const std::string protocol = c.base_name + "ZDP";
-  const std::string protocol_file = Taken(r, c.base_file + "ZDP", protocol, true);
+  const std::string protocol_file = Taken(r, c.base_file + "ZDP", protocol, FileUse::kWritten);
   o.protocol_name = protocol;
   o.protocol_file = protocol_file;
   if (RefuseNotAFile(r, protocol_file, protocol)) return ProtocolOpen::kFailed;

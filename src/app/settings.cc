@@ -11,6 +11,13 @@
 
 namespace zq {
 
+namespace {
+
+/// Whether a faulty block was met at the file's end (shown as "eof=").
+enum class FileEnd { kNotReached, kReached };
+
+}  // namespace
+
 int KodArtOf(std::string_view tail) {
   std::string t = UpperCase(tail);
   if (t.compare(0, 5, "&&WIN") == 0) return -1;
@@ -35,19 +42,21 @@ bool ReadCallLine(Run& r, std::string_view zsx_name) {
   return true;
 }
 
-bool ReadRepresentations(Run& r, std::string_view zsy_name, bool quiet) {
+bool ReadRepresentations(Run& r, std::string_view zsy_name, ReadErrors report) {
+  const bool quiet = report == ReadErrors::kQuiet;
   int io = 0;
   std::unique_ptr<File> f = r.fs.Open(zsy_name, OpenMode::kRead, &io);
   std::string line;
   int line_no = 0;
-  auto fail = [&](bool eof) {
+  auto fail = [&](FileEnd end) {
     if (quiet) return false;
+    const char* eof = end == FileEnd::kReached ? "TRUE" : "FALSE";
     r.con.WriteLn("+++ Fehler Datei " + std::string(zsy_name) + " in Zeile " +
-                  std::to_string(line_no) + " eof= " + (eof ? "TRUE" : "FALSE"));
+                  std::to_string(line_no) + " eof= " + eof);
     r.con.WriteLn(line);
     return false;
   };
-  if (!f) return fail(true);
+  if (!f) return fail(FileEnd::kReached);
   LineReader in(*f);
 
   // Up to the first line that begins with "&".
@@ -59,7 +68,7 @@ bool ReadRepresentations(Run& r, std::string_view zsy_name, bool quiet) {
       break;
     }
   }
-  if (!found || in.Eof()) return fail(true);
+  if (!found || in.Eof()) return fail(FileEnd::kReached);
 
   int errors = 0;
   std::array<std::string, 3> repr = r.cs.out.repr;
@@ -84,11 +93,11 @@ bool ReadRepresentations(Run& r, std::string_view zsy_name, bool quiet) {
         syn.NumberMark = col(20);
       }
     }
-    if (!in.ReadLine(&line)) return fail(true);
+    if (!in.ReadLine(&line)) return fail(FileEnd::kReached);
     ++line_no;
   }
-  if (in.Eof()) return fail(true);
-  if (errors > 0) return fail(false);
+  if (in.Eof()) return fail(FileEnd::kReached);
+  if (errors > 0) return fail(FileEnd::kNotReached);
   r.cs.out.repr = repr;
   r.pat.syn = syn;
   return true;

@@ -11,13 +11,14 @@ void EndLine(Run& r) {
 
 void Warn(Run& r, std::string_view text) {
   Screen& s = r.con.screen();
-  s.TextColor(kWhite, true);
+  s.TextColor(kWhite, Screen::Blink::kOn);
   s.TextBackground(kBlack);
   r.con.Write(text);
   s.TextColor(kLightGray);
 }
 
-std::string Taken(Run& r, const std::string& name, std::string_view shown, bool own) {
+std::string Taken(Run& r, const std::string& name, std::string_view shown, FileUse use) {
+  const bool own = use == FileUse::kWritten;
   const FoundName f = r.fs.Find(name);
   if (!f.exact && (f.matches > 1 || (own && f.matches == 1 && r.core.name_twins))) {
     EndLine(r);

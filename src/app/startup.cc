@@ -129,7 +129,7 @@ std::string PartialCopyName(const CoreState& c) {
 bool WriteCopy(Run& r) {
   CoreState& c = r.core;
   const std::string target = c.base_name + "ZDT";
-  const std::string target_file = Taken(r, c.base_file + "ZDT", target, true);
+  const std::string target_file = Taken(r, c.base_file + "ZDT", target, FileUse::kWritten);
   const std::string partial = PartialCopyName(c);
   r.con.WriteLn("Durchfuehren " + std::to_string(RecordStarts(r.st).size()) +
                 " Transformationen fuer " + c.input_name);
@@ -225,8 +225,8 @@ bool TakeSettings(Run& r, const SettingsFiles& found) {
   // statements read from the file use its syntax characters, as typed ones
   // do: the representation block is taken now already. A faulty block is
   // reported by the run initialisation.
-  c.representations_read = ReadRepresentations(r, c.zsy_name, true);
-  if (c.representations_read) SetDisplayChars(r.io, false);
+  c.representations_read = ReadRepresentations(r, c.zsy_name, ReadErrors::kQuiet);
+  if (c.representations_read) SetDisplayChars(r.io, DisplayFor::kScreen);
   return true;
 }
 
@@ -297,7 +297,7 @@ bool AskInputFile(Run& r) {
   r.con.Write("Eingabedatei: " + c.input_name + "    - sonst \xAE");
   std::string answer;
   uint8_t key = kEditText;
-  LineEdit(r.io, key, answer, r.data.AnzVar > 30);
+  LineEdit(r.io, key, answer, PagingOf(r.data.AnzVar > 30));
   r.con.WriteLn();
   Trim(answer);
   if (answer.empty()) return true;
@@ -444,7 +444,7 @@ bool IndexData(Run& r) {
 bool TakeListFile(Run& r) {
   const CoreState& c = r.core;
   const std::string list = c.base_name + "ZSH";
-  const std::string list_file = Taken(r, c.base_file + "ZSH", list, true);
+  const std::string list_file = Taken(r, c.base_file + "ZSH", list, FileUse::kWritten);
   if (RefuseNotAFile(r, list_file, list)) return false;
   // Looked up, not opened: a file that fails to open is not made anew over its lists.
   if ((!r.fs.Exists(list_file) || ListFileShort(r, list_file)) && !CreateListFile(r, list, list_file))
@@ -563,7 +563,7 @@ bool InitRun(Run& r) {
   }
   // Taken at the start-up already; read again only to report a faulty block.
   if (!c.representations_read && !ReadRepresentations(r, c.zsy_name)) return false;
-  SetDisplayChars(r.io, false);
+  SetDisplayChars(r.io, DisplayFor::kScreen);
 
   const char h = Disp(r.io, DisplayChar::kHorizontal);
   r.cs.help_hint = "Hilfe/Info: (F1) ";

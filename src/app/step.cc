@@ -11,12 +11,12 @@
 
 namespace zq {
 
-int StepThirdVariable(Run& r, int scan, bool own_step) {
+int StepThirdVariable(Run& r, int scan, StepBy by) {
   if (r.step_hook) return r.step_hook(scan);
   if (!r.ana.stepping) return scan;
   // After the pattern list the copy for stepping is gone: a page key
   // collects again (not the collection's own first step).
-  if (r.ana.current == 'M' && !own_step && ListStepCollects(r.pat, scan)) {
+  if (r.ana.current == 'M' && by == StepBy::kKey && ListStepCollects(r.pat, scan)) {
     RememberAnalysis(r.ana);
     return int{kEndCollectAgain};
   }

@@ -77,6 +77,10 @@ inline constexpr int HisLen = 32;
 inline constexpr int KeptLen = 64;
 #endif
 
+// A count has four digits in the tables and is a signed 16-bit number in
+// the store: no edition holds more cases.
+static_assert(MusMax <= 9999, "more cases than a table's count can show");
+
 /// True where the start-up shows the edition's banner and waits for a key
 /// (every edition but the standard one).
 inline constexpr bool kBannerWaits = kEdition != Edition::kStandard;

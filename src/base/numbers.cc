@@ -18,9 +18,13 @@ int HexDigit(char c) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The rules of typed numbers: 32-bit signed, the sign also before "$".
-constexpr IntRules kTyped{(int64_t{1} << 31) - 1, int64_t{1} << 31, 0, true};
+constexpr IntRules kTyped{.max_positive = (int64_t{1} << 31) - 1,
+                          .max_negative = int64_t{1} << 31,
+                          .max_hex = 0,
+                          .sign_before_hex = true};
 /// The rules of 16-bit codes: "$" takes 16 bits of pattern, without a sign.
-constexpr IntRules kCode{32767, 32768, 0xFFFF, false};
+constexpr IntRules kCode{
+    .max_positive = 32767, .max_negative = 32768, .max_hex = 0xFFFF, .sign_before_hex = false};
 
 }  // namespace
 

@@ -45,7 +45,7 @@ CopyStatus CopyWhole(FileSystem& fs, const std::string& input, const std::string
     *fault = IoFault{err, input};
     return CopyStatus::kIoError;
   }
-  std::unique_ptr<OutFile> out = fs.OpenOutput(output, false, &err);
+  std::unique_ptr<OutFile> out = fs.OpenOutput(output, OutputStart::kKeep, &err);
   if (!out) {
     *fault = IoFault{err, output};
     return CopyStatus::kIoError;

@@ -142,7 +142,7 @@ std::unique_ptr<InFile> PosixFileSystem::OpenRead(const std::string& path, int* 
   return std::make_unique<PosixInFile>(fd);
 }
 
-std::unique_ptr<OutFile> PosixFileSystem::OpenOutput(const std::string& path, bool empty,
+std::unique_ptr<OutFile> PosixFileSystem::OpenOutput(const std::string& path, OutputStart start,
                                                      int* err) {
   // Only a regular file is written: looked at first, so that nothing is
   // emptied or waited for that is none.
@@ -151,7 +151,8 @@ std::unique_ptr<OutFile> PosixFileSystem::OpenOutput(const std::string& path, bo
     *err = kNotAFile;
     return nullptr;
   }
-  int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (empty ? O_TRUNC : 0);
+  int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  if (start == OutputStart::kEmpty) flags |= O_TRUNC;
   int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0) {
     *err = errno;

@@ -58,6 +58,9 @@ class OutFile {
   virtual bool Close(int* err) = 0;
 };
 
+/// Whether opening the output file keeps what it holds or empties it.
+enum class OutputStart { kKeep, kEmpty };
+
 /// The file system as Fallkorb uses it; paths are host paths.
 class FileSystem {
  public:
@@ -71,8 +74,9 @@ class FileSystem {
   /// a regular file is opened (anything else gives kNotAFile), and nothing
   /// waits for a pipe's other end.
   virtual std::unique_ptr<InFile> OpenRead(const std::string& path, int* err) = 0;
-  /// Opens the output file for reading and writing, creating it, emptied when `empty`.
-  virtual std::unique_ptr<OutFile> OpenOutput(const std::string& path, bool empty, int* err) = 0;
+  /// Opens the output file for reading and writing, creating it, emptied by `start`.
+  virtual std::unique_ptr<OutFile> OpenOutput(const std::string& path, OutputStart start,
+                                              int* err) = 0;
 };
 
 /// The real file system through the POSIX calls.
@@ -85,7 +89,8 @@ class PosixFileSystem : public FileSystem {
   /// Opens the file read-only.
   std::unique_ptr<InFile> OpenRead(const std::string& path, int* err) override;
   /// Opens or creates the file (mode 0666 less the umask) with every write going to its end.
-  std::unique_ptr<OutFile> OpenOutput(const std::string& path, bool empty, int* err) override;
+  std::unique_ptr<OutFile> OpenOutput(const std::string& path, OutputStart start,
+                                      int* err) override;
 };
 
 }  // namespace fk

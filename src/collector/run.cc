@@ -131,7 +131,7 @@ class Collector {
   void Collect(const InputPath& path, const std::string& output_path, const Selection& sel,
                FileList* list) {
     int err = 0;
-    std::unique_ptr<OutFile> file = fs_.OpenOutput(output_path, true, &err);
+    std::unique_ptr<OutFile> file = fs_.OpenOutput(output_path, OutputStart::kEmpty, &err);
     if (!file) return IoError(IoFault{err, output_path});
     bool filtered = sel.count > 0;
     if (!filtered) {

@@ -23,7 +23,8 @@ bool OfKind(const std::string& entry, uint8_t kind) {
 
 }  // namespace
 
-void AddToHistory(Io& io, bool is_statement, char separator) {
+void AddToHistory(Io& io, HistoryKind kind, char separator) {
+  const bool is_statement = kind == HistoryKind::kStatement;
   HistoryState& h = io.cs.hist;
   if (h.kept.empty()) return;
   // The protocol gets the line whole, the history its kept part.

@@ -137,14 +137,14 @@ void ListMatchingLines(Io& io, std::string_view file_name, int start_col, int wi
 }
 
 void AskSpecification(Io& io, int input_row, std::string& action_line, std::string& argument,
-                      bool page_keys) {
+                      EditPaging paging) {
   if (!argument.empty()) return;
   Screen& s = io.con.screen();
   s.GotoXY(1, input_row + 1);
   io.con.Write("bitte spezifizieren: ");
   s.ClrEol();
   uint8_t key = kEditText;
-  LineEdit(io, key, argument, page_keys);
+  LineEdit(io, key, argument, paging);
   Trim(argument);
   if (!argument.empty()) action_line += " " + argument;
 }

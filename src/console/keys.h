@@ -78,19 +78,41 @@ std::string KeyHint(const Io& io);
 void ClearRows(Io& io, int first, int last);
 /// Shows the lines of a text file that contain the shared search text.
 void ListMatchingLines(Io& io, std::string_view file_name, int start_col, int width);
+/// What PgUp and PgDn do in the line editor: nothing, or end the edit
+/// (while the variable overview has pages).
+enum class EditPaging { kOff, kEndsEdit };
+/// The paging of a caller that passes it as a flag.
+inline EditPaging PagingOf(bool page_keys) {
+  return page_keys ? EditPaging::kEndsEdit : EditPaging::kOff;
+}
 /// Asks for a missing action argument on the row below input_row (the row of
 /// the action line) and appends a non-empty answer, after a blank, to the line.
 void AskSpecification(Io& io, int input_row, std::string& action_line, std::string& argument,
-                      bool page_keys);
+                      EditPaging paging);
+/// The same for callers that pass the paging as a flag.
+inline void AskSpecification(Io& io, int input_row, std::string& action_line,
+                             std::string& argument, bool page_keys) {
+  AskSpecification(io, input_row, action_line, argument, PagingOf(page_keys));
+}
 /// The single-line editor. key in: kEditFromHistory, else the text is
-/// edited as given (kEditText); key out: an EditEnd. page_keys: PgUp and PgDn end the
-/// edit (the variable overview has pages), else they are ignored. The text
-/// takes up to kEditMax characters; one longer than the row scrolls sideways.
-void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys);
+/// edited as given (kEditText); key out: an EditEnd. The paging says whether
+/// PgUp and PgDn end the edit. The text takes up to kEditMax characters;
+/// one longer than the row scrolls sideways.
+void LineEdit(Io& io, uint8_t& key, std::string& text, EditPaging paging);
+/// The same for callers that pass the paging as a flag.
+inline void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys) {
+  LineEdit(io, key, text, PagingOf(page_keys));
+}
+/// The kind of a history entry: an action line or a statement line.
+enum class HistoryKind { kAction, kStatement };
 /// Stores the kept text as the newest history entry; a statement line is
 /// also logged on the output file, behind the statement separator. The
 /// text is kept whole as the typed line and then cut to KeptLen.
-void AddToHistory(Io& io, bool is_statement, char separator);
+void AddToHistory(Io& io, HistoryKind kind, char separator);
+/// The same for callers that pass the kind as a flag: true for a statement.
+inline void AddToHistory(Io& io, bool is_statement, char separator) {
+  AddToHistory(io, is_statement ? HistoryKind::kStatement : HistoryKind::kAction, separator);
+}
 /// Steps the history cursor by -1, 0 or +1 and loads the entry's text into
 /// the shared work line.
 void HistoryStep(Io& io, int step);

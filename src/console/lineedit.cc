@@ -133,7 +133,7 @@ struct Editor {
 
 }  // namespace
 
-void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys) {
+void LineEdit(Io& io, uint8_t& key, std::string& text, EditPaging paging) {
   Screen& s = io.con.screen();
   Editor e{io, text, s.WhereX() - 1, s.WhereY()};
   if (key == kEditFromHistory) {
@@ -160,7 +160,7 @@ void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys) {
         break;
       }
       int step = e.Extended(-code);
-      if (step != 0 && page_keys) {
+      if (step != 0 && paging == EditPaging::kEndsEdit) {
         result = step < 0 ? kEditPageUp : kEditPageDown;
         break;
       }

@@ -18,6 +18,10 @@ namespace zq {
 
 namespace {
 
+/// The form of a binding: for a result, or the reduced one that logs
+/// statement lines (file characters after every opening, no "<$>").
+enum class Form { kResult, kLog };
+
 /// The representation positions that hold display characters.
 constexpr int kDispPositions[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 18, 19, 21, 22};
 
@@ -60,7 +64,7 @@ void BindConsole(Io& io) {
   CloseFile(io);
   std::string name = o.current;
   o.current = "CON";
-  SetDisplayChars(io, false);
+  SetDisplayChars(io, DisplayFor::kScreen);
   if (had_file && o.write_failed) {
     o.write_failed = false;
     const int cause = o.write_error;
@@ -88,10 +92,10 @@ void FileWrite(Io& io, std::string_view bytes) {
 /// Opens the channel's file (see OpenChannel), leaving the key state as it is.
 int OpenFile(Io& io, int flag);
 
-/// Binds the channel to the output file by the output mode. log: the reduced
-/// form used for statement lines (file characters after every opening).
-/// False when the file would not open.
-bool BindFile(Io& io, bool log) {
+/// Binds the channel to the output file by the output mode, in the given
+/// form. False when the file would not open.
+bool BindFile(Io& io, Form form) {
+  const bool log = form == Form::kLog;
   OutputState& o = io.cs.out;
   if (o.file) BindConsole(io);  // rebinding from a file: close it first
   io.con.Write(" ---> ");
@@ -102,7 +106,7 @@ bool BindFile(Io& io, bool log) {
     o.current = o.protocol_name;
     io.con.Write("*.ZDP");
     if (OpenFile(io, 0) == kOpenFailed) return false;
-    if (log) SetDisplayChars(io, true);
+    if (log) SetDisplayChars(io, DisplayFor::kFile);
     WriteProtocolHeader(io);
     io.con.Write(o.current + " NEU ");
     io.con.WriteLn();
@@ -113,7 +117,7 @@ bool BindFile(Io& io, bool log) {
     o.current = o.protocol_name;
     io.con.Write("*.ZDP");
     if (OpenFile(io, 1) == kOpenFailed) return false;
-    if (log) SetDisplayChars(io, true);
+    if (log) SetDisplayChars(io, DisplayFor::kFile);
     return true;
   }
   io.con.Write("Drucker ");
@@ -121,12 +125,12 @@ bool BindFile(Io& io, bool log) {
   o.current = "PRN";
   if (o.mode == 1) {
     if (OpenFile(io, 1) == kOpenFailed) return false;
-    if (log) SetDisplayChars(io, true);
+    if (log) SetDisplayChars(io, DisplayFor::kFile);
     SendPrinterSequence(io, 'i');
   } else {
     // A first opening creates; the printer still gets the file characters.
     if (OpenFile(io, 0) == kOpenFailed) return false;
-    SetDisplayChars(io, true);
+    SetDisplayChars(io, DisplayFor::kFile);
     SendPrinterSequence(io, 'I');
     o.mode = 1;
   }
@@ -134,17 +138,17 @@ bool BindFile(Io& io, bool log) {
 }
 
 /// Binds the channel; false when the file would not open.
-bool Bind(Io& io, bool log, bool to_file) {
-  if (to_file) return BindFile(io, log);
+bool Bind(Io& io, Form form, Target target) {
+  if (target == Target::kFile) return BindFile(io, form);
   if (OutputOnScreen(io)) return true;
-  if (!log) OutLn(io, "<$>");
+  if (form == Form::kResult) OutLn(io, "<$>");
   BindConsole(io);
   return true;
 }
 
 /// The key-state forms: a file that would not open clears the preset key.
-void Route(Io& io, bool log, bool to_file) {
-  if (!Bind(io, log, to_file)) ClearPresetKey(io);
+void Route(Io& io, Form form, Target target) {
+  if (!Bind(io, form, target)) ClearPresetKey(io);
 }
 
 }  // namespace
@@ -173,18 +177,20 @@ char Disp(const Io& io, int pos) {
 
 bool IsFileRouting(uint8_t key) { return key >= '@' && key <= 'Z'; }
 
-void SetOutput(Io& io) { Route(io, false, IsFileRouting(io.cs.key.preset)); }
+void SetOutput(Io& io) {
+  Route(io, Form::kResult, IsFileRouting(io.cs.key.preset) ? Target::kFile : Target::kScreen);
+}
 
-void RouteToFile(Io& io) { Route(io, false, true); }
+void RouteToFile(Io& io) { Route(io, Form::kResult, Target::kFile); }
 
-void RouteToConsole(Io& io) { Route(io, false, false); }
+void RouteToConsole(Io& io) { Route(io, Form::kResult, Target::kScreen); }
 
-void LogToFile(Io& io) { Route(io, true, true); }
+void LogToFile(Io& io) { Route(io, Form::kLog, Target::kFile); }
 
-void LogToConsole(Io& io) { Route(io, true, false); }
+void LogToConsole(Io& io) { Route(io, Form::kLog, Target::kScreen); }
 
 RouteEnd RouteTo(Io& io, Target target) {
-  return Bind(io, false, target == Target::kFile) ? RouteEnd::kRouted : RouteEnd::kFailed;
+  return Bind(io, Form::kResult, target) ? RouteEnd::kRouted : RouteEnd::kFailed;
 }
 
 int OpenChannel(Io& io, int flag) {
@@ -211,7 +217,7 @@ int OpenFile(Io& io, int flag) {
     o.file = std::move(f);
     o.write_failed = false;
     o.write_error = 0;
-    if (flag == 1) SetDisplayChars(io, true);
+    if (flag == 1) SetDisplayChars(io, DisplayFor::kFile);
     if (mode == OpenMode::kAppend) {
       MendCutOutput(io);
     } else {
@@ -320,7 +326,8 @@ void SendPrinterSequence(Io& io, char kind) {
   }
 }
 
-void SetDisplayChars(Io& io, bool file) {
+void SetDisplayChars(Io& io, DisplayFor use) {
+  const bool file = use == DisplayFor::kFile;
   int idx = file ? io.cs.out.KodArt + 1 : 1;
   if (idx < 0 || idx > 2) idx = 1;
   const std::string& repr = io.cs.out.repr[idx];

@@ -74,8 +74,14 @@ std::string DateTimeStamp(const std::tm& t);
 std::string DateTimeStamp(Io& io);
 /// Writes the printer control sequence of kind 'I' or 'i' to the channel.
 void SendPrinterSequence(Io& io, char kind);
-/// Loads the display characters of the screen (false) or file (true) representation.
-void SetDisplayChars(Io& io, bool file);
+/// Which representation's display characters are loaded.
+enum class DisplayFor { kScreen, kFile };
+/// Loads the display characters of the screen or the file representation.
+void SetDisplayChars(Io& io, DisplayFor use);
+/// The same for callers that still pass a flag: true for the file.
+inline void SetDisplayChars(Io& io, bool file) {
+  SetDisplayChars(io, file ? DisplayFor::kFile : DisplayFor::kScreen);
+}
 /// Flushes and closes the channel's file at the end of the run.
 void CloseChannel(Io& io);
 

@@ -42,8 +42,12 @@ FileKind KindOfMode(mode_t mode) {
   return FileKind::kOther;
 }
 
+/// Whether an open may create the file.
+enum class Opening { kExisting, kCreating };
+
 /// DOS I/O code of a failed open.
-int IoCodeOf(int err, const std::string& path, bool creating, bool writing = false) {
+int IoCodeOf(int err, const std::string& path, Opening opening, IoAccess access = IoAccess::kRead) {
+  const bool creating = opening == Opening::kCreating;
   switch (err) {
     case ENOSPC:
     case EDQUOT:
@@ -53,7 +57,7 @@ int IoCodeOf(int err, const std::string& path, bool creating, bool writing = fal
     case EPERM:
       // A full medium, a failing device, a file or folder that may not be
       // written: said as such, not as a file in use.
-      return IoCodeOfError(err, writing || creating);
+      return IoCodeOfError(err, creating ? IoAccess::kWrite : access);
     case ENOENT: {
       if (creating) return kIoPathNotFound;
       size_t slash = path.rfind('/');
@@ -127,16 +131,22 @@ std::unique_ptr<File> DiskFileSystem::Open(std::string_view name, OpenMode mode,
   bool printer = IsDevice(s, "PRN");
   std::string path = MapName(name);
   int flags = O_CLOEXEC | O_NOCTTY;
-  bool creating = false;
+  Opening opening = Opening::kExisting;
   if (printer) {
     flags |= O_WRONLY | O_CREAT | O_APPEND;  // the printer file only grows
-    creating = true;
+    opening = Opening::kCreating;
   } else {
     switch (mode) {
       case OpenMode::kRead: flags |= O_RDONLY; break;
       case OpenMode::kReadWrite: flags |= O_RDWR; break;
-      case OpenMode::kRewrite: flags |= O_RDWR | O_CREAT | O_TRUNC; creating = true; break;
-      case OpenMode::kAppend: flags |= O_RDWR | O_CREAT | O_APPEND; creating = true; break;
+      case OpenMode::kRewrite:
+        flags |= O_RDWR | O_CREAT | O_TRUNC;
+        opening = Opening::kCreating;
+        break;
+      case OpenMode::kAppend:
+        flags |= O_RDWR | O_CREAT | O_APPEND;
+        opening = Opening::kCreating;
+        break;
     }
   }
   // Only a regular file is opened for use: a pipe would wait for its other
@@ -153,7 +163,8 @@ std::unique_ptr<File> DiskFileSystem::Open(std::string_view name, OpenMode mode,
     fd = open(path.c_str(), flags, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    *io = IoCodeOf(errno, path, creating, printer || mode != OpenMode::kRead);
+    *io = IoCodeOf(errno, path, opening,
+                   printer || mode != OpenMode::kRead ? IoAccess::kWrite : IoAccess::kRead);
     return nullptr;
   }
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (!printer && !S_ISREG(st.st_mode))) {
@@ -232,7 +243,7 @@ bool DiskFileSystem::Rename(std::string_view from, std::string_view to, int* io)
   const std::string source = MapName(from);
   struct stat st;
   if (stat(source.c_str(), &st) != 0) {
-    *io = IoCodeOf(errno, source, false);
+    *io = IoCodeOf(errno, source, Opening::kExisting);
     return false;
   }
   if (!S_ISREG(st.st_mode)) {
@@ -242,7 +253,7 @@ bool DiskFileSystem::Rename(std::string_view from, std::string_view to, int* io)
   const std::string target = MapName(to);
   if (::rename(source.c_str(), target.c_str()) != 0) {
     // The source is there, so a missing entry is the target's folder.
-    *io = errno == ENOENT ? kIoPathNotFound : IoCodeOfError(errno, true);
+    *io = errno == ENOENT ? kIoPathNotFound : IoCodeOfError(errno, IoAccess::kWrite);
     return false;
   }
   *io = kIoOk;
@@ -259,7 +270,8 @@ bool DiskFileSystem::Remove(std::string_view name, int* io) {
   }
   const std::string path = MapName(name);
   if (unlink(path.c_str()) != 0) {
-    *io = errno == ENOENT ? IoCodeOf(errno, path, false) : IoCodeOfError(errno, true);
+    *io = errno == ENOENT ? IoCodeOf(errno, path, Opening::kExisting)
+                          : IoCodeOfError(errno, IoAccess::kWrite);
     return false;
   }
   *io = kIoOk;

@@ -5,7 +5,8 @@
 
 namespace zq {
 
-int IoCodeOfError(int err, bool writing) {
+int IoCodeOfError(int err, IoAccess access) {
+  const bool writing = access == IoAccess::kWrite;
   switch (err) {
     case 0: return kIoOk;
     case ENOENT: return kIoFileNotFound;

@@ -20,9 +20,12 @@ enum IoResult : int {
   kIoDiskFull = 39,      ///< no space left on the medium
 };
 
+/// Whether a failed operation read or wrote; it tells the device errors apart.
+enum class IoAccess { kRead, kWrite };
+
 /// The DOS I/O code of a system error number (errno) of a failed
-/// operation; writing tells a write from a read for device errors.
-int IoCodeOfError(int err, bool writing);
+/// operation; the access tells a write from a read for device errors.
+int IoCodeOfError(int err, IoAccess access);
 /// The cause of a failed operation in the program's words, short enough
 /// for a message line, by DOS I/O code; empty for 0.
 std::string_view IoCause(int io);

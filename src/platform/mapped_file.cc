@@ -104,7 +104,7 @@ class DiskFile : public File {
       if (got == 0) break;
       if (got < 0) {
         if (errno == EINTR) continue;
-        return Failed(errno, false), -1;
+        return Failed(errno, IoAccess::kRead), -1;
       }
       done += static_cast<size_t>(got);
     }
@@ -116,7 +116,7 @@ class DiskFile : public File {
       ssize_t put = write(fd_, p, n);
       if (put < 0) {
         if (errno == EINTR) continue;
-        return Failed(errno, true);
+        return Failed(errno, IoAccess::kWrite);
       }
       p += put;
       n -= static_cast<size_t>(put);
@@ -138,7 +138,7 @@ class DiskFile : public File {
       if (fsync(fd_) == 0) return true;
       // A medium without fsync (a pipe, some devices) has nothing to put.
       if (errno == EINVAL || errno == EROFS) return true;
-      if (errno != EINTR) return Failed(errno, true);
+      if (errno != EINTR) return Failed(errno, IoAccess::kWrite);
     }
   }
   bool Close() override {
@@ -149,7 +149,7 @@ class DiskFile : public File {
     fd_ = -1;
     // A close interrupted by a signal has closed the file all the same.
     if (close(fd) == 0 || errno == EINTR) return true;
-    return Failed(errno, !read_only_);
+    return Failed(errno, read_only_ ? IoAccess::kRead : IoAccess::kWrite);
   }
   bool Lock() override {
     for (;;) {
@@ -164,14 +164,14 @@ class DiskFile : public File {
     for (;;) {
       ssize_t got = read(fd_, buf, n);
       if (got >= 0) return static_cast<long>(got);
-      if (errno != EINTR) return Failed(errno, false), -1;
+      if (errno != EINTR) return Failed(errno, IoAccess::kRead), -1;
     }
   }
 
 
   /// Records the cause of a failed operation; false.
-  bool Failed(int err, bool writing) {
-    error_ = IoCodeOfError(err, writing);
+  bool Failed(int err, IoAccess access) {
+    error_ = IoCodeOfError(err, access);
     return false;
   }
   /// Maps a read-only file once, as large as it is now; without a mapping

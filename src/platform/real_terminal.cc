@@ -42,12 +42,15 @@ constexpr char kLeave[] = "\x1b[0m\x1b[?25h\x1b[?7h";
 /// Sequence that takes up the terminal: no wrapping at the right edge.
 constexpr char kEnter[] = "\x1b[?7l";
 
-/// Gives the terminal back; async-signal-safe. With send_leave the leaving
-/// sequences and a line end go out first.
-void RestoreNow(bool send_leave = true) {
+/// Whether the leaving sequences still have to go out, or went out already.
+enum class LeaveText { kSend, kSent };
+
+/// Gives the terminal back; async-signal-safe. Unless sent already, the
+/// leaving sequences and a line end go out first.
+void RestoreNow(LeaveText leave = LeaveText::kSend) {
   if (!g_restore.active) return;
   g_restore.active = false;
-  if (g_restore.out_tty && send_leave) {
+  if (g_restore.out_tty && leave == LeaveText::kSend) {
     static constexpr char kLeaveLine[] = "\x1b[0m\x1b[?25h\x1b[?7h\r\n";
     ssize_t ignored = write(g_restore.out_fd, kLeaveLine, sizeof kLeaveLine - 1);
     (void)ignored;
@@ -189,7 +192,7 @@ void RealTerminal::Restore() {
       }
       Send(leave);
     }
-    RestoreNow(false);
+    RestoreNow(LeaveText::kSent);
   }
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }

@@ -68,8 +68,8 @@ void Screen::ClrEol() {
   if (cx_ <= wx2_) std::fill(&CellAt(cy_, cx_), &CellAt(cy_, wx2_) + 1, Cell{' ', attr_});
 }
 
-void Screen::TextColor(int fg, bool blink) {
-  attr_ = static_cast<Attr>((attr_ & 0x70) | (fg & 0x0F) | (blink ? 0x80 : 0));
+void Screen::TextColor(int fg, Blink blink) {
+  attr_ = static_cast<Attr>((attr_ & 0x70) | (fg & 0x0F) | (blink == Blink::kOn ? 0x80 : 0));
 }
 
 void Screen::TextBackground(int bg) {

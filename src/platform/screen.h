@@ -70,8 +70,12 @@ class Screen {
   /// Clears from the cursor to the window's right edge; the cursor stays.
   void ClrEol();
 
+  /// Whether text blinks.
+  enum class Blink { kOff, kOn };
   /// Sets the foreground colour (0-15) and the blink bit.
-  void TextColor(int fg, bool blink = false);
+  void TextColor(int fg, Blink blink = Blink::kOff);
+  /// The same for callers that still pass the blink bit as a flag.
+  void TextColor(int fg, bool blink) { TextColor(fg, blink ? Blink::kOn : Blink::kOff); }
   /// Sets the background colour (0-7).
   void TextBackground(int bg);
   /// The current attribute.

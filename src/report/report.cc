@@ -14,7 +14,7 @@ bool Report::OnScreen() const { return OutputOnScreen(io_); }
 PauseEnd Report::Pause(std::string_view heading) {
   const int key = PagePause(io_, page_lines_, cp_, heading);
   if (key == 27) return {PauseEnd::kEsc};
-  if (key < 0) return {PauseEnd::kExtended, -key};
+  if (key < 0) return {PauseEnd::kExtendedKey, -key};
   return {};
 }
 

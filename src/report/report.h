@@ -18,10 +18,10 @@ struct PauseEnd {
   enum Kind {
     kGoOn,      ///< no pause was needed, or Return went on (the heading is written again)
     kEsc,       ///< Esc stops the output
-    kExtended,  ///< an extended key (scan) stops the output
+    kExtendedKey,  ///< an extended key (scan) stops the output
   };
   Kind kind = kGoOn;  ///< how it ended
-  int scan = 0;       ///< the scan code of kExtended
+  int scan = 0;       ///< the scan code of kExtendedKey
   /// True when the output stops here.
   bool Stops() const { return kind != kGoOn; }
   /// The analysis' end for a pause that stops it.
@@ -51,6 +51,12 @@ class Report {
   PauseEnd Pause(std::string_view heading);
   /// Starts the page line count again at lines.
   void RestartPage(int lines = 0) { page_lines_ = static_cast<uint8_t>(lines); }
+  /// Counts a line written between the rows the pause is called for.
+  void CountLine() { ++page_lines_; }
+  /// Lets the next pause begin a new page unless `lines` more lines fit on this one.
+  void KeepTogether(int lines) {
+    if (page_lines_ + lines > 20) page_lines_ = 21;
+  }
   /// The display character of a role in the bound channel's representation.
   char Glyph(DisplayChar c) const;
   /// The console, for the prompts an analysis asks on the screen.

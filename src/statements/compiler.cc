@@ -66,7 +66,7 @@ Answer Ask(Io& io, std::string_view prompt, std::string& answer) {
     s.ClrEol();
     answer.clear();
     uint8_t key = kEditText;
-    LineEdit(io, key, answer, false);
+    LineEdit(io, key, answer, EditPaging::kOff);
     if (key == kEditEscape) return Answer::kEscape;
     if (key != kEditHelp) return Answer::kGiven;
   }
@@ -317,19 +317,22 @@ class ConditionCompiler {
     last_ = c;
     Assignment fresh, alt;
     if (new_part.empty()) {
-      if (alt_part.empty()) return ExecFault(PartResult::kFaulty, true);
+      if (alt_part.empty()) {
+        Faulty();
+        return ExecFault(PartResult::kFaulty);
+      }
       // Only an alternative: nothing is written where the condition holds.
       fresh.target = c.fields[0].start;
     } else {
       const PartResult r = Assign(new_part, fresh);
-      if (r != PartResult::kOk) return ExecFault(r, false);
+      if (r != PartResult::kOk) return ExecFault(r);
     }
     span(fresh);
     b.Byte(fresh.target);
     b.Text(fresh.code);
     if (!alt_part.empty()) {
       const PartResult r = Assign(alt_part, alt);
-      if (r != PartResult::kOk) return ExecFault(r, false);
+      if (r != PartResult::kOk) return ExecFault(r);
       span(alt);
       b.Byte(alt.target);
       b.Text(alt.code);
@@ -368,8 +371,8 @@ class ConditionCompiler {
     return PartResult::kFaulty;
   }
 
-  StatementResult ExecFault(PartResult r, bool report_part) {
-    if (report_part) Faulty();
+  // A faulty execution part; its message is shown already.
+  StatementResult ExecFault(PartResult r) {
     if (r != PartResult::kAbandoned) MessageQuery(io_, Marked("Transform-Anw \xAE"));
     return StatementResult::kFaulty;
   }

@@ -30,7 +30,7 @@ bool Abbreviates(std::string_view word, std::string_view menu_word) {
 // Logs the command as a statement line: protocol and history.
 void Log(Io& io, const StatementState& st, const std::string& command) {
   io.cs.hist.kept = command;
-  AddToHistory(io, true, st.separator);
+  AddToHistory(io, HistoryKind::kStatement, st.separator);
 }
 
 void SetLengthBytes(StatementState& st, int how) {
@@ -140,7 +140,7 @@ void StatementOverview(Io& io, StatementState& st) {
     io.con.Write(kOverviewPrompt);
     std::string text;
     uint8_t key = kEditText;
-    LineEdit(io, key, text, false);
+    LineEdit(io, key, text, EditPaging::kOff);
     const std::string answer = TrimmedCopy(text);
     if (answer.empty()) return;
     long k = 0;
@@ -170,7 +170,7 @@ bool TransformationMenu(StatementEnv& env, std::string& command, std::string arg
   io.con.Write(kMenuHelp);
   scr.ClrEol();
   scr.GotoXY(x, y);
-  AskSpecification(io, io.cs.input_row, command, argument, false);
+  AskSpecification(io, io.cs.input_row, command, argument, EditPaging::kOff);
   if (argument.empty()) return false;
   if (argument[0] == st.separator) {
     CompileStatement(env, StatementKind::kSeparator, argument);

@@ -153,6 +153,7 @@ TEST(Kills, EveryKillLeavesTheFilesAsBeforeOrAfterAWholeStep) {
   long session_us = timed("probe3", "probe4");
   session_us = std::min(session_us, timed("probe5", "probe6"));
   session_us = std::min(session_us, timed("probe1", "probe2"));
+  const long measured_us = session_us;
   const std::string whole_part = Unstamped(Slurp(dir / "UMF.ZDP"));
   ASSERT_NE(whole_part.find("UMF.ZDP abgeschlossen. <$$$>"), std::string::npos);
   std::string why;
@@ -172,11 +173,19 @@ TEST(Kills, EveryKillLeavesTheFilesAsBeforeOrAfterAWholeStep) {
       part = std::regex_replace(part, std::regex(from), to);
 
     pid_t pid = Start(dir, keys, screen);
-    usleep(static_cast<useconds_t>(rng() % static_cast<unsigned>(session_us + 1)));
+    const long delay = static_cast<long>(rng() % static_cast<unsigned>(session_us + 1));
+    usleep(static_cast<useconds_t>(delay));
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    if (WIFSIGNALED(status)) ++killed;
+    if (WIFSIGNALED(status)) {
+      ++killed;
+    } else if (delay < session_us / 2) {
+      // The session ended before half its measure: the measure was slowed
+      // by a busy machine, and the next kills are drawn from a span that
+      // holds this session twice.
+      session_us = std::max(2 * delay, 200L);
+    }
 
     EXPECT_EQ(Slurp(dir / "UMF.DAT"), kCases);
     // The lists: those before, then none, one or both of this session's.
@@ -202,7 +211,8 @@ TEST(Kills, EveryKillLeavesTheFilesAsBeforeOrAfterAWholeStep) {
         << Slurp(screen).substr(0, 2000);
     EXPECT_EQ(Slurp(dir / "UMF.DAT"), kCases);
   }
-  std::printf("session %ld us, %d of 50 rounds killed, %d saved lists\n", session_us, killed, grew);
+  std::printf("session %ld us (kills at last within %ld us), %d of 50 rounds killed, %d saved lists\n",
+              measured_us, session_us, killed, grew);
   EXPECT_GT(killed, 10);
   EXPECT_GT(grew, 0);
   fs::remove_all(root);

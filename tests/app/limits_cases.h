@@ -1,5 +1,5 @@
 // The build limits at their value and one past it, as one table run by the
-// standard and by the extended test program, each with its own limits.
+// standard, the extended and the large test program, each with its own limits.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ inline std::string Lines(int n, const std::string& text) {
 /// A run started on UMF.DAT holding the data (SEX in column 1, AGE in 2-3).
 struct StartedRun {
   explicit StartedRun(const std::string& data, const std::string& description = {})
-      : h("x") {  // the extended banner's key
+      : h("x") {  // the banner's key, where the edition shows one
     Install(h);
     h.fs.Put("UMF.DAT", data);
     if (!description.empty()) h.fs.Put("UMF.ZDB", description);
@@ -147,7 +147,7 @@ inline void CheckLimits() {
          Harness h;
          for (int k = 1; k <= n; ++k) {
            h.run.cs.hist.kept = "P" + std::to_string(k);
-           AddToHistory(h.run.io, false, '\\');
+           AddToHistory(h.run.io, HistoryKind::kAction, '\\');
          }
          // The newest line is always there; the first one only while it fits.
          const auto& e = h.run.cs.hist.entry;
@@ -158,7 +158,7 @@ inline void CheckLimits() {
        [](int n) {
          Harness h;
          h.run.cs.hist.kept = std::string(static_cast<size_t>(n - 1), 'x');
-         AddToHistory(h.run.io, false, '\\');
+         AddToHistory(h.run.io, HistoryKind::kAction, '\\');
          const std::string& e = h.run.cs.hist.entry[1];
          EXPECT_EQ(e, std::string(1, '\0') + std::string(static_cast<size_t>(std::min(n, HisLen) - 1), 'x'));
          return e.size() == static_cast<size_t>(n);
@@ -167,7 +167,7 @@ inline void CheckLimits() {
        [](int n) {
          Harness h;
          h.run.cs.hist.kept = std::string(static_cast<size_t>(n), 'x');
-         AddToHistory(h.run.io, false, '\\');
+         AddToHistory(h.run.io, HistoryKind::kAction, '\\');
          EXPECT_EQ(h.run.cs.hist.kept.size(), static_cast<size_t>(std::min(n, KeptLen)));
          return h.run.cs.hist.kept.size() == static_cast<size_t>(n);
        }},

@@ -187,8 +187,9 @@ inline void RobustRuns(const Sample& s, uint64_t seed0, int rounds) {
     const uint64_t seed = base + static_cast<uint64_t>(i);
     Rng g(seed);
     std::vector<std::string> params = RandomParams(g, s);
-    // The extended banner waits for a key; the next one starts the
-    // evaluation, now and then it is Esc or Backspace (the code check).
+    // The banner of the larger editions waits for a key; the next one
+    // starts the evaluation, now and then it is Esc or Backspace (the code
+    // check).
     std::string keys = kBannerWaits ? "x" : "";
     keys += g.OneIn(20) ? "{Esc}" : g.OneIn(8) ? "{BS}" : "x";
     keys += RandomKeys(g, s, g.OneIn(5) ? g.Range(100, 300) : g.Range(5, 60));

@@ -13,7 +13,7 @@ through_startup
 screen=$(pane)
 want=(
   "Zelora-Q  Auswertung von Fragebogendaten"
-  "Installation mit den Beispieldaten UMFRAGE.DAT und GROSS.DAT"
+  "Installation mit den Beispieldaten UMFRAGE.DAT, GROSS.DAT und STUDIE.DAT"
   "Eingabedatei: UMFRAGE.DAT Auswerten ab Zeile 1"
   "Beschreibung: UMFRAGE.ZDB  28 Variable"
   "FileSize inkl Ctrl-Z am Dateiende: 15000"

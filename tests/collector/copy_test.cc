@@ -25,7 +25,7 @@ class CopyTest : public ::testing::Test {
   FilteredCopy Filter(const std::string& name, const std::string& arg,
                       CopyStatus expect = CopyStatus::kDone) {
     int err = 0;
-    std::unique_ptr<OutFile> out = fs_.OpenOutput(dir_ / "out", false, &err);
+    std::unique_ptr<OutFile> out = fs_.OpenOutput(dir_ / "out", OutputStart::kKeep, &err);
     EXPECT_NE(out, nullptr);
     FilteredCopy copy;
     IoFault fault;
@@ -205,7 +205,7 @@ class EndlessLineFs : public FileSystem {
   std::unique_ptr<InFile> OpenRead(const std::string&, int*) override {
     return std::make_unique<In>(this);
   }
-  std::unique_ptr<OutFile> OpenOutput(const std::string&, bool, int*) override {
+  std::unique_ptr<OutFile> OpenOutput(const std::string&, OutputStart, int*) override {
     return std::make_unique<Counter>(this);
   }
 
@@ -248,7 +248,7 @@ TEST_F(CopyTest, FilteredCopyStreamsALineOfAnyLength) {
   constexpr int64_t kSize = 64 << 20;
   EndlessLineFs fs(kSize);
   int err = 0;
-  std::unique_ptr<OutFile> out = fs.OpenOutput("out", true, &err);
+  std::unique_ptr<OutFile> out = fs.OpenOutput("out", OutputStart::kEmpty, &err);
   FilteredCopy copy;
   IoFault fault;
   ASSERT_EQ(CopyFiltered(fs, "lang", *out, "out", Select("1-2=AB "), &copy, &fault),
@@ -264,7 +264,7 @@ TEST_F(CopyTest, FilteredCopyReportsAFullDisk) {
   dir_.Write("out", "");
   fs_.write_budget = 5;
   int err = 0;
-  std::unique_ptr<OutFile> out = fs_.OpenOutput(dir_ / "out", false, &err);
+  std::unique_ptr<OutFile> out = fs_.OpenOutput(dir_ / "out", OutputStart::kKeep, &err);
   FilteredCopy copy;
   IoFault fault;
   EXPECT_EQ(CopyFiltered(fs_, dir_ / "a", *out, dir_ / "out", Select("1=A "), &copy, &fault),

@@ -31,8 +31,9 @@ class FaultyFileSystem : public FileSystem {
     if (!in || path != failing_read) return in;
     return std::make_unique<FailingIn>(std::move(in));
   }
-  std::unique_ptr<OutFile> OpenOutput(const std::string& path, bool empty, int* err) override {
-    std::unique_ptr<OutFile> out = real_.OpenOutput(path, empty, err);
+  std::unique_ptr<OutFile> OpenOutput(const std::string& path, OutputStart start,
+                                      int* err) override {
+    std::unique_ptr<OutFile> out = real_.OpenOutput(path, start, err);
     if (!out) return out;
     return std::make_unique<LimitedOut>(std::move(out), &write_budget);
   }

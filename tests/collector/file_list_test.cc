@@ -151,7 +151,7 @@ TEST(PosixOpenTest, OnlyARegularFileIsOpened) {
     EXPECT_FALSE(fs.OpenRead(dir / name, &err));
     EXPECT_EQ(err, kNotAFile);
     err = 0;
-    EXPECT_FALSE(fs.OpenOutput(dir / name, true, &err));
+    EXPECT_FALSE(fs.OpenOutput(dir / name, OutputStart::kEmpty, &err));
     EXPECT_EQ(err, kNotAFile);
   }
   EXPECT_EQ(KindText(fs.Stat(dir / "rohr.dat")->type), "eine Pipe (FIFO)");

@@ -12,7 +12,7 @@ TEST(HistoryExtended, ThirtyCharacterPatternKeepsItsFirst23) {
   std::string pattern = "ALTER SEX BERUF / EINKOMMEN AB";
   ASSERT_EQ(pattern.size(), 30u);
   h.run.cs.hist.kept = pattern;
-  AddToHistory(h.run.io, false, h.run.st.separator);
+  AddToHistory(h.run.io, HistoryKind::kAction, h.run.st.separator);
   HistoryStep(h.run.io, -1);
   EXPECT_EQ(h.run.cs.hist.work, pattern.substr(0, 23));
 }

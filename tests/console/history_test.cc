@@ -95,7 +95,7 @@ TEST(History, ActionPromptEditorOffersOnlyStatementLines) {
   r.con.screen().ClrEol();
   uint8_t key = 255;
   std::string line;
-  LineEdit(r.io, key, line, false);
+  LineEdit(r.io, key, line, EditPaging::kOff);
   EXPECT_EQ(key, 13);
   EXPECT_EQ(line, "EIN 1");
   EXPECT_EQ(h.Row(1), "Aktion: EIN 1");

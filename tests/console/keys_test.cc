@@ -119,7 +119,7 @@ TEST(Keys, ListMatchingLinesOfAMissingFileShowsNothing) {
 TEST(Keys, AskSpecificationEditsBelowTheInputRowAndAppends) {
   Harness h("ALTER  {Enter}");
   std::string line = "LISTE", arg;
-  AskSpecification(h.run.io, 19, line, arg, false);
+  AskSpecification(h.run.io, 19, line, arg, EditPaging::kOff);
   EXPECT_EQ(h.Row(20), "bitte spezifizieren: ALTER");
   EXPECT_EQ(arg, "ALTER");
   EXPECT_EQ(line, "LISTE ALTER");
@@ -127,10 +127,10 @@ TEST(Keys, AskSpecificationEditsBelowTheInputRowAndAppends) {
   // An answer given already, or none given: the line stays.
   Harness g("{Esc}");
   std::string given = "X";
-  AskSpecification(g.run.io, 19, line, given, false);
+  AskSpecification(g.run.io, 19, line, given, EditPaging::kOff);
   EXPECT_EQ(g.Screen(), "");
   std::string none;
-  AskSpecification(g.run.io, 19, line, none, false);
+  AskSpecification(g.run.io, 19, line, none, EditPaging::kOff);
   EXPECT_EQ(none, "");
   EXPECT_EQ(line, "LISTE ALTER");
 }

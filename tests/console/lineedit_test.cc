@@ -133,9 +133,9 @@ TEST(LineEdit, StartKeyZeroLoadsTheHistoryAndClearsTheLine) {
   Edit e("{Enter}", 0);
   zq::Run& r = e.h.run;
   r.cs.hist.kept = "ALTER";
-  AddToHistory(r.io, false, r.st.separator);
+  AddToHistory(r.io, HistoryKind::kAction, r.st.separator);
   r.cs.hist.kept = "ALTER / SEX";
-  AddToHistory(r.io, false, r.st.separator);
+  AddToHistory(r.io, HistoryKind::kAction, r.st.separator);
   r.con.Write("rest");
   r.con.screen().GotoXY(9, 1);
   e.Run();
@@ -149,7 +149,7 @@ TEST(LineEdit, UpAndDownBrowseTheHistory) {
   zq::Run& r = e.h.run;
   for (const char* p : {"EINS", "ZWEI LANG", "DREI"}) {
     r.cs.hist.kept = p;
-    AddToHistory(r.io, false, r.st.separator);
+    AddToHistory(r.io, HistoryKind::kAction, r.st.separator);
   }
   e.Run();
   // Up: DREI, ZWEI LANG, EINS; Down: ZWEI LANG.
@@ -161,7 +161,7 @@ TEST(LineEdit, UpAndDownBrowseTheHistory) {
 /// one takes the cursor only.
 struct NarrowEdit {
   explicit NarrowEdit(std::string_view keys) : h(keys) { h.run.con.screen().GotoXY(70, 5); }
-  void Run() { LineEdit(h.run.io, key, text, false); }
+  void Run() { LineEdit(h.run.io, key, text, EditPaging::kOff); }
   /// What row 5 shows from column 70 on.
   std::string Shown() const { return h.Row(5).size() > 69 ? h.Row(5).substr(69) : ""; }
   int Col() const { return h.run.con.screen().cursor_col(); }
@@ -230,7 +230,7 @@ TEST(LineEdit, LongHistoryTextAndGivenTextShowTheirEnd) {
   NarrowEdit e("{Up}");
   zq::Run& r = e.h.run;
   r.cs.hist.kept = "GESCHL,ALTER,BILDUNG";
-  AddToHistory(r.io, false, r.st.separator);
+  AddToHistory(r.io, HistoryKind::kAction, r.st.separator);
   EXPECT_THROW(e.Run(), InputEnded);
   EXPECT_EQ(e.text, "GESCHL,ALTER,BILDUNG");
   EXPECT_EQ(e.Shown(), "R,BILDUNG");  // the cursor behind it, in view
@@ -256,7 +256,7 @@ TEST(LineEdit, OnlyTheLineLengthRingsTheBell) {
   w.run.con.screen().GotoXY(15, 2);
   uint8_t key = 255;
   std::string text;
-  LineEdit(w.run.io, key, text, false);
+  LineEdit(w.run.io, key, text, EditPaging::kOff);
   EXPECT_EQ(text, " abcdefgh");
   EXPECT_EQ(w.Row(2), std::string(54, ' ') + " abcd");
   EXPECT_EQ(w.run.con.screen().TakeBells(), 0);

@@ -219,13 +219,13 @@ TEST(Output, DateTimeStampFormats) {
 TEST(Output, DisplayCharactersFollowKodArt) {
   Proto o;
   o.run.cs.out.KodArt = 1;
-  SetDisplayChars(o.run.io, true);
+  SetDisplayChars(o.run.io, DisplayFor::kFile);
   EXPECT_EQ(Disp(o.run.io, 1), '\xDA');
   o.run.cs.out.KodArt = -1;
-  SetDisplayChars(o.run.io, true);
+  SetDisplayChars(o.run.io, DisplayFor::kFile);
   EXPECT_EQ(Disp(o.run.io, 1), '+');
   EXPECT_EQ(Disp(o.run.io, 21), '\xBB');
-  SetDisplayChars(o.run.io, false);
+  SetDisplayChars(o.run.io, DisplayFor::kScreen);
   EXPECT_EQ(Disp(o.run.io, 21), '\xAF');
   EXPECT_EQ(Disp(o.run.io, 23), ' ');
 }

@@ -87,7 +87,8 @@ class MemoryFs : public fk::FileSystem {
     }
     return std::make_unique<In>(it->second);
   }
-  std::unique_ptr<fk::OutFile> OpenOutput(const std::string& path, bool empty, int* err) override {
+  std::unique_ptr<fk::OutFile> OpenOutput(const std::string& path, fk::OutputStart start,
+                                           int* err) override {
     const std::string p = Clean(path);
     if (p.empty() || IsDir(p)) {
       *err = EISDIR;
@@ -97,7 +98,7 @@ class MemoryFs : public fk::FileSystem {
     if (it == files_.end()) {
       Put(p, {});
       it = files_.find(p);
-    } else if (empty) {
+    } else if (start == fk::OutputStart::kEmpty) {
       it->second->bytes.clear();
     }
     return std::make_unique<Out>(it->second);

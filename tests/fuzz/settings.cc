@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     // Read once more on their own, loudly.
-    zq::ReadRepresentations(h.run, zq::test::kZsy, false);
+    zq::ReadRepresentations(h.run, zq::test::kZsy, zq::ReadErrors::kShown);
     zq::ReadCallLine(h.run, zq::test::kZsx);
   } catch (const zq::InputEnded&) {
   } catch (const zq::DataReadError&) {

@@ -14,7 +14,10 @@
 #include "console/output.h"
 #include "pattern/fixture.h"
 #include "pattern/listing.h"
+#include "pattern/range.h"
 #include "pattern/screen.h"
+#include "report/input.h"
+#include "report/report.h"
 #include "support/robust.h"
 
 namespace zq {
@@ -408,7 +411,11 @@ void OneRound(uint64_t seed) {
     r.cs.key.preset = g.OneIn(4) ? 254 : 'h';
     r.cs.key.preset_code = r.cs.key.preset;
     try {
-      Frequencies(r.penv, r.freq, AnalysisCall{Target::kScreen, r.cs.key.preset == 254});
+      const AnalysisInput in{CurrentRange(r.pat), r.data, PatternDisplay(r.penv),
+                             r.pat.syn.RangeMark, static_cast<int>(Scratch(r.pat).size()),
+                             r.data.AnzVar > 30};
+      Report out(r.io, r.pat.page_lines, r.pat.cp);
+      Frequencies(in, out, r.freq, AnalysisCall{Target::kScreen, r.cs.key.preset == 254});
     } catch (const InputEnded&) {
     }
     EXPECT_EQ(test::Store(r), kept) << where << " frequencies left the store changed";

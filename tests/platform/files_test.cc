@@ -575,7 +575,10 @@ TEST(IoCodesTest, SystemErrorsByCause) {
       {EIO, false, kIoReadFault},        {ENOENT, false, kIoFileNotFound},
       {EMFILE, false, kIoTooManyFiles},  {EISDIR, true, kIoAccessDenied},
   };
-  for (const Case& c : cases) EXPECT_EQ(IoCodeOfError(c.err, c.writing), c.io) << c.err;
+  for (const Case& c : cases) {
+    const IoAccess access = c.writing ? IoAccess::kWrite : IoAccess::kRead;
+    EXPECT_EQ(IoCodeOfError(c.err, access), c.io) << c.err;
+  }
   EXPECT_EQ(IoCause(kIoDiskFull), "Datentraeger voll");
   EXPECT_EQ(IoCause(kIoOk), "");
 }

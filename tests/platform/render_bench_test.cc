@@ -32,7 +32,7 @@ TEST(RenderBench, TypingInTheLineEditor) {
   run.con.Write("Muster: ");
   uint8_t key = 255;
   std::string text;
-  LineEdit(run.io, key, text, false);
+  LineEdit(run.io, key, text, EditPaging::kOff);
   // Frame 0 is the first full frame, then one frame before each further key.
   ASSERT_GE(term.frames.size(), 9u);
   size_t typed = term.frames[1];

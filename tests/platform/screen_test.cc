@@ -110,7 +110,7 @@ TEST(ScreenTest, ImpossibleWindowIsIgnored) {
 
 TEST(ScreenTest, AttributesAndColours) {
   Screen s;
-  s.TextColor(kWhite, true);
+  s.TextColor(kWhite, Screen::Blink::kOn);
   s.TextBackground(kRed);
   EXPECT_EQ(s.attr(), 0xCF);
   s.TextColor(kYellow);

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   zq::Screen& s = con.screen();
   // Frames, rules, blocks and umlauts in code page 437.
   s.WriteLn("\xC9\xCD\xCD\xBB \xDA\xC4\xC2\xBF \xB3\xC5\xB3 \xDB\xB2\xB1\xB0 \x84\x94\x81\xE1\x8E");
-  s.TextColor(zq::kWhite, true);
+  s.TextColor(zq::kWhite, zq::Screen::Blink::kOn);
   s.WriteLn("BEREIT");
   s.TextColor(zq::kLightGray);
   con.Flush();

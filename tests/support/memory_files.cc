@@ -29,7 +29,7 @@ struct MemoryFileSystem::Faults {
     if (at == 0 || o != op || n != at) return 0;
     at = 0;  // once
     hit = name;
-    return IoCodeOfError(err, writing);
+    return IoCodeOfError(err, writing ? IoAccess::kWrite : IoAccess::kRead);
   }
 };
 

@@ -9,10 +9,9 @@
 #include "console/analysis_call.h"
 #include "console/io.h"
 #include "console/keys.h"
-#include "console/output.h"
 #include "console/route.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
+#include "report/input.h"
+#include "report/report.h"
 
 namespace zq {
 
@@ -67,48 +66,48 @@ int ViewPrompt(Io& io, bool third_variable) {
   }
 }
 
-void ShowView(PatternEnv& env, CrosstabState& xs, const CrosstabTable& t, int view) {
-  Io& io = env.io;
+void ShowView(const AnalysisInput& in, Report& out, CrosstabState& xs, const CrosstabTable& t,
+              int view) {
+  const CompiledPattern& cp = in.range.cp;
   xs.view = static_cast<int8_t>(view);
   if (view == kViewTwoColumns && t.cols != 2) view = kViewAbsolute;
   if (view >= 1 && view <= 8) {
-    Out(io, Title(t, view) + " Hfgktn: ");
-    ShowCurrentPattern(env);
+    out.Text(Title(t, view) + " Hfgktn: ");
+    out.Text(in.pattern);
     int shown = t.cols;
-    if (io.cs.out.current == "CON" && shown > kScreenColumns) {
+    if (out.OnScreen() && shown > kScreenColumns) {
       shown = kScreenColumns;
-      io.con.Write(" gekuerzt ===>");
+      out.console().con.Write(" gekuerzt ===>");
     }
     switch (view) {
       case kViewTwoColumns:
-        WriteViewTable(env, t, view, 2);
-        WriteColumnErrors(io, t, 2);
-        WriteRankComparison(io, t);
+        WriteViewTable(out, cp, t, view, 2);
+        WriteColumnErrors(out, t, 2);
+        WriteRankComparison(out, t);
         break;
       case kViewAbsolute:
-        WriteViewTable(env, t, view, shown);
-        WriteColumnErrors(io, t, shown);
+        WriteViewTable(out, cp, t, view, shown);
+        WriteColumnErrors(out, t, shown);
         break;
       case kViewExpected:
-        WriteViewTable(env, t, view, shown);
-        WriteChiSquare(env, t, false);
+        WriteViewTable(out, cp, t, view, shown);
+        WriteChiSquare(out, t, WithList::kNo);
         break;
       case kViewCellList:
-        OutLn(io);
-        WriteChiSquare(env, t, true);
+        out.Line();
+        WriteChiSquare(out, t, WithList::kYes);
         break;
       default:
-        WriteViewTable(env, t, view, shown);
+        WriteViewTable(out, cp, t, view, shown);
         break;
     }
   }
-  OutLn(io);
+  out.Line();
 }
 
-AnalysisEnd Crosstab(PatternEnv& env, CrosstabState& xs, const AnalysisCall&) {
-  Io& io = env.io;
-  const PatternState& ps = env.pat;
-  const CrosstabTable t = BuildCrosstab(ps.store, ps.MusVon, ps.MusBis, ps.cp, ps.MusZae, ps.MusTop);
+AnalysisEnd Crosstab(const AnalysisInput& in, Report& out, CrosstabState& xs, const AnalysisCall&) {
+  Io& io = out.console();
+  const CrosstabTable t = BuildCrosstab(in.range.entries, in.range.cp, in.room);
   if (t.rows == 0) return {AnalysisEnd::kLastKey};
   if (t.too_big) {
     io.con.WriteLn();
@@ -124,11 +123,11 @@ AnalysisEnd Crosstab(PatternEnv& env, CrosstabState& xs, const AnalysisCall&) {
     io.con.Write(" +++ Diese " + IntStr(t.cols) + "-Spa x " + IntStr(t.rows) +
                  "-Zei-Ktb ist KEINE Ktb! +++ ");
   }
-  const bool third = ps.cp.DriVarCount > 0;
+  const bool third = in.range.cp.DriVarCount > 0;
   int view = xs.view;
   while (view >= 0) {
     io.con.WriteLn();
-    if (view > 0) ShowView(env, xs, t, view);
+    if (view > 0) ShowView(in, out, xs, t, view);
     view = ViewPrompt(io, third);
   }
   return {AnalysisEnd::kLastKey};

@@ -8,17 +8,19 @@
 namespace zq {
 
 struct Io;
-struct PatternEnv;
+class Report;
+struct AnalysisInput;
 struct AnalysisCall;
 struct AnalysisEnd;
 
 /// Most table columns shown on the screen; a file shows all.
 inline constexpr int kScreenColumns = 13;
 
-/// Builds the crosstab of the store range and runs the view loop from the
-/// remembered view. Ends with the key that ended the loop as the key last
-/// read.
-AnalysisEnd Crosstab(PatternEnv& env, CrosstabState& xs, const AnalysisCall& call);
+/// Builds the crosstab of the range in the working space and runs the view
+/// loop from the remembered view. Ends with the key that ended the loop as
+/// the key last read.
+AnalysisEnd Crosstab(const AnalysisInput& in, Report& out, CrosstabState& xs,
+                     const AnalysisCall& call);
 /// The view prompt: the next view (1-8, its output routed by the case of the
 /// letter), or -1 for Esc, Return and Backspace, or -k for the k-th
 /// stepping key (27, 13, Right, Left, Up, Down; with a third variable also
@@ -26,6 +28,7 @@ AnalysisEnd Crosstab(PatternEnv& env, CrosstabState& xs, const AnalysisCall& cal
 int ViewPrompt(Io& io, bool third_variable);
 /// Shows a view of the table and remembers it; view d needs two columns and
 /// shows view a otherwise; a number above 8 shows nothing.
-void ShowView(PatternEnv& env, CrosstabState& xs, const CrosstabTable& t, int view);
+void ShowView(const AnalysisInput& in, Report& out, CrosstabState& xs, const CrosstabTable& t,
+              int view);
 
 }  // namespace zq

@@ -5,12 +5,8 @@
 #include "analyses/crosstab/stats.h"
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "console/io.h"
-#include "console/keys.h"
-#include "console/output.h"
 #include "numeric/realout.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
+#include "report/report.h"
 
 namespace zq {
 
@@ -21,77 +17,73 @@ constexpr const char* kListHeading =
 
 }  // namespace
 
-void WriteChiSquare(PatternEnv& env, const CrosstabTable& t, bool with_list) {
-  Io& io = env.io;
-  auto& ps = env.pat;
+void WriteChiSquare(Report& out, const CrosstabTable& t, WithList with_list) {
   const CellList list = CellTerms(t);
-  bool listing = with_list;
-  if (listing) OutLn(io, kListHeading);
-  ps.page_lines = 0;
-  const bool screen = io.cs.out.current == "CON";
+  bool listing = with_list == WithList::kYes;
+  if (listing) out.Line(kListHeading);
+  out.RestartPage();
+  const bool screen = out.OnScreen();
   int k = 0;
   size_t at = 0;
   for (int j = 0; j < t.cols; ++j) {
     if (listing) {
-      OutLn(io, "Spa-Sg: " + t.col_keys[j]);
-      ++ps.page_lines;
+      out.Line("Spa-Sg: " + t.col_keys[j]);
+      out.CountLine();
       // A column that does not fit on the page begins a new one.
-      if (j > 0 && ps.page_lines + t.rows > 20) ps.page_lines = 21;
+      if (j > 0) out.KeepTogether(t.rows);
     }
     for (int i = 0; i < t.rows; ++i, ++at) {
-      if (listing && screen) {
-        const int key = PagePause(io, ps, kListHeading);
-        if (key == kKeyEsc || key < 0) listing = false;
-      }
+      if (listing && screen && out.Pause(kListHeading).Stops()) listing = false;
       if (!listing) continue;
       const CellTerm& c = list.cells[at];
       const int s = t.col_totals[j], z = t.row_totals[i], o = c.observed;
-      OutLn(io, IntStr(++k, 3) + "." + RightAligned(t.row_keys[i].substr(0, 8), 8) + IntStr(s, 4) +
-                    RealStr(static_cast<double>(o) / s * 100.0, 6, 1) + IntStr(o, 5) + RealStr(static_cast<double>(o) / z * 100.0, 6, 1) +
-                    IntStr(z, 5) + RealStr(static_cast<double>(o) / t.N * 100.0, 7, 1) + RealStr(c.expected, 8, 2) +
-                    RealStr(c.diff, 7, 2) + RealStr(c.square, 10, 4) + RealStr(c.term, 9, 4));
+      const double share = o;
+      out.Line(IntStr(++k, 3) + "." + RightAligned(t.row_keys[i].substr(0, 8), 8) + IntStr(s, 4) +
+               RealStr(share / s * 100.0, 6, 1) + IntStr(o, 5) + RealStr(share / z * 100.0, 6, 1) +
+               IntStr(z, 5) + RealStr(share / t.N * 100.0, 7, 1) + RealStr(c.expected, 8, 2) +
+               RealStr(c.diff, 7, 2) + RealStr(c.square, 10, 4) + RealStr(c.term, 9, 4));
     }
   }
   if (listing)
-    OutLn(io, RightAligned("Summen:", 13) + std::string(8, ' ') + IntStr(t.N, 6) +
+    out.Line(RightAligned("Summen:", 13) + std::string(8, ' ') + IntStr(t.N, 6) +
                   RightAligned("100.0", 18) + RealStr(t.N, 8, 2) + RightAligned("0.00", 7) +
                   std::string(7, ' ') + RealStr(list.chi, 12, 4));
 
   const ChiSquareNorm n = NormChiSquare(t, list.chi);
   if (!n.defined) return;
-  if (!listing) OutLn(io);
+  if (!listing) out.Line();
   std::string line = "ChiQu= " + BoundedReal(n.chi, 0, 2) + " (max ChiQu bei " + IntStr(t.cols) +
                      "x" + IntStr(t.rows) + "-KTB mit " + IntStr(n.FG) + " FG ist " +
                      IntStr(n.m) + "*" + IntStr(t.N);
   if (n.m > 1) line += ": " + IntStr(n.M);
-  OutLn(io, line + ") ");
-  Out(io, std::string("Relativierung darauf ergibt: ") + (n.phi ? "Phi" : "Cramers V") +
+  out.Line(line + ") ");
+  out.Text(std::string("Relativierung darauf ergibt: ") + (n.phi ? "Phi" : "Cramers V") +
               " (-Quadrat)= " + RealStr(n.V, 6, 4) + " (" + RealStr(n.V2, 6, 4) + ") ");
 }
 
-void WriteColumnErrors(Io& io, const CrosstabTable& t, int shown) {
+void WriteColumnErrors(Report& out, const CrosstabTable& t, int shown) {
   const ColumnErrors e = ColumnErrorsOf(t);
   std::string line = "    BF ";
   for (int j = 0; j < shown && j < static_cast<int>(e.E.size()); ++j) line += IntStr(e.E[j], 5);
   line += IntStr(e.E0, 5);
   if (t.cols < 3)
-    Out(io, line + " ");
+    out.Text(line + " ");
   else
-    OutLn(io, line);
+    out.Line(line);
   line = "Summe BeobachtungsFehler Spalten: " + IntStr(e.E1);
   if (e.has_lambda) line += ", Lambda= " + RealStr(e.lambda, 6, 4);
-  Out(io, line);
+  out.Text(line);
 }
 
-void WriteRankComparison(Io& io, const CrosstabTable& t) {
+void WriteRankComparison(Report& out, const CrosstabTable& t) {
   const RankComparison r = CompareColumns(t);
-  OutLn(io);
-  OutLn(io, "Rangvergleich: konkord  diskord    Diff   Summe     Gamma   N*(N-1)/2   Tau-a ");
+  out.Line();
+  out.Line("Rangvergleich: konkord  diskord    Diff   Summe     Gamma   N*(N-1)/2   Tau-a ");
   std::string line = std::string(13, ' ') + IntStr(r.K, 9) + IntStr(r.D, 9) + IntStr(r.K - r.D, 8) +
                      IntStr(r.K + r.D, 8);
   line += r.has_gamma ? RealStr(r.gamma, 10, 4) : RightAligned("  ---  ", 10);
   if (r.has_tau) line += IntStr(r.P, 10) + RealStr(r.tau, 10, 4);
-  Out(io, line);
+  out.Text(line);
 }
 
 }  // namespace zq

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "base/numbers.h"
+#include "pattern/range.h"
 #include "report/keys.h"
 
 namespace zq {
@@ -19,22 +19,20 @@ int IndexOf(const std::vector<std::string>& keys, const std::string& k) {
 
 int64_t CrosstabNeed(int64_t rows, int64_t cols) { return rows * cols + rows + cols + 2; }
 
-int MaxCrosstabCells(int MusZae, int MusTop) {
-  const int avail = std::max(MusTop - MusZae - 2, 0);
+int MaxCrosstabCells(int room) {
+  const int avail = std::max(room - 2, 0);
   return avail - static_cast<int>(2.0 * std::sqrt(static_cast<double>(avail)));
 }
 
-CrosstabTable BuildCrosstab(const std::vector<StoreEntry>& st, int from, int to,
-                            const CompiledPattern& cp, int MusZae, int MusTop) {
+CrosstabTable BuildCrosstab(std::span<const StoreEntry> entries, const CompiledPattern& cp,
+                            int room) {
   CrosstabTable t;
-  from = std::max(from, 1);
-  to = std::min(to, static_cast<int>(st.size()) - 1);
-  if (to < from) return t;
+  if (entries.empty()) return t;
   // Keys are the stored characters only: a string cut short gives a short key.
   std::vector<std::string> col_of, row_of;
-  for (int p = from; p <= to; ++p) {
-    col_of.emplace_back(FieldOf(st[p].s, cp.FirstStart, cp.FirstWidth));
-    row_of.emplace_back(cp.SecondWidth > 0 ? FieldOf(st[p].s, cp.SecondStart, cp.SecondWidth)
+  for (const StoreEntry& e : entries) {
+    col_of.emplace_back(FieldOf(e.s, cp.FirstStart, cp.FirstWidth));
+    row_of.emplace_back(cp.SecondWidth > 0 ? FieldOf(e.s, cp.SecondStart, cp.SecondWidth)
                                            : std::string_view{});
   }
   t.col_keys = Distinct(col_of);
@@ -42,19 +40,19 @@ CrosstabTable BuildCrosstab(const std::vector<StoreEntry>& st, int from, int to,
   t.rows = static_cast<int>(t.row_keys.size());
   t.cols = static_cast<int>(t.col_keys.size());
   t.product = static_cast<int64_t>(t.rows) * t.cols;
-  if (MusZae + CrosstabNeed(t.rows, t.cols) > MusTop) {
+  if (CrosstabNeed(t.rows, t.cols) > room) {
     t.too_big = true;
-    t.max_cells = MaxCrosstabCells(MusZae, MusTop);
-    for (int p = from; p <= to; ++p) t.N += std::abs(st[p].count);
+    t.max_cells = MaxCrosstabCells(room);
+    for (const StoreEntry& e : entries) t.N += CountOf(e);
     return t;
   }
   t.cells.assign(static_cast<size_t>(t.product), 0);
   t.row_totals.assign(t.rows, 0);
   t.col_totals.assign(t.cols, 0);
-  for (int p = from; p <= to; ++p) {
-    const int j = IndexOf(t.col_keys, col_of[p - from]);
-    const int i = IndexOf(t.row_keys, row_of[p - from]);
-    const int c = std::abs(st[p].count);
+  for (size_t p = 0; p < entries.size(); ++p) {
+    const int j = IndexOf(t.col_keys, col_of[p]);
+    const int i = IndexOf(t.row_keys, row_of[p]);
+    const int c = CountOf(entries[p]);
     t.cells[static_cast<size_t>(j) * t.rows + i] += c;
     t.row_totals[i] += c;
     t.col_totals[j] += c;

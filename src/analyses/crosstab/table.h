@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct CrosstabTable {
   std::vector<int> row_totals;         ///< per row
   std::vector<int> col_totals;         ///< per column
   std::vector<int> cells;              ///< cell (i, j) at j * rows + i; empty when too big
-  bool too_big = false;                ///< does not fit below MusTop; no cells
+  bool too_big = false;                ///< does not fit in the working space; no cells
   int64_t product = 0;                 ///< rows times columns
   int max_cells = 0;                   ///< largest square table that fits (only when too big)
   /// Count of cell (i, j), 0-based row i and column j.
@@ -29,12 +30,12 @@ struct CrosstabTable {
 
 /// Store entries the table needs above the distinct patterns.
 int64_t CrosstabNeed(int64_t rows, int64_t cols);
-/// Largest cell count of a square table in the entries between MusZae and
-/// MusTop (none when the store is full).
-int MaxCrosstabCells(int MusZae, int MusTop);
-/// Builds the crosstab of entries from..to. The store is only read; the
-/// table is refused when it would not fit between MusZae and MusTop.
-CrosstabTable BuildCrosstab(const std::vector<StoreEntry>& st, int from, int to,
-                            const CompiledPattern& cp, int MusZae, int MusTop);
+/// Largest cell count of a square table in `room` entries of working space
+/// (none when the store is full).
+int MaxCrosstabCells(int room);
+/// Builds the crosstab of the entries; the table is refused when it would
+/// not fit in `room` entries of working space.
+CrosstabTable BuildCrosstab(std::span<const StoreEntry> entries, const CompiledPattern& cp,
+                            int room);
 
 }  // namespace zq

@@ -5,23 +5,22 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "console/io.h"
-#include "console/keys.h"
 #include "console/output.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
+#include "pattern/state.h"
+#include "report/report.h"
 
 namespace zq {
 
 namespace {
 
 // Display characters of the table frame.
-constexpr int kCrossing = 11, kHorizontal = 16, kCellBar = 18, kBlockBar = 19;
+constexpr DisplayChar kCrossing = DisplayChar::kCrossing, kHorizontal = DisplayChar::kHorizontal,
+                      kCellBar = DisplayChar::kSeparator, kBlockBar = DisplayChar::kBlock;
 
-std::string Ch(const Io& io, int pos) { return std::string(1, Disp(io, pos)); }
+std::string Ch(const Report& out, DisplayChar c) { return std::string(1, out.Glyph(c)); }
 
 /// The character right-aligned in w.
-std::string ChIn(const Io& io, int pos, int w) { return RightAligned(Ch(io, pos), w); }
+std::string ChIn(const Report& out, DisplayChar c, int w) { return RightAligned(Ch(out, c), w); }
 
 /// Label, suffix and footer label of a view.
 struct Layout {
@@ -47,15 +46,15 @@ double PerMille(double part, double whole) { return part / whole * 1000.0; }
 double Percent(double part, double whole) { return whole != 0 ? part / whole * 100.0 : 0.0; }
 
 /// The line between rows, and before the footer (tables below 10 rows).
-std::string SeparatorLine(const Io& io, int shown, bool two_columns) {
-  const std::string h4(4, Disp(io, kHorizontal));
-  std::string s = std::string(7, ' ') + Ch(io, kCrossing);
-  for (int j = 0; j < shown; ++j) s += h4 + Ch(io, kCrossing);
-  s += std::string(3, Disp(io, kHorizontal)) + " ";
+std::string SeparatorLine(const Report& out, int shown, bool two_columns) {
+  const std::string h4(4, out.Glyph(kHorizontal));
+  std::string s = std::string(7, ' ') + Ch(out, kCrossing);
+  for (int j = 0; j < shown; ++j) s += h4 + Ch(out, kCrossing);
+  s += std::string(3, out.Glyph(kHorizontal)) + " ";
   if (two_columns)
-    s += ChIn(io, kBlockBar, 2) + ChIn(io, kCellBar, 7) + ChIn(io, kCellBar, 7) +
-         ChIn(io, kBlockBar, 8) + ChIn(io, kCellBar, 6) + "     " + ChIn(io, kBlockBar, 1) +
-         ChIn(io, kCellBar, 7) + ChIn(io, kCellBar, 7);
+    s += ChIn(out, kBlockBar, 2) + ChIn(out, kCellBar, 7) + ChIn(out, kCellBar, 7) +
+         ChIn(out, kBlockBar, 8) + ChIn(out, kCellBar, 6) + "     " + ChIn(out, kBlockBar, 1) +
+         ChIn(out, kCellBar, 7) + ChIn(out, kCellBar, 7);
   return s;
 }
 
@@ -126,15 +125,15 @@ ShareComparison CompareShares(const CrosstabTable& t) {
   return c;
 }
 
-void WriteViewTable(PatternEnv& env, const CrosstabTable& t, int view, int shown) {
-  Io& io = env.io;
+void WriteViewTable(Report& out, const CompiledPattern& cp, const CrosstabTable& t, int view,
+                    int shown) {
   const Layout lay = LayoutOf(view);
   const bool two = view == kViewTwoColumns;
   const ViewNumbers v = ViewNumbersOf(t, view);
   if (v.cells.empty()) return;
   const ShareComparison cmp = two ? CompareShares(t) : ShareComparison{};
-  const std::string cell_bar = Ch(io, kCellBar), block_bar = Ch(io, kBlockBar);
-  const int key_width = std::min<int>(env.pat.cp.FirstWidth, 4);
+  const std::string cell_bar = Ch(out, kCellBar), block_bar = Ch(out, kBlockBar);
+  const int key_width = std::min<int>(cp.FirstWidth, 4);
 
   std::string heading = lay.label;
   for (int j = 0; j < shown; ++j) heading += RightAligned(t.col_keys[j].substr(0, key_width), 5);
@@ -143,22 +142,21 @@ void WriteViewTable(PatternEnv& env, const CrosstabTable& t, int view, int shown
                block_bar + "  gegen Rest    Diff ";
   else
     heading += lay.suffix;
-  OutLn(io);
-  OutLn(io, heading);
+  out.Line();
+  out.Line(heading);
 
   // Tables of 10 rows and more have no separator lines.
   const bool separators = t.rows < 10;
-  const std::string separator = SeparatorLine(io, shown, two);
+  const std::string separator = SeparatorLine(out, shown, two);
   auto write_separator = [&] {
     if (!separators) return;
-    OutLn(io, separator);
-    ++env.pat.page_lines;
+    out.Line(separator);
+    out.CountLine();
   };
 
-  env.pat.page_lines = 0;
+  out.RestartPage();
   for (int i = 0; i < t.rows; ++i) {
-    const int key = PagePause(io, env.pat, heading);
-    if (key == kKeyEsc || key < 0) break;
+    if (out.Pause(heading).Stops()) break;
     write_separator();
     std::string line = RightAligned(t.row_keys[i].substr(0, 6), 6) + " ";
     for (int j = 0; j < shown; ++j) {
@@ -169,12 +167,12 @@ void WriteViewTable(PatternEnv& env, const CrosstabTable& t, int view, int shown
     line += cell_bar + RealStr(v.row_values[i], 4, 0);
     if (two) {
       const ShareRow& r = cmp.rows[i];
-      line += ChIn(io, kBlockBar, 2) + Pct(r.a, 6) + cell_bar + Pct(r.b, 6) + cell_bar +
-              Pct(r.diff, 6) + ChIn(io, kBlockBar, 2) + IntStr(r.A, 5) + cell_bar + IntStr(r.B, 5) +
-              block_bar + Pct(r.cum_a, 6) + cell_bar + Pct(r.cum_b, 6) + cell_bar +
-              Pct(r.cum_diff, 6);
+      line += ChIn(out, kBlockBar, 2) + Pct(r.a, 6) + cell_bar + Pct(r.b, 6) + cell_bar +
+              Pct(r.diff, 6) + ChIn(out, kBlockBar, 2) + IntStr(r.A, 5) + cell_bar +
+              IntStr(r.B, 5) + block_bar + Pct(r.cum_a, 6) + cell_bar + Pct(r.cum_b, 6) +
+              cell_bar + Pct(r.cum_diff, 6);
     }
-    OutLn(io, line);
+    out.Line(line);
   }
 
   write_separator();
@@ -182,14 +180,14 @@ void WriteViewTable(PatternEnv& env, const CrosstabTable& t, int view, int shown
   for (int j = 0; j < shown; ++j) foot += RealStr(v.foot[j], 5, 0);
   if (v.has_final) foot += RealStr(v.final_value, 5, 0);
   if (two)
-    foot += ChIn(io, kBlockBar, 2) + " 100.0" + cell_bar + " 100.0" + cell_bar + "      " +
-            ChIn(io, kBlockBar, 2) + Pct(cmp.a, 5) + cell_bar + Pct(cmp.b, 5) + block_bar +
-            ChIn(io, kCellBar, 7) + ChIn(io, kCellBar, 7) + Pct(cmp.diff, 6);
+    foot += ChIn(out, kBlockBar, 2) + " 100.0" + cell_bar + " 100.0" + cell_bar + "      " +
+            ChIn(out, kBlockBar, 2) + Pct(cmp.a, 5) + cell_bar + Pct(cmp.b, 5) + block_bar +
+            ChIn(out, kCellBar, 7) + ChIn(out, kCellBar, 7) + Pct(cmp.diff, 6);
   // The chi-square lines of view e begin with their own line end.
   if (view == kViewExpected)
-    Out(io, foot);
+    out.Text(foot);
   else
-    OutLn(io, foot);
+    out.Line(foot);
 }
 
 }  // namespace zq

@@ -9,7 +9,8 @@
 
 namespace zq {
 
-struct PatternEnv;
+class Report;
+struct CompiledPattern;
 
 /// View numbers, the positions of their letters in "daszgeri".
 enum CrosstabView : int {
@@ -53,9 +54,11 @@ struct ShareComparison {
 ViewNumbers ViewNumbersOf(const CrosstabTable& t, int view);
 /// The comparison of columns 1 and 2 of a table of two columns.
 ShareComparison CompareShares(const CrosstabTable& t);
-/// Writes the table of view d, a, s, z, g, e or r to the output channel with
-/// the first `shown` columns; the page pause stops it on the screen. The
-/// footer line of view e is left open for the chi-square lines.
-void WriteViewTable(PatternEnv& env, const CrosstabTable& t, int view, int shown);
+/// Writes the table of view d, a, s, z, g, e or r with the first `shown`
+/// columns, their keys cut to the first group's width; the page pause stops
+/// it on the screen. The footer line of view e is left open for the
+/// chi-square lines.
+void WriteViewTable(Report& out, const CompiledPattern& cp, const CrosstabTable& t, int view,
+                    int shown);
 
 }  // namespace zq

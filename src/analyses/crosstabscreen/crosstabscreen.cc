@@ -10,8 +10,8 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "console/route.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
+#include "report/input.h"
+#include "report/report.h"
 
 namespace zq {
 
@@ -22,8 +22,8 @@ constexpr int kEndScans[] = {27, 13, kScanRight, kScanLeft, kScanUp, kScanDown,
                              kScanPgUp, kScanPgDn, kScanCtrlPgUp, kScanCtrlPgDn};
 
 /// Display characters of the tiles.
-constexpr int kTopLeft = 1, kTopRight = 2, kBottomLeft = 3, kBottomRight = 4;
-constexpr int kHorizontal = 16, kVertical = 18, kMark = 21;
+constexpr DisplayChar kHorizontal = DisplayChar::kHorizontal, kVertical = DisplayChar::kSeparator;
+constexpr int kMark = static_cast<int>(DisplayChar::kPromptMark);
 
 /// Columns of the prompt and of the view title in line 1.
 constexpr int kPromptColumn = 46, kTitleColumn = 69;
@@ -32,29 +32,31 @@ constexpr int kPromptColumn = 46, kTitleColumn = 69;
 /// to a file.
 char ScreenMark(const Io& io) {
   const std::string& screen = io.cs.out.repr[1];
-  return static_cast<int>(screen.size()) >= kMark ? screen[kMark - 1] : Disp(io, kMark);
+  return static_cast<int>(screen.size()) >= kMark ? screen[kMark - 1]
+                                                  : Disp(io, DisplayChar::kPromptMark);
 }
 
 /// What one call of the screen draws with.
 struct Drawing {
-  PatternEnv& env;
+  const AnalysisInput& in;
+  std::span<const StoreEntry> copy;  ///< the third variable's copy, for the partial tables
+  Report& out;
   const CrosstabTable& t;
   std::string heading;  ///< column heading text
   std::string labels;   ///< row label text
   TileLayout lay;       ///< where the next tile goes
 
-  Io& io() { return env.io; }
-  Screen& screen() { return env.io.con.screen(); }
-  bool on_screen() const { return env.io.cs.out.current == "CON"; }
+  Screen& screen() { return out.console().con.screen(); }
+  bool on_screen() const { return out.OnScreen(); }
 
   /// One tile at the current position (or in the file), then the position advances.
   void Tile(const std::string& title, const DisplayMatrix& m) {
     if (on_screen()) {
-      const Io& c = env.io;
-      const TileChars ch{Disp(c, kTopLeft),    Disp(c, kTopRight),   Disp(c, kBottomLeft),
-                         Disp(c, kBottomRight), Disp(c, kHorizontal), Disp(c, kVertical)};
+      const TileChars ch{out.Glyph(DisplayChar::kTopLeft),    out.Glyph(DisplayChar::kTopRight),
+                         out.Glyph(DisplayChar::kBottomLeft), out.Glyph(DisplayChar::kBottomRight),
+                         out.Glyph(kHorizontal),              out.Glyph(kVertical)};
       const std::vector<std::string> lines =
-          ScreenTileLines(title, heading, labels, m, t.rows, t.cols, lay.framed, lay.w, ch);
+          ScreenTileLines(title, heading, labels, m, t.rows, t.cols, lay.frame, lay.w, ch);
       Screen& sc = screen();
       // The tile's window; drawn cell by cell, so that its last cell does not
       // scroll it.
@@ -63,9 +65,9 @@ struct Drawing {
       for (size_t k = 0; k < lines.size(); ++k) sc.Put(1, static_cast<int>(k) + 1, lines[k]);
       sc.ResetWindow();
     } else {
-      OutLn(io());
+      out.Line();
       for (const std::string& l : FileTileLines(title, heading, labels, m, t.rows, t.cols))
-        OutLn(io(), l);
+        out.Line(l);
     }
     lay.Advance();
   }
@@ -73,8 +75,8 @@ struct Drawing {
   /// The pattern display: at line 1, column 1 on the screen, a line of its own in a file.
   void PatternDisplay() {
     if (on_screen()) screen().GotoXY(1, 1);
-    ShowCurrentPattern(env);
-    if (!on_screen()) OutLn(io());
+    out.Text(in.pattern);
+    if (!on_screen()) out.Line();
   }
 
   /// A cleared screen with the separator lines, the position at the start.
@@ -83,21 +85,21 @@ struct Drawing {
     if (!on_screen()) return;
     Screen& sc = screen();
     sc.ClrScr();
-    sc.Put(1, 3, std::string(Screen::kCols, Disp(io(), kHorizontal)));
-    if (!lay.framed)
-      for (int y = 4; y <= sc.rows(); ++y) sc.Put(1, y, std::string(1, Disp(io(), kVertical)));
+    sc.Put(1, 3, std::string(Screen::kCols, out.Glyph(kHorizontal)));
+    if (lay.frame == TileFrame::kOpen)
+      for (int y = 4; y <= sc.rows(); ++y) sc.Put(1, y, std::string(1, out.Glyph(kVertical)));
   }
 
   /// The statistics line of view a: at line 2 on the screen, cut at its
   /// right edge; whole in a file.
   void Statistics() {
-    const std::string line = ScreenStatsLine(ScreenStatsOf(t), Disp(io(), kVertical));
+    const std::string line = ScreenStatsLine(ScreenStatsOf(t), out.Glyph(kVertical));
     if (on_screen()) {
       screen().GotoXY(1, 2);
       screen().ClrEol();
       screen().Put(1, 2, line.substr(0, std::min<size_t>(line.size(), Screen::kCols)));
     } else {
-      OutLn(io(), line);
+      out.Line(line);
     }
   }
 
@@ -106,14 +108,14 @@ struct Drawing {
     switch (state) {
       case kTiledAll:
         Fresh();
-        for (int v = kTiledAbsolute; v <= kTiledExpShares; ++v) Tile(ScreenTitle(v), MatrixOf(t, v));
+        for (int v = kTiledAbsolute; v <= kTiledExpShares; ++v)
+          Tile(ScreenTitle(v), MatrixOf(t, v));
         PatternDisplay();
         break;
       case kTiledPartial: {
         Fresh();
         Tile("Biv Hf", MatrixOf(t, kTiledAbsolute));
-        const PatternState& ps = env.pat;
-        for (const PartialTable& p : PartialTables(ps.store, ps.MusTop, ps.cp, t))
+        for (const PartialTable& p : PartialTables(copy, in.range.cp, t))
           Tile(p.value, MatrixOf(p.t, kTiledAbsolute));
         PatternDisplay();
         break;
@@ -166,15 +168,16 @@ int ScreenPrompt(Io& io, const CrosstabTable& t, bool third_variable, bool parti
   }
 }
 
-AnalysisEnd CrosstabScreen(PatternEnv& env, CrosstabState& xs, const AnalysisCall&) {
-  Io& io = env.io;
-  const PatternState& ps = env.pat;
-  const ScreenTable st = BuildScreenTable(ps.store, 1, ps.MusZae, ps.cp);
+AnalysisEnd CrosstabScreen(const AnalysisInput& in, const ScreenStore& store, Report& out,
+                           CrosstabState& xs, const AnalysisCall&) {
+  Io& io = out.console();
+  const CompiledPattern& cp = in.range.cp;
+  const ScreenTable st = BuildScreenTable(store.whole, cp);
   const CrosstabTable& t = st.t;
   if (st.fit == ScreenFit::kNotCrosstab) {
     // The message begins on a line of its own below the prompt.
-    if (io.cs.out.current == "CON") io.con.WriteLn();
-    ShowCurrentPattern(env);
+    if (out.OnScreen()) io.con.WriteLn();
+    out.Text(in.pattern);
     io.con.Write(" fuer " + IntStr(t.cols) + "x" + IntStr(t.rows) + "\a ist +++ KEINE +++ Ktb");
     return {AnalysisEnd::kLastKey};
   }
@@ -188,8 +191,8 @@ AnalysisEnd CrosstabScreen(PatternEnv& env, CrosstabState& xs, const AnalysisCal
   Screen& sc = io.con.screen();
   const int mode = sc.rows();
   const int H = ScreenRowsFor(t.rows, t.cols);
-  const bool third = ps.cp.DriVarCount > 0;
-  Drawing d{env, t, ColumnHeading(t, ps.cp.FirstWidth), RowLabels(t), {}};
+  const bool third = cp.DriVarCount > 0;
+  Drawing d{in, store.copy, out, t, ColumnHeading(t, cp.FirstWidth), RowLabels(t), {}};
   int direction = 1;
   for (;;) {
     // Every round, the first and each after Backspace, on H rows.

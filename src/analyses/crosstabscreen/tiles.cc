@@ -7,6 +7,7 @@
 #include "analyses/crosstab/stats.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "pattern/range.h"
 #include "report/keys.h"
 
 namespace zq {
@@ -41,14 +42,13 @@ CrosstabTable EmptyLike(const CrosstabTable& keys) {
   return t;
 }
 
-/// Adds the patterns of entries from..to to the cells of their keys.
-void Count(CrosstabTable& t, const std::vector<StoreEntry>& st, int from, int to,
-           const CompiledPattern& cp) {
-  for (int p = from; p <= to; ++p) {
-    const int j = IndexOf(t.col_keys, ColKey(st[p].s, cp));
-    const int i = IndexOf(t.row_keys, RowKey(st[p].s, cp));
+/// Adds the patterns of the entries to the cells of their keys.
+void Count(CrosstabTable& t, std::span<const StoreEntry> entries, const CompiledPattern& cp) {
+  for (const StoreEntry& e : entries) {
+    const int j = IndexOf(t.col_keys, ColKey(e.s, cp));
+    const int i = IndexOf(t.row_keys, RowKey(e.s, cp));
     if (i < 0 || j < 0) continue;
-    const int c = std::abs(st[p].count);
+    const int c = CountOf(e);
     t.cells[static_cast<size_t>(j) * t.rows + i] += c;
     t.row_totals[i] += c;
     t.col_totals[j] += c;
@@ -78,15 +78,19 @@ std::string Label(const std::string& labels, int i) {
   return at < labels.size() ? labels.substr(at, 6) : std::string(6, ' ');
 }
 
+/// What a zero cell shows on the screen and in a file.
+constexpr const char* kScreenZero = ".";
+constexpr const char* kFileZero = "-";
+
 /// The content lines of a tile: title and heading, the rows, the column line.
 std::vector<std::string> Content(const std::string& title, const std::string& heading,
                                  const std::string& labels, const DisplayMatrix& m, int rows,
-                                 int cols, bool file) {
+                                 int cols, const char* zero_cell) {
   std::vector<std::string> lines;
   lines.push_back(RightIn(title.substr(0, std::min<size_t>(title.size(), 6)), 6) + heading);
   for (int i = 1; i <= rows; ++i) {
     std::string l = Label(labels, i);
-    for (int j = 1; j <= cols; ++j) l += NumIn(m[i][j], 4, file ? "-" : ".");
+    for (int j = 1; j <= cols; ++j) l += NumIn(m[i][j], 4, zero_cell);
     l += NumIn(m[i][0], 5, "-");
     lines.push_back(l);
   }
@@ -105,16 +109,13 @@ std::string Fit(std::string s, int w) {
 
 }  // namespace
 
-ScreenTable BuildScreenTable(const std::vector<StoreEntry>& st, int from, int to,
-                             const CompiledPattern& cp) {
+ScreenTable BuildScreenTable(std::span<const StoreEntry> entries, const CompiledPattern& cp) {
   ScreenTable out;
   CrosstabTable& t = out.t;
-  from = std::max(from, 1);
-  to = std::min(to, static_cast<int>(st.size()) - 1);
   std::vector<std::string> cols, rows;
-  for (int p = from; p <= to; ++p) {
-    cols.emplace_back(ColKey(st[p].s, cp));
-    rows.emplace_back(RowKey(st[p].s, cp));
+  for (const StoreEntry& e : entries) {
+    cols.emplace_back(ColKey(e.s, cp));
+    rows.emplace_back(RowKey(e.s, cp));
   }
   t.col_keys = Distinct(std::move(cols));
   t.row_keys = Distinct(std::move(rows));
@@ -131,7 +132,7 @@ ScreenTable BuildScreenTable(const std::vector<StoreEntry>& st, int from, int to
   }
   out.fit = ScreenFit::kOk;
   t = EmptyLike(t);
-  Count(t, st, from, to, cp);
+  Count(t, entries, cp);
   return out;
 }
 
@@ -191,25 +192,23 @@ DisplayMatrix MatrixOf(const CrosstabTable& t, int view) {
   return m;
 }
 
-std::vector<PartialTable> PartialTables(const std::vector<StoreEntry>& st, int MusTop,
+std::vector<PartialTable> PartialTables(std::span<const StoreEntry> copy,
                                         const CompiledPattern& cp, const CrosstabTable& whole) {
   std::vector<PartialTable> parts;
-  const int last = static_cast<int>(st.size()) - 2;  // MusMax: the copy's last entry
-  if (MusTop >= last || MusTop < 0) return parts;
   const size_t width = cp.DriVarWidth;
-  auto prefix = [&](int p) {
-    const std::string& s = st[p].s;
+  auto prefix = [&](size_t p) {
+    const std::string& s = copy[p].s;
     return std::string_view(s).substr(0, std::min(s.size(), width));
   };
-  for (int p = MusTop + 1; p <= last;) {
-    int end = p;
-    while (end < last && prefix(end + 1) == prefix(p)) ++end;
+  for (size_t p = 0; p < copy.size();) {
+    size_t end = p + 1;
+    while (end < copy.size() && prefix(end) == prefix(p)) ++end;
     PartialTable part;
     part.value = std::string(prefix(p));
     part.t = EmptyLike(whole);
-    Count(part.t, st, p, end, cp);
+    Count(part.t, copy.subspan(p, end - p), cp);
     parts.push_back(std::move(part));
-    p = end + 1;
+    p = end;
   }
   return parts;
 }
@@ -259,17 +258,19 @@ std::string ColumnHeading(const CrosstabTable& t, int key_width) {
 
 std::string RowLabels(const CrosstabTable& t) {
   std::string l = "    Ss";
-  for (const std::string& k : t.row_keys) l += RightIn(k.substr(0, std::min<size_t>(k.size(), 6)), 6);
+  for (const std::string& k : t.row_keys)
+    l += RightIn(k.substr(0, std::min<size_t>(k.size(), 6)), 6);
   return l;
 }
 
 std::vector<std::string> ScreenTileLines(const std::string& title, const std::string& heading,
                                          const std::string& labels, const DisplayMatrix& m,
-                                         int rows, int cols, bool framed, int w,
+                                         int rows, int cols, TileFrame frame, int w,
                                          const TileChars& ch) {
-  const std::vector<std::string> content = Content(title, heading, labels, m, rows, cols, false);
+  const std::vector<std::string> content =
+      Content(title, heading, labels, m, rows, cols, kScreenZero);
   std::vector<std::string> lines;
-  if (framed) {
+  if (frame == TileFrame::kFramed) {
     lines.push_back(ch.tl + std::string(static_cast<size_t>(w - 2), ch.hor) + ch.tr);
     for (const std::string& c : content) lines.push_back(ch.ver + Fit(c, w - 2) + ch.ver);
     lines.push_back(ch.bl + std::string(static_cast<size_t>(w - 2), ch.hor) + ch.br);
@@ -283,7 +284,7 @@ std::vector<std::string> ScreenTileLines(const std::string& title, const std::st
 std::vector<std::string> FileTileLines(const std::string& title, const std::string& heading,
                                        const std::string& labels, const DisplayMatrix& m,
                                        int rows, int cols) {
-  return Content(title, heading, labels, m, rows, cols, true);
+  return Content(title, heading, labels, m, rows, cols, kFileZero);
 }
 
 void TileLayout::Advance() {
@@ -298,8 +299,8 @@ void TileLayout::Advance() {
 TileLayout MakeLayout(int rows, int cols, int direction, int H) {
   TileLayout l;
   l.H = H;
-  l.framed = direction >= 0;
-  if (l.framed) {
+  l.frame = direction >= 0 ? TileFrame::kFramed : TileFrame::kOpen;
+  if (l.frame == TileFrame::kFramed) {
     l.x0 = 0;
     l.y0 = 2;
     l.w = 4 * cols + 13;

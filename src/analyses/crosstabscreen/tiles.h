@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,10 @@ struct ScreenTable {
   CrosstabTable t;                          ///< keys always, cells when it fits
 };
 
-/// Builds the table of entries from..to. Every pattern adds its count to the
+/// Builds the table of the entries. Every pattern adds its count to the
 /// cell of its column and row key, whatever order the store has; N is the
-/// sum of the cells. The store is only read.
-ScreenTable BuildScreenTable(const std::vector<StoreEntry>& st, int from, int to,
-                             const CompiledPattern& cp);
+/// sum of the cells.
+ScreenTable BuildScreenTable(std::span<const StoreEntry> entries, const CompiledPattern& cp);
 
 /// The views of the crosstab screen, the positions of their letters.
 enum ScreenView : int {
@@ -64,10 +64,10 @@ struct PartialTable {
   std::string value;  ///< the third-variable prefix
   CrosstabTable t;    ///< the counts of its patterns in the keys of the whole table
 };
-/// The partial tables of the copy above MusTop (entries MusTop+1..MusMax),
-/// one per run of patterns with the same third-variable prefix, in the keys
-/// of the whole table. None without a copy.
-std::vector<PartialTable> PartialTables(const std::vector<StoreEntry>& st, int MusTop,
+/// The partial tables of the copy that keeps the third-variable values, one
+/// per run of patterns with the same third-variable prefix, in the keys of
+/// the whole table. None without a copy.
+std::vector<PartialTable> PartialTables(std::span<const StoreEntry> copy,
                                         const CompiledPattern& cp, const CrosstabTable& whole);
 
 /// The statistics of view a; the three reals are -1 when not computed.
@@ -96,11 +96,16 @@ std::string RowLabels(const CrosstabTable& t);
 struct TileChars {
   char tl = '+', tr = '+', bl = '+', br = '+', hor = '-', ver = '|';  ///< the six characters
 };
+/// The border of a tile on the screen.
+enum class TileFrame {
+  kOpen,    ///< a rule right and below only
+  kFramed,  ///< a frame all round
+};
 /// The lines of a tile on the screen, each w characters: framed (h = rows +
 /// 4) or open (h = rows + 3). Zero cells show ".", zero margins "-".
 std::vector<std::string> ScreenTileLines(const std::string& title, const std::string& heading,
                                          const std::string& labels, const DisplayMatrix& m,
-                                         int rows, int cols, bool framed, int w,
+                                         int rows, int cols, TileFrame frame, int w,
                                          const TileChars& ch);
 /// The lines of a tile in a file (without line ends); zeros are "-".
 std::vector<std::string> FileTileLines(const std::string& title, const std::string& heading,
@@ -110,7 +115,7 @@ std::vector<std::string> FileTileLines(const std::string& title, const std::stri
 /// Where the tiles go on the screen.
 struct TileLayout {
   int H = 25;        ///< screen rows
-  bool framed = true;  ///< framed tiles (+1), else open ones (-1)
+  TileFrame frame = TileFrame::kFramed;  ///< framed tiles (+1), else open ones (-1)
   int x0 = 0, y0 = 2;  ///< start position
   int w = 0, h = 0;    ///< tile width and height
   int x = 0, y = 2;    ///< current position: the tile's top left is column x+1, row y+1

@@ -14,9 +14,9 @@
 #include "numeric/numeric.h"
 #include "numeric/realout.h"
 #include "numeric/rounding.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
 #include "pattern/range.h"
+#include "report/input.h"
+#include "report/report.h"
 
 namespace zq {
 
@@ -26,8 +26,6 @@ constexpr const char* kTooWide = "Messwert zu gross";
 constexpr const char* kNoValid = "Keine gueltigen Messwerte";
 
 double Percent(double part, int total) { return total != 0 ? part / total * 100.0 : 0.0; }
-
-int Magnitude(int c) { return c < 0 ? -c : c; }
 
 // Step 3 of the options prompt: the offered choices.
 void WriteChoices(Io& io, int mode) {
@@ -103,30 +101,28 @@ int ChartOptions(Io& io, FrequencyState& fs, bool page_keys) {
   }
 }
 
-FrequencyTable CountFrequencies(const std::vector<StoreEntry>& st, int from, int to,
-                                const CompiledPattern& cp, int N) {
+FrequencyTable CountFrequencies(const StoreRange& range) {
+  const CompiledPattern& cp = range.cp;
   FrequencyTable t;
-  t.N = N;
+  t.N = range.cases;
   t.label_width = cp.FirstWidth + cp.SecondWidth;
   t.numeric = t.label_width <= 4;
   const bool second = cp.SecondCount > 0;
   const int vstart = second ? cp.SecondStart : cp.FirstStart;
   const int vwidth = second ? cp.SecondWidth : cp.FirstWidth;
-  from = std::max(from, 1);
-  to = std::min(to, static_cast<int>(st.size()) - 1);
-  if (t.numeric) t.u = UnivariateMoments(EntriesOf(st, from, to), vstart, vwidth);
+  if (t.numeric) t.u = UnivariateMoments(range.entries, vstart, vwidth);
   t.valid = t.numeric && t.u.n > 0;
   long cum = 0;
-  for (int i = from; i <= to; ++i) {
+  for (const StoreEntry& e : range.entries) {
     FrequencyRow row;
-    row.count = Magnitude(st[i].count);
-    row.pct = Percent(row.count, N);
-    row.rest = N - cum;
+    row.count = CountOf(e);
+    row.pct = Percent(row.count, t.N);
+    row.rest = t.N - cum;
     cum += row.count;
     row.cum = cum;
-    row.label = std::string(FieldOf(st[i].s, cp.FirstStart, t.label_width));
+    row.label = std::string(FieldOf(e.s, cp.FirstStart, t.label_width));
     double x;
-    if (t.valid && CodeToReal(FieldOf(st[i].s, vstart, vwidth), &x)) {
+    if (t.valid && CodeToReal(FieldOf(e.s, vstart, vwidth), &x)) {
       row.has_value = true;
       row.dev = x - t.u.mean;
     }
@@ -135,7 +131,8 @@ FrequencyTable CountFrequencies(const std::vector<StoreEntry>& st, int from, int
   return t;
 }
 
-std::string FrequencyHeading(int label_width, bool chart) {
+std::string FrequencyHeading(int label_width, FrequencyView view) {
+  const bool chart = view == FrequencyView::kChart;
   std::string heading = "     Anz    % ";
   if (chart) heading += "  inc  dec  inc%  dec%";
   heading += Blanks(label_width) + "MW ";
@@ -180,7 +177,8 @@ std::string FrequencyRowText(const FrequencyTable& t, const FrequencyRow& row, i
   return line;
 }
 
-std::vector<std::string> FrequencyFoot(const FrequencyTable& t, bool chart) {
+std::vector<std::string> FrequencyFoot(const FrequencyTable& t, FrequencyView view) {
+  const bool chart = view == FrequencyView::kChart;
   const UnivariateBlock& u = t.u;
   const int lw = t.label_width;
   std::vector<std::string> lines;
@@ -209,58 +207,45 @@ std::vector<std::string> FrequencyFoot(const FrequencyTable& t, bool chart) {
   return lines;
 }
 
-AnalysisEnd Frequencies(PatternEnv& env, FrequencyState& fs, const AnalysisCall& call) {
-  Io& io = env.io;
-  auto& ps = env.pat;
-  auto& st = ps.store;
-
+AnalysisEnd Frequencies(const AnalysisInput& in, Report& out, FrequencyState& fs,
+                        const AnalysisCall& call) {
   if (call.options_first) {
-    const int end = ChartOptions(io, fs, env.data.AnzVar > 30);
+    const int end = ChartOptions(out.console(), fs, in.page_keys);
     if (end != 0) return end == kKeyReturn ? AnalysisEnd{} : EndByKey(end);
   }
   const int mode = fs.chart_mode;
-  const bool chart = mode != 0;
+  const FrequencyView view = mode != 0 ? FrequencyView::kChart : FrequencyView::kTable;
 
-  OutLn(io, "");
-  ShowCurrentPattern(env);
-  OutLn(io, "");
+  out.Line();
+  out.Text(in.pattern);
+  out.Line();
 
-  const FrequencyTable t = CountFrequencies(st, ps.MusVon, ps.MusBis, ps.cp, ps.AnzVgge);
-  fs.heading = FrequencyHeading(t.label_width, chart);
-  if (chart) {
+  const FrequencyTable t = CountFrequencies(in.range);
+  fs.heading = FrequencyHeading(t.label_width, view);
+  if (view == FrequencyView::kChart) {
     std::string line = fs.heading;
     if (t.valid)
       line += "Vz=" + BoundedReal(t.u.variance, 0, 3) + " M3=" + BoundedReal(t.u.m3, 0, 3) +
               " M4=" + BoundedReal(t.u.m4, 0, 3);
     // The rows start on a line of their own.
-    OutLn(io, line);
+    out.Line(line);
   } else {
-    OutLn(io, fs.heading);
+    out.Line(fs.heading);
   }
 
-  const bool screen = io.cs.out.current == "CON";
-  const char separator = Disp(io, DisplayChar::kSeparator), bar = Disp(io, DisplayChar::kBar);
-  ps.page_lines = 0;
+  const bool screen = out.OnScreen();
+  const char separator = out.Glyph(DisplayChar::kSeparator), bar = out.Glyph(DisplayChar::kBar);
+  out.RestartPage();
   int row_no = 0;
-  AnalysisEnd end;
-  bool stopped = false;
   for (const FrequencyRow& row : t.rows) {
     if (screen) {
-      const int key = PagePause(io, ps, fs.heading);
-      if (key == kKeyEsc || key < 0) {
-        end = EndByKey(key);
-        stopped = true;
-        break;
-      }
+      const PauseEnd pause = out.Pause(fs.heading);
+      if (pause.Stops()) return pause.End();
     }
-    OutLn(io, FrequencyRowText(t, row, ++row_no, mode, separator, bar));
+    out.Line(FrequencyRowText(t, row, ++row_no, mode, separator, bar));
   }
-  if (!stopped)
-    for (const std::string& line : FrequencyFoot(t, chart)) OutLn(io, line);
-  // The counts of the whole store end positive.
-  for (int i = 1; i <= ps.MusZae && i < static_cast<int>(st.size()); ++i)
-    st[i].count = static_cast<int16_t>(Magnitude(st[i].count));
-  return end;
+  for (const std::string& line : FrequencyFoot(t, view)) out.Line(line);
+  return {};
 }
 
 }  // namespace zq

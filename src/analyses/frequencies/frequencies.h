@@ -6,14 +6,21 @@
 
 #include "analyses/frequencies/state.h"
 #include "numeric/blocks.h"
-#include "pattern/state.h"
 
 namespace zq {
 
 struct Io;
-struct PatternEnv;
+struct AnalysisInput;
+class Report;
 struct AnalysisCall;
 struct AnalysisEnd;
+struct StoreRange;
+
+/// The two views of a frequency table.
+enum class FrequencyView {
+  kTable,  ///< deviations and moments of the value field
+  kChart,  ///< cumulated counts and a bar per row
+};
 
 /// One row of a frequency table: one pattern of the store range.
 struct FrequencyRow {
@@ -28,7 +35,7 @@ struct FrequencyRow {
 
 /// The numbers of a frequency table over a store range.
 struct FrequencyTable {
-  int N = 0;               ///< all cases of the range (AnzVgge)
+  int N = 0;               ///< all cases of the range
   int label_width = 0;     ///< width of the label: first plus second group
   bool numeric = false;    ///< the label is short enough (4 characters) to be a number
   bool valid = false;      ///< numeric with at least one valid value
@@ -36,14 +43,12 @@ struct FrequencyTable {
   std::vector<FrequencyRow> rows;  ///< one row per entry of the range, in store order
 };
 
-/// Counts the patterns of entries from..to for the compiled pattern: the
-/// value field is the second group, or the first without one; N is the
-/// number of cases the percentages refer to.
-FrequencyTable CountFrequencies(const std::vector<StoreEntry>& st, int from, int to,
-                                const CompiledPattern& cp, int N);
+/// Counts the patterns of a range: the value field is the second group, or
+/// the first without one; the percentages refer to the range's cases.
+FrequencyTable CountFrequencies(const StoreRange& range);
 /// The heading of a table whose label is label_width wide, with the bar
 /// columns (chart) or the moment columns; at most 79 characters.
-std::string FrequencyHeading(int label_width, bool chart);
+std::string FrequencyHeading(int label_width, FrequencyView view);
 /// The text of a table row numbered row_no: counts and percentages, the
 /// label, then the deviations (mode 0) or the bar of chart mode `mode`,
 /// drawn with the separator and the bar symbol given.
@@ -51,10 +56,11 @@ std::string FrequencyRowText(const FrequencyTable& t, const FrequencyRow& row, i
                              int mode, char separator, char bar);
 /// The lines under the table: the sum, and without a chart the mean,
 /// variance and moments, or why there are none.
-std::vector<std::string> FrequencyFoot(const FrequencyTable& t, bool chart);
-/// Runs the frequencies on the current store range, the options prompt
-/// first when the call asks for it.
-AnalysisEnd Frequencies(PatternEnv& env, FrequencyState& fs, const AnalysisCall& call);
+std::vector<std::string> FrequencyFoot(const FrequencyTable& t, FrequencyView view);
+/// Runs the frequencies on the input's range, the options prompt first when
+/// the call asks for it.
+AnalysisEnd Frequencies(const AnalysisInput& in, Report& out, FrequencyState& fs,
+                        const AnalysisCall& call);
 /// The options prompt "Grafik: "; returns 0 when the output is to follow,
 /// else the end key (27 for Esc, 13 for Return) with the chart mode unchanged.
 int ChartOptions(Io& io, FrequencyState& fs, bool page_keys);

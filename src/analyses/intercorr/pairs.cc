@@ -9,6 +9,7 @@
 #include "numeric/numeric.h"
 #include "numeric/realout.h"
 #include "pattern/compiler.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -39,40 +40,63 @@ std::string_view ItemsFaultText(ItemsFault f) {
   return {};
 }
 
-std::string ItemLabel(const Variable& v, bool is_variable) {
-  if (is_variable) return Fit5(v.name.substr(0, 5));
+std::string ItemLabel(const Variable& v, ItemKind kind) {
+  if (kind == ItemKind::kVariable) return Fit5(v.name.substr(0, 5));
   const std::string col = IntStr(v.start, 4);
   if (v.len <= 1) return Fit5(col + " ");
   return Fit5(col.substr(col.size() - 3) + "," + IntStr(v.len));
 }
 
-ItemsFault PrepareItems(DataState& d, CompiledPattern& cp, std::vector<CorrItem>* items) {
+void SplitColumnItem(DataState& d, CompiledPattern& cp) {
+  if (cp.SecondCount > 0 || cp.FirstCount != 1) return;
+  const int dv = cp.DriVarCount;
+  const int k = dv + 1;
+  if (cp.Items[k] > 0) return;
+  const Variable col = d.var[ItemSlot(d, cp, k)];
+  const int L = col.len;
+  // The single columns take slots of the variable table behind the
+  // described variables, and places in the item list.
+  if (dv + d.AnzVar + L > VarMax || dv + L > VarMux) return;
+  for (int t = 0; t < L; ++t) {
+    cp.Items[k + t] = static_cast<int16_t>(-(k + t));
+    d.var[d.AnzVar + k + t] = Variable{"", static_cast<int16_t>(col.start + t), 1, 0};
+  }
+  cp.FirstCount = static_cast<uint8_t>(L);
+  cp.VarAkt = static_cast<uint8_t>(dv + L);
+}
+
+ItemsFault ItemsOf(const DataState& d, const CompiledPattern& cp, std::vector<CorrItem>* items) {
   items->clear();
   if (cp.SecondCount > 0) return ItemsFault::kSecondGroup;
   const int dv = cp.DriVarCount;
   if (cp.FirstCount == 1) {
     const int k = dv + 1;
     if (cp.Items[k] > 0) return ItemsFault::kOneVariable;
-    const Variable col = d.var[ItemSlot(d, cp, k)];
+    // A column item counts as its single columns, as SplitColumnItem makes them.
+    const Variable& col = d.var[ItemSlot(d, cp, k)];
     const int L = col.len;
-    // The single columns take slots of the variable table behind the
-    // described variables, and places in the item list.
     if (dv + d.AnzVar + L > VarMax || dv + L > VarMux) return ItemsFault::kTooManyColumns;
-    for (int t = 0; t < L; ++t) {
-      cp.Items[k + t] = static_cast<int16_t>(-(k + t));
-      d.var[d.AnzVar + k + t] = Variable{"", static_cast<int16_t>(col.start + t), 1, 0};
-    }
-    cp.FirstCount = static_cast<uint8_t>(L);
-    cp.VarAkt = static_cast<uint8_t>(dv + L);
+    if (L < 2) return ItemsFault::kTooFew;
+    for (int t = 0; t < L; ++t)
+      items->push_back(CorrItem{ItemLabel(Variable{"", static_cast<int16_t>(col.start + t), 1, 0},
+                                          ItemKind::kColumn),
+                                cp.FirstStart + t, 1});
+    return ItemsFault::kNone;
   }
   if (cp.FirstCount < 2) return ItemsFault::kTooFew;
   int pos = cp.FirstStart;
   for (int k = dv + 1; k <= dv + cp.FirstCount; ++k) {
     const Variable& v = d.var[ItemSlot(d, cp, k)];
-    items->push_back(CorrItem{ItemLabel(v, cp.Items[k] > 0), pos, v.len});
+    items->push_back(
+        CorrItem{ItemLabel(v, cp.Items[k] > 0 ? ItemKind::kVariable : ItemKind::kColumn), pos, v.len});
     pos += v.len;
   }
   return ItemsFault::kNone;
+}
+
+ItemsFault PrepareItems(DataState& d, CompiledPattern& cp, std::vector<CorrItem>* items) {
+  SplitColumnItem(d, cp);
+  return ItemsOf(d, cp, items);
 }
 
 std::string RText(double r) {
@@ -117,13 +141,13 @@ struct Codes {
   std::vector<uint8_t> valid;
 };
 
-Codes CodesOf(const std::vector<StoreEntry>& st, int from, int to, const CorrItem& item) {
+Codes CodesOf(std::span<const StoreEntry> entries, const CorrItem& item) {
   Codes c;
-  const size_t n = to >= from ? static_cast<size_t>(to - from + 1) : 0;
+  const size_t n = entries.size();
   c.value.assign(n, 0);
   c.valid.assign(n, 0);
   for (size_t e = 0; e < n; ++e)
-    c.valid[e] = CodeToInt(FieldOf(st[from + e].s, item.start, item.width), &c.value[e]);
+    c.valid[e] = CodeToInt(FieldOf(entries[e].s, item.start, item.width), &c.value[e]);
   return c;
 }
 
@@ -188,15 +212,13 @@ PairBlock PairOf(const std::vector<int16_t>& count, const Codes& cx, const Codes
 
 }  // namespace
 
-std::vector<PairRecord> CorrelatePairs(const std::vector<StoreEntry>& st, int from, int to,
+std::vector<PairRecord> CorrelatePairs(std::span<const StoreEntry> entries,
                                        const std::vector<CorrItem>& items) {
-  from = std::max(from, 0);
-  to = std::min(to, static_cast<int>(st.size()) - 1);
   std::vector<int16_t> count;
-  for (int e = from; e <= to; ++e)
-    count.push_back(static_cast<int16_t>(st[e].count < 0 ? -st[e].count : st[e].count));
+  count.reserve(entries.size());
+  for (const StoreEntry& e : entries) count.push_back(static_cast<int16_t>(CountOf(e)));
   std::vector<Codes> codes;
-  for (const CorrItem& item : items) codes.push_back(CodesOf(st, from, to, item));
+  for (const CorrItem& item : items) codes.push_back(CodesOf(entries, item));
 
   std::vector<PairRecord> recs;
   const int m = static_cast<int>(items.size());

@@ -3,12 +3,14 @@
 // the tables.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/state.h"
 #include "numeric/blocks.h"
+#include "pattern/range.h"
 #include "pattern/state.h"
 
 namespace zq {
@@ -48,13 +50,24 @@ enum class ItemsFault {
 /// The message of a refusal (empty for kNone).
 std::string_view ItemsFaultText(ItemsFault f);
 
+/// What a slot of the variable table holds for an item.
+enum class ItemKind {
+  kVariable,  ///< a described variable: labelled by its name
+  kColumn,    ///< a column item: labelled by its column (and width)
+};
+
 /// The label of a variable-table slot: a variable's name, a column item's
 /// column (and width).
-std::string ItemLabel(const Variable& v, bool is_variable);
+std::string ItemLabel(const Variable& v, ItemKind kind);
 
-/// The items of the first group. A single column item of L columns is
-/// split into L single-column items in the compiled pattern and the
-/// variable table, when the table and the item list have room for them.
+/// Splits a single column item of L columns of the first group into L
+/// single-column items in the compiled pattern and the variable table, when
+/// the table and the item list have room for them; else changes nothing.
+void SplitColumnItem(DataState& d, CompiledPattern& cp);
+/// The items of the first group, read only: a single column item that
+/// SplitColumnItem would split counts as its single columns.
+ItemsFault ItemsOf(const DataState& d, const CompiledPattern& cp, std::vector<CorrItem>* items);
+/// SplitColumnItem, then ItemsOf.
 ItemsFault PrepareItems(DataState& d, CompiledPattern& cp, std::vector<CorrItem>* items);
 
 /// r as its sortable record text, r clamped to [-1, 1] first.
@@ -69,10 +82,10 @@ std::string DisplayR(std::string_view r_text);
 /// one of the N cases is valid, else n.
 std::string CountText(int n, int N);
 
-/// All pairs of the items over the store entries from..to, in the order
-/// i = 2..m, j = 1..i-1, with the results of the pair routines: a pattern
-/// counts with the magnitude of its count when both its codes are integers.
-std::vector<PairRecord> CorrelatePairs(const std::vector<StoreEntry>& st, int from, int to,
+/// All pairs of the items over the entries, in the order i = 2..m,
+/// j = 1..i-1, with the results of the pair routines: a pattern counts with
+/// its cases when both its codes are integers.
+std::vector<PairRecord> CorrelatePairs(std::span<const StoreEntry> entries,
                                        const std::vector<CorrItem>& items);
 
 /// The record places (0-based) in the order of the table: by x label, y

@@ -6,34 +6,32 @@
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
-#include "pattern/screen.h"
 #include "platform/ascii.h"
+#include "report/report.h"
 
 namespace zq {
 
 namespace {
 
-bool OnScreen(const Io& io) { return io.cs.out.current == "CON"; }
-
 // The prompt mark of the screen, also while the channel uses the file
 // characters.
-char ScreenMark(const Io& io) {
-  const std::string& repr = io.cs.out.repr[1];
-  return repr.size() > 20 ? repr[20] : Disp(io, DisplayChar::kPromptMark);
+char ScreenMark(const Report& out) {
+  const std::string& repr = out.console().cs.out.repr[1];
+  return repr.size() > 20 ? repr[20] : out.Glyph(DisplayChar::kPromptMark);
 }
 
 // One page of a table on the screen, from line first + 1 on.
-void TablePage(Io& io, const std::vector<PairRecord>& recs, const std::vector<int>& order,
+void TablePage(Report& out, const std::vector<PairRecord>& recs, const std::vector<int>& order,
                int first, int page, int N) {
   const int P = static_cast<int>(order.size());
   if (P > 15)
-    io.con.screen().ClrScr();
+    out.console().con.screen().ClrScr();
   else
-    OutLn(io);  // below the title line
-  OutLn(io, kTableHeading);
-  OutLn(io);
-  for (int k = first; k < std::min(first + page, P); ++k) OutLn(io, TableLine(k + 1, recs[order[k]], N));
-  OutLn(io);
+    out.Line();  // below the title line
+  out.Line(kTableHeading);
+  out.Line();
+  for (int k = first; k < std::min(first + page, P); ++k) out.Line(TableLine(k + 1, recs[order[k]], N));
+  out.Line();
 }
 
 }  // namespace
@@ -72,15 +70,16 @@ std::string TableLine(int k, const PairRecord& rec, int N) {
          rec.se_y;
 }
 
-int ShowMatrix(Io& io, PatternState& ps, const std::vector<CorrItem>& items,
+int ShowMatrix(Report& out, const std::vector<CorrItem>& items,
                const std::vector<PairRecord>& recs, char sep) {
+  Io& io = out.console();
   const int m = static_cast<int>(items.size());
-  Out(io, "Interkorrelations-Matrix: ");
+  out.Text("Interkorrelations-Matrix: ");
   int shown = kScreenColumns;
-  const bool screen = OnScreen(io);
+  const bool screen = out.OnScreen();
   if (!screen) {
     io.con.Write("\r(L)aengs   (Q)uer ");
-    io.con.Write(std::string(1, ScreenMark(io)));
+    io.con.Write(std::string(1, ScreenMark(out)));
     io.con.screen().ClrEol();
     GetKey(io);
     const int key = io.cs.key.last_code < 0 ? io.cs.key.last_code : io.cs.key.last;
@@ -90,21 +89,21 @@ int ShowMatrix(Io& io, PatternState& ps, const std::vector<CorrItem>& items,
       shown = m;
     }
   }
-  OutLn(io);
+  out.Line();
   const std::string head = MatrixRow(items, recs, 0, shown, sep);
-  OutLn(io, head);
-  ps.page_lines = 1;
+  out.Line(head);
+  out.RestartPage(1);
   int end = 0;
   for (int i = 1; i < m; ++i) {
     if (screen) {
-      const int key = PagePause(io, ps, head);
-      if (key == kKeyEsc) break;
-      if (key < 0) {
-        end = key;
+      const PauseEnd pause = out.Pause(head);
+      if (pause.kind == PauseEnd::kEsc) break;
+      if (pause.kind == PauseEnd::kExtendedKey) {
+        end = pause.Key();
         break;
       }
     }
-    OutLn(io, MatrixRow(items, recs, i, shown, sep));
+    out.Line(MatrixRow(items, recs, i, shown, sep));
   }
   if (!screen) SendPrinterSequence(io, 's');
   if (shown < m && end == 0)
@@ -112,26 +111,28 @@ int ShowMatrix(Io& io, PatternState& ps, const std::vector<CorrItem>& items,
   return end;
 }
 
-void ShowTable(Io& io, const std::vector<PairRecord>& recs, bool by_r, int N) {
+void ShowTable(Report& out, const std::vector<PairRecord>& recs, TableOrder order_by, int N) {
+  Io& io = out.console();
+  const bool by_r = order_by == TableOrder::kByR;
   const std::vector<int> order = by_r ? OrderByR(recs) : OrderByLabels(recs);
   const int P = static_cast<int>(order.size());
-  Out(io, std::string(by_r ? "sortierte Masszahlen fuer " : "Masszahlen fuer ") + IntStr(N) +
+  out.Text(std::string(by_r ? "sortierte Masszahlen fuer " : "Masszahlen fuer ") + IntStr(N) +
               " Variablenpaare: ");
-  if (!OnScreen(io)) {
-    OutLn(io);
-    OutLn(io, kTableHeading);
-    for (int k = 0; k < P; ++k) OutLn(io, TableLine(k + 1, recs[order[k]], N));
+  if (!out.OnScreen()) {
+    out.Line();
+    out.Line(kTableHeading);
+    for (int k = 0; k < P; ++k) out.Line(TableLine(k + 1, recs[order[k]], N));
     return;
   }
   const int page = P > 21 ? 20 : 21;
   int first = 0;
   for (;;) {
     first = std::max(std::min(first, P - page), 0);
-    TablePage(io, recs, order, first, page, N);
+    TablePage(out, recs, order, first, page, N);
     if (P <= 21) return;
     for (;;) {
       io.con.Write("\r(ESC) Bild rauf/runter ");
-      io.con.Write(std::string(1, Disp(io, DisplayChar::kPromptMark)));
+      io.con.Write(std::string(1, out.Glyph(DisplayChar::kPromptMark)));
       GetKey(io);
       const int code = io.cs.key.last_code;
       if (code == kKeyEsc) return;

@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "analyses/intercorr/pairs.h"
-#include "pattern/state.h"
 
 namespace zq {
 
-struct Io;
+class Report;
+
+/// The order of a table view.
+enum class TableOrder {
+  kByLabels,  ///< by x label, y label, count and pair number
+  kByR,       ///< by ascending r, the pairs without r last
+};
 
 /// Columns of the matrix on the screen.
 inline constexpr int kScreenColumns = 12;
@@ -31,10 +36,10 @@ std::string TableLine(int k, const PairRecord& rec, int N);
 /// Writes the matrix view to the output channel (on a file it first asks
 /// for the printer format). Returns 0, or an extended key (negative code)
 /// that stopped it at a page pause.
-int ShowMatrix(Io& io, PatternState& ps, const std::vector<CorrItem>& items,
+int ShowMatrix(Report& out, const std::vector<CorrItem>& items,
                const std::vector<PairRecord>& recs, char sep);
-/// Writes a table view: sorted by r when by_r, else by labels; on the
-/// screen in pages of 20 or 21 lines.
-void ShowTable(Io& io, const std::vector<PairRecord>& recs, bool by_r, int N);
+/// Writes a table view in the order given; on the screen in pages of 20 or
+/// 21 lines. N is the number of cases.
+void ShowTable(Report& out, const std::vector<PairRecord>& recs, TableOrder order, int N);
 
 }  // namespace zq

@@ -11,11 +11,11 @@
 #include "numeric/numeric.h"
 #include "numeric/realout.h"
 #include "numeric/rounding.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
-#include "platform/ascii.h"
-#include "report/labels.h"
 #include "pattern/range.h"
+#include "platform/ascii.h"
+#include "report/input.h"
+#include "report/labels.h"
+#include "report/report.h"
 
 namespace zq {
 
@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* kNoValid = " +++ Keine gueltigen Messwerte";
 constexpr const char* kConstant = " +++ Variable konstant";
-
-int16_t Magnitude(int16_t c) { return c < 0 ? static_cast<int16_t>(-c) : c; }
 
 // An integer of the measures block, 10 wide.
 std::string Int10(long v) { return IntStr(v, 10); }
@@ -44,13 +42,9 @@ std::string Constant(double c) {
 
 }  // namespace
 
-PairMeasures MeasurePairs(const std::vector<StoreEntry>& st, int from, int to,
-                          const CompiledPattern& cp) {
+PairMeasures MeasurePairs(std::span<const StoreEntry> range, const CompiledPattern& cp) {
   PairMeasures m;
-  from = std::max(from, 0);
-  to = std::min(to, static_cast<int>(st.size()) - 1);
-  if (to < from) return m;
-  const std::span<const StoreEntry> range = EntriesOf(st, from, to);
+  if (range.empty()) return m;
   PairBlock& p = m.p;
   p = PairSums(range, cp);
   if (p.n == 0) return m;
@@ -66,38 +60,38 @@ PairMeasures MeasurePairs(const std::vector<StoreEntry>& st, int from, int to,
   return m;
 }
 
-void WriteMeasures(Io& io, const PairMeasures& m, const std::string& x_name,
+void WriteMeasures(Report& out, const PairMeasures& m, const std::string& x_name,
                    const std::string& y_name) {
   const PairBlock& p = m.p;
   const std::string gap = Blanks(5);
-  const std::string middle = Blanks(3) + Disp(io, DisplayChar::kSeparator) + Blanks(3);
-  const std::string rule(11, Disp(io, DisplayChar::kHorizontal));
+  const std::string middle = Blanks(3) + out.Glyph(DisplayChar::kSeparator) + Blanks(3);
+  const std::string rule(11, out.Glyph(DisplayChar::kHorizontal));
   const std::string edge = Blanks(7) + rule + Blanks(3) + rule;
-  OutLn(io, "gueltige Messwertpaare:" + IntStr(p.n, 5) + ", Modalhaeufigkeit:" + IntStr(p.modal, 4));
-  OutLn(io, Blanks(6) + RightAligned(x_name, 10) + " (X) " + RightAligned(y_name, 10) + " (Y) ");
-  OutLn(io, "Min:     " + Int10(p.min_x) + gap + Int10(p.min_y) + Blanks(4) + "Eck-Koordinaten: ");
-  OutLn(io, "Max:     " + Int10(p.max_x) + gap + Int10(p.max_y));
+  out.Line("gueltige Messwertpaare:" + IntStr(p.n, 5) + ", Modalhaeufigkeit:" + IntStr(p.modal, 4));
+  out.Line(Blanks(6) + RightAligned(x_name, 10) + " (X) " + RightAligned(y_name, 10) + " (Y) ");
+  out.Line("Min:     " + Int10(p.min_x) + gap + Int10(p.min_y) + Blanks(4) + "Eck-Koordinaten: ");
+  out.Line("Max:     " + Int10(p.max_x) + gap + Int10(p.max_y));
   // The rectangle of the extremes: top corners at the largest y, bottom
   // corners at the smallest, the regression line's ends between them.
-  OutLn(io, "Range:   " + Int10(p.range_x) + gap + Int10(p.range_y) + Blanks(7) +
+  out.Line("Range:   " + Int10(p.range_x) + gap + Int10(p.range_y) + Blanks(7) +
                 Point(p.min_x, p.max_y) + middle + Point(p.max_x, p.max_y) + " ");
-  OutLn(io, "Summe:   " + Int10(p.sum_x) + gap + Int10(p.sum_y) + edge);
-  OutLn(io, Blanks(41) + Point(p.min_x, m.yhat_min) + Blanks(3) + Disp(io, DisplayChar::kRegression) + Blanks(3) +
+  out.Line("Summe:   " + Int10(p.sum_x) + gap + Int10(p.sum_y) + edge);
+  out.Line(Blanks(41) + Point(p.min_x, m.yhat_min) + Blanks(3) + out.Glyph(DisplayChar::kRegression) + Blanks(3) +
                 Point(p.max_x, m.yhat_max) + " " + " Regg ");
-  OutLn(io, "Arimi:   " + Real10(p.mean_x) + gap + Real10(p.mean_y) + edge);
-  OutLn(io, "Va'tion: " + Real10(p.sxx) + gap + Real10(p.syy) + Blanks(7) + Point(p.min_x, p.min_y) +
+  out.Line("Arimi:   " + Real10(p.mean_x) + gap + Real10(p.mean_y) + edge);
+  out.Line("Va'tion: " + Real10(p.sxx) + gap + Real10(p.syy) + Blanks(7) + Point(p.min_x, p.min_y) +
                 middle + Point(p.max_x, p.min_y) + " ");
-  OutLn(io, "Varianz: " + Real10(p.var_x) + gap + Real10(p.var_y) + Blanks(4));
-  OutLn(io, "StdAbw:  " + Real10(p.sd_x) + gap + Real10(p.sd_y) + Blanks(4));
-  OutLn(io);
-  OutLn(io, "Steigung:" + Real10(p.slope_yx) + gap + Real10(p.slope_xy) + Blanks(4) + "Y'= " +
+  out.Line("Varianz: " + Real10(p.var_x) + gap + Real10(p.var_y) + Blanks(4));
+  out.Line("StdAbw:  " + Real10(p.sd_x) + gap + Real10(p.sd_y) + Blanks(4));
+  out.Line();
+  out.Line("Steigung:" + Real10(p.slope_yx) + gap + Real10(p.slope_xy) + Blanks(4) + "Y'= " +
                 BoundedReal(p.slope_yx, 10, 4) + " * X[i] " + Constant(p.icpt_yx));
-  OutLn(io, "Versatz: " + Real10(p.icpt_xy) + gap + Real10(p.icpt_yx) + Blanks(4) + "X'= " +
+  out.Line("Versatz: " + Real10(p.icpt_xy) + gap + Real10(p.icpt_yx) + Blanks(4) + "X'= " +
                 BoundedReal(p.slope_xy, 10, 4) + " * Y[i] " + Constant(p.icpt_xy));
-  OutLn(io, "Ko'tion: " + Real10(p.sxy));
-  OutLn(io, "Ko'rianz:" + Real10(p.cov));
-  OutLn(io);
-  OutLn(io, "Sum Zx*Zy:" + BoundedReal(p.zsum, 9, 2) + " / " + IntStr(p.n) + " MW-Paare -> " +
+  out.Line("Ko'tion: " + Real10(p.sxy));
+  out.Line("Ko'rianz:" + Real10(p.cov));
+  out.Line();
+  out.Line("Sum Zx*Zy:" + BoundedReal(p.zsum, 9, 2) + " / " + IntStr(p.n) + " MW-Paare -> " +
                 "PPMKK:" + BoundedReal(p.r, 8, 4) + "   r-Qu: " + BoundedReal(p.r * p.r, 6, 4));
 }
 
@@ -130,47 +124,34 @@ int PairModePrompt(Io& io, PairsState& ks) {
   }
 }
 
-AnalysisEnd CorrelatePairs(PatternEnv& env, PairsState& ks, const AnalysisCall& call) {
-  Io& io = env.io;
-  PatternState& ps = env.pat;
-  auto& st = ps.store;
-  const CompiledPattern& cp = ps.cp;
-  auto positive = [&ps, &st] {
-    for (int i = 1; i <= ps.MusZae && i < static_cast<int>(st.size()); ++i)
-      st[i].count = Magnitude(st[i].count);
-  };
-  AnalysisEnd end;
+AnalysisEnd CorrelatePairs(const AnalysisInput& in, Report& out, PairsState& ks,
+                           const AnalysisCall& call) {
+  Io& io = out.console();
   if (call.options_first) {
     const int skip = PairModePrompt(io, ks);
-    if (skip != 0) {
-      positive();
-      return EndByKey(skip);
-    }
+    if (skip != 0) return EndByKey(skip);
   }
+  AnalysisEnd end;
   // The result begins on a line of its own below the prompt; in a file it
   // begins at the start of a line anyway.
-  const bool screen = io.cs.out.current == "CON";
+  const bool screen = out.OnScreen();
   if (screen) io.con.WriteLn();
-  ShowCurrentPattern(env);
+  out.Text(in.pattern);
 
-  // The pair table leaves out entries whose count is not positive.
-  positive();
-  const PairMeasures m = MeasurePairs(st, ps.MusVon, ps.MusBis, cp);
+  const CompiledPattern& cp = in.range.cp;
+  const PairMeasures m = MeasurePairs(in.range.entries, cp);
   if (m.status != PairStatus::kOk) {
     // The message goes to the screen; a file keeps a whole line.
-    if (!screen) OutLn(io);
+    if (!screen) out.Line();
     io.con.WriteLn(m.status == PairStatus::kNoPairs ? kNoValid : kConstant);
   } else if (ks.mode == 0) {
-    Report out(io, ps.page_lines, ps.cp);
-    const PauseEnd pause = WritePairTable(out, CurrentRange(ps).entries, cp, m.p);
+    const PauseEnd pause = WritePairTable(out, in.range.entries, cp, m.p);
     if (pause.Stops()) end = pause.End();
   } else {
     const int d = cp.DriVarCount;
-    WriteMeasures(io, m, GroupLabel(env, d + 1, cp.FirstCount),
-                  GroupLabel(env, d + cp.FirstCount + 1, cp.SecondCount));
+    WriteMeasures(out, m, GroupLabel(in.data, cp, in.range_mark, d + 1, cp.FirstCount),
+                  GroupLabel(in.data, cp, in.range_mark, d + cp.FirstCount + 1, cp.SecondCount));
   }
-  // The counts of the whole store end positive.
-  positive();
   return end;
 }
 

@@ -2,19 +2,22 @@
 // by the codes of the first and the second group.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "analyses/pairs/state.h"
 #include "numeric/blocks.h"
+#include "pattern/range.h"
 #include "pattern/state.h"
 
 namespace zq {
 
 struct Io;
-struct PatternEnv;
 struct AnalysisCall;
 struct AnalysisEnd;
+struct AnalysisInput;
+class Report;
 
 /// How far the pairs of a store range carry.
 enum class PairStatus {
@@ -31,19 +34,23 @@ struct PairMeasures {
   long yhat_max = 0;    ///< fitted y at the largest x, rounded half to even
 };
 
-/// Computes the pair measures of entries from..to for the compiled pattern;
-/// the store itself is not changed.
-PairMeasures MeasurePairs(const std::vector<StoreEntry>& st, int from, int to,
-                          const CompiledPattern& cp);
+/// Computes the pair measures of the entries for the compiled pattern.
+PairMeasures MeasurePairs(std::span<const StoreEntry> entries, const CompiledPattern& cp);
+/// The pair measures of store entries from..to, clipped to the store.
+inline PairMeasures MeasurePairs(const std::vector<StoreEntry>& st, int from, int to,
+                                 const CompiledPattern& cp) {
+  return MeasurePairs(EntriesOf(st, from, to), cp);
+}
 /// Writes the measures block (continuing the pattern display's line) for
 /// the variable names x_name and y_name.
-void WriteMeasures(Io& io, const PairMeasures& m, const std::string& x_name,
+void WriteMeasures(Report& out, const PairMeasures& m, const std::string& x_name,
                    const std::string& y_name);
 /// The mode prompt: (M)asszahlen or (T)abelle, Backspace switches. Returns
 /// 0 when the analysis is to run, else the key that skipped it (Esc, Return).
 int PairModePrompt(Io& io, PairsState& ks);
-/// Runs analysis K on the current store range, the mode prompt first when
+/// Runs analysis K on the range of the input, the mode prompt first when
 /// the call asks for it.
-AnalysisEnd CorrelatePairs(PatternEnv& env, PairsState& ks, const AnalysisCall& call);
+AnalysisEnd CorrelatePairs(const AnalysisInput& in, Report& out, PairsState& ks,
+                           const AnalysisCall& call);
 
 }  // namespace zq

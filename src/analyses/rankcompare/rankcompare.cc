@@ -10,9 +10,10 @@
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
+#include "pattern/range.h"
+#include "report/input.h"
 #include "report/labels.h"
+#include "report/report.h"
 
 namespace zq {
 
@@ -40,18 +41,15 @@ int Compare(int a, int b) { return (a > b) - (a < b); }
 
 }  // namespace
 
-RankComparison CompareRanks(const std::vector<StoreEntry>& st, int from, int to,
-                            const CompiledPattern& cp) {
+RankComparison CompareRanks(std::span<const StoreEntry> entries, const CompiledPattern& cp) {
   RankComparison rc;
-  from = std::max(from, 0);
-  to = std::min(to, static_cast<int>(st.size()) - 1);
   std::vector<std::string_view> xs, ys;
   std::vector<int64_t> count;
-  for (int i = from; i <= to; ++i) {
-    const int c = st[i].count < 0 ? -st[i].count : st[i].count;
+  for (const StoreEntry& e : entries) {
+    const int c = CountOf(e);
     if (c == 0) continue;
-    xs.push_back(FieldOf(st[i].s, cp.FirstStart, cp.FirstWidth));
-    ys.push_back(FieldOf(st[i].s, cp.SecondStart, cp.SecondWidth));
+    xs.push_back(FieldOf(e.s, cp.FirstStart, cp.FirstWidth));
+    ys.push_back(FieldOf(e.s, cp.SecondStart, cp.SecondWidth));
     count.push_back(c);
     rc.N += c;
   }
@@ -100,27 +98,26 @@ std::vector<std::string> RankLines(const RankComparison& rc, const std::string& 
   };
 }
 
-AnalysisEnd RankCompare(PatternEnv& env, const AnalysisCall&) {
-  Io& io = env.io;
-  const PatternState& ps = env.pat;
-  const CompiledPattern& cp = ps.cp;
+AnalysisEnd RankCompare(const AnalysisInput& in, Report& out, const AnalysisCall&) {
+  Io& io = out.console();
+  const CompiledPattern& cp = in.range.cp;
   // The result begins on a line of its own below the prompt.
-  if (io.cs.out.current == "CON") io.con.WriteLn();
-  ShowCurrentPattern(env);
-  OutLn(io);
+  if (out.OnScreen()) io.con.WriteLn();
+  out.Text(in.pattern);
+  out.Line();
   if (cp.FirstWidth == 0 || cp.SecondWidth == 0) {
     io.con.Write("\a");
     io.con.WriteLn(kNoGroups);
   } else {
-    const RankComparison rc = CompareRanks(ps.store, ps.MusVon, ps.MusBis, cp);
+    const RankComparison rc = CompareRanks(in.range.entries, cp);
     if (rc.N < 2) {
       io.con.WriteLn(kTooFew + IntStr(static_cast<long>(rc.N)));
     } else {
       const int d = cp.DriVarCount;
-      for (const std::string& line :
-           RankLines(rc, GroupLabel(env, d + 1, cp.FirstCount),
-                     GroupLabel(env, d + cp.FirstCount + 1, cp.SecondCount)))
-        OutLn(io, line);
+      const std::string x = GroupLabel(in.data, cp, in.range_mark, d + 1, cp.FirstCount);
+      const std::string y =
+          GroupLabel(in.data, cp, in.range_mark, d + cp.FirstCount + 1, cp.SecondCount);
+      for (const std::string& line : RankLines(rc, x, y)) out.Line(line);
     }
   }
   return {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 
 namespace zq {
 
-struct PatternEnv;
+struct AnalysisInput;
+class Report;
 struct AnalysisCall;
 struct AnalysisEnd;
 
@@ -28,15 +30,14 @@ struct RankComparison {
   double share = 0;   ///< decidable pairs in percent, 99 while short of all of them
 };
 
-/// Counts the pairs of cases over entries from..to (counts taken by their
-/// magnitude); X is the first group's field, Y the second group's, both
-/// compared as texts.
-RankComparison CompareRanks(const std::vector<StoreEntry>& st, int from, int to,
-                            const CompiledPattern& cp);
+/// Counts the pairs of cases over the entries (each by its cases); X is
+/// the first group's field of the compiled pattern, Y the second group's,
+/// both compared as texts.
+RankComparison CompareRanks(std::span<const StoreEntry> entries, const CompiledPattern& cp);
 /// The five result lines of a rank comparison, labelled with the X and Y names.
 std::vector<std::string> RankLines(const RankComparison& rc, const std::string& x_name,
                                    const std::string& y_name);
-/// Runs analysis R on the current store range; it always ends done.
-AnalysisEnd RankCompare(PatternEnv& env, const AnalysisCall& call);
+/// Runs analysis R on the input's range; it always ends done.
+AnalysisEnd RankCompare(const AnalysisInput& in, Report& out, const AnalysisCall& call);
 
 }  // namespace zq

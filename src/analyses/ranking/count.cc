@@ -1,11 +1,11 @@
 #include "analyses/ranking/count.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "pattern/compiler.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -66,21 +66,19 @@ std::vector<Element> RankingElements(const DataState& d, const CompiledPattern& 
   return el;
 }
 
-RankingTable RankElements(const std::vector<StoreEntry>& st, int from, int to,
-                          const DataState& d, const CompiledPattern& cp, bool differ,
-                          std::string_view criterion, int N) {
+RankingTable RankElements(const StoreRange& range, const DataState& d, Comparison comparison,
+                          std::string_view criterion) {
   RankingTable t;
-  t.N = N;
-  t.elements = RankingElements(d, cp, &t.mode);
+  t.N = range.cases;
+  t.elements = RankingElements(d, range.cp, &t.mode);
   auto& el = t.elements;
-  from = std::max(from, 1);
-  to = std::min(to, static_cast<int>(st.size()) - 1);
-  for (int i = from; i <= to; ++i) {
-    const long n = std::abs(st[i].count);
+  const bool differ = comparison == Comparison::kDiffers;
+  for (const StoreEntry& entry : range.entries) {
+    const long n = CountOf(entry);
     // Only the stored characters count: an element past the end of a cut
     // pattern string is short or empty.
     for (Element& e : el)
-      if ((FieldOf(st[i].s, e.pos, e.len) == criterion) != differ) e.count += n;
+      if ((FieldOf(entry.s, e.pos, e.len) == criterion) != differ) e.count += n;
   }
   // Largest count first; equal counts keep their pattern order.
   t.by_rank.resize(el.size());

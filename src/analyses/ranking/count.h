@@ -11,6 +11,14 @@
 
 namespace zq {
 
+struct StoreRange;
+
+/// Which element texts a ranking counts.
+enum class Comparison {
+  kEquals,   ///< those equal to the criterion ("=")
+  kDiffers,  ///< those that differ from it ("#")
+};
+
 /// How the elements are taken from the pattern.
 enum class ElementMode {
   kNone,     ///< a second group: no elements
@@ -43,13 +51,12 @@ struct RankingTable {
 /// their mode.
 std::vector<Element> RankingElements(const DataState& d, const CompiledPattern& cp,
                                      ElementMode* mode);
-/// Counts, ranks and compares the elements over the store entries
-/// from..to: an entry counts (by the magnitude of its count) for an element
-/// when the element's stored text equals the criterion, or with differ set
-/// when it does not. N is the number of cases of the range.
-RankingTable RankElements(const std::vector<StoreEntry>& st, int from, int to,
-                          const DataState& d, const CompiledPattern& cp, bool differ,
-                          std::string_view criterion, int N);
+/// Counts, ranks and compares the elements over a range: an entry counts
+/// (by its cases) for an element when the element's stored text equals the
+/// criterion, or for Comparison::kDiffers when it does not. The percentages
+/// refer to the range's cases.
+RankingTable RankElements(const StoreRange& range, const DataState& d, Comparison comparison,
+                          std::string_view criterion);
 /// Gamma (Konk - Disk) / (Konk + Disk); 0 when there are no such pairs.
 double Gamma(const RankingTable& t);
 /// Tau-a (Konk - Disk) / all pairs; 0 when there are no pairs.

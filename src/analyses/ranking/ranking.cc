@@ -12,8 +12,8 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "numeric/rounding.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
+#include "report/input.h"
+#include "report/report.h"
 
 namespace zq {
 
@@ -24,6 +24,12 @@ constexpr const char* kBlock = "Rg  Var   Anz  rel";
 /// Width of a bar, and of the blanks in its place in the table.
 constexpr int kBarWidth = 20;
 
+/// The two displays of a ranking.
+enum class RankingView {
+  kChart,  ///< a bar after each count
+  kTable,  ///< blanks in the bar's place
+};
+
 /// part in percent of total; 0 without a total.
 double Percent(double part, int total) { return total != 0 ? part / total * 100.0 : 0.0; }
 
@@ -32,27 +38,27 @@ std::string Average(double x) { return TrimmedCopy(RealStr(x, 8, 2)); }
 
 /// One half of a row: number, label, count, percentage and the bar (or the
 /// blanks of the table).
-std::string Half(const Io& io, int number, const Element& e, int N, bool chart) {
+std::string Half(const Report& out, int number, const Element& e, int N, RankingView view) {
   const double pct = Percent(static_cast<double>(e.count), N);
   std::string s = IntStr(number, 2) + "." + RightAligned(e.label, 6) + ":" + IntStr(e.count, 3) +
                   RealStr(pct, 5, 1);
-  if (!chart) return s + Blanks(1 + kBarWidth);
-  s += Disp(io, DisplayChar::kSeparator);
+  if (view == RankingView::kTable) return s + Blanks(1 + kBarWidth);
+  s += out.Glyph(DisplayChar::kSeparator);
   const int symbols = BarLength(pct) / 4;
   std::string bar;
   if (symbols > kBarWidth)
-    bar = std::string(kBarWidth - 2, Disp(io, DisplayChar::kBar)) + "->";
+    bar = std::string(kBarWidth - 2, out.Glyph(DisplayChar::kBar)) + "->";
   else
-    bar = std::string(symbols > 0 ? symbols : 0, Disp(io, DisplayChar::kBar));
+    bar = std::string(symbols > 0 ? symbols : 0, out.Glyph(DisplayChar::kBar));
   return s + bar + Blanks(kBarWidth - static_cast<int>(bar.size()));
 }
 
 }  // namespace
 
-AnalysisEnd Ranking(PatternEnv& env, RankingState& rs, const AnalysisCall& call) {
-  Io& io = env.io;
-  PatternState& ps = env.pat;
-  if (call.options_first && RankingOptions(io, rs, env.data.AnzVar > 30) == kKeyEsc)
+AnalysisEnd Ranking(const AnalysisInput& in, Report& out, RankingState& rs,
+                    const AnalysisCall& call) {
+  Io& io = out.console();
+  if (call.options_first && RankingOptions(io, rs, in.page_keys) == kKeyEsc)
     return {AnalysisEnd::kEsc};
   const int kind = std::abs(rs.ModMuM);
   if (kind != 1 && kind != 2) {
@@ -62,31 +68,31 @@ AnalysisEnd Ranking(PatternEnv& env, RankingState& rs, const AnalysisCall& call)
     io.con.WriteLn();
     return {};
   }
-  const bool chart = kind == 1;
+  const RankingView view = kind == 1 ? RankingView::kChart : RankingView::kTable;
   const char cmp = ComparisonChar(rs.ModMuM);
 
-  OutLn(io);
-  ShowCurrentPattern(env);
-  OutLn(io);
+  out.Line();
+  out.Text(in.pattern);
+  out.Line();
 
-  const RankingTable t = RankElements(ps.store, ps.MusVon, ps.MusBis, env.data, ps.cp,
-                                      rs.ModMuM < 0, rs.criterion, ps.AnzVgge);
+  const Comparison counted = rs.ModMuM < 0 ? Comparison::kDiffers : Comparison::kEquals;
+  const RankingTable t = RankElements(in.range, in.data, counted, rs.criterion);
   const int len = static_cast<int>(rs.criterion.size());
-  OutLn(io, std::string(kBlock) + (chart ? std::string(1, Disp(io, DisplayChar::kSeparator)) + "Krit " : " Krit ") +
-                cmp + rs.criterion + Blanks(14 - len) + kBlock);
+  const std::string krit = view == RankingView::kChart
+                               ? std::string(1, out.Glyph(DisplayChar::kSeparator)) + "Krit "
+                               : std::string(" Krit ");
+  out.Line(std::string(kBlock) + krit + cmp + rs.criterion + Blanks(14 - len) + kBlock);
 
-  const bool screen = io.cs.out.current == "CON";
-  ps.page_lines = 0;
+  const bool screen = out.OnScreen();
+  out.RestartPage();
   const auto& el = t.elements;
   for (size_t q = 0; q < el.size(); ++q) {
     if (screen) {
-      const int key = PagePause(io, ps, "");
-      if (key == kKeyEsc || key < 0) {
-        return EndByKey(key);
-      }
+      const PauseEnd pause = out.Pause("");
+      if (pause.Stops()) return pause.End();
     }
-    OutLn(io, Half(io, el[q].rank, el[q], t.N, chart) +
-                  Half(io, static_cast<int>(q + 1), el[t.by_rank[q]], t.N, chart));
+    out.Line(Half(out, el[q].rank, el[q], t.N, view) +
+             Half(out, static_cast<int>(q + 1), el[t.by_rank[q]], t.N, view));
   }
 
   // Without elements, or without cases, there is nothing to average.
@@ -97,12 +103,12 @@ AnalysisEnd Ranking(PatternEnv& env, RankingState& rs, const AnalysisCall& call)
     sum += Blanks(6) + "AriMi: " + "Variab= " + Average(T / n) + " (" +
            Average(T / (n * t.N) * 100.0) + "%)" + "  Vgge= " + Average(T / t.N);
   }
-  OutLn(io, sum);
+  out.Line(sum);
   std::string pairs = Blanks(19) + "Konk= " + IntStr(t.Konk) + "  Disk= " + IntStr(t.Disk) +
                       "  Bind= " + IntStr(t.Bind);
   if (t.Konk + t.Disk > 0)
     pairs += "  Gamma= " + RealStr(Gamma(t), 5, 2) + "  Tau-a= " + RealStr(TauA(t), 5, 2);
-  OutLn(io, pairs);
+  out.Line(pairs);
   return {};
 }
 

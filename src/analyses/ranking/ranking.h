@@ -6,13 +6,15 @@
 
 namespace zq {
 
-struct PatternEnv;
+struct AnalysisInput;
+class Report;
 struct AnalysisCall;
 struct AnalysisEnd;
 
-/// Runs the ranking on the current store range, the options prompt first
-/// when the call asks for it. Ends by Esc or an extended key from a page
-/// pause, else done.
-AnalysisEnd Ranking(PatternEnv& env, RankingState& rs, const AnalysisCall& call);
+/// Runs the ranking on the input's range, the options prompt first when
+/// the call asks for it. Ends by Esc or an extended key from a page pause,
+/// else done.
+AnalysisEnd Ranking(const AnalysisInput& in, Report& out, RankingState& rs,
+                    const AnalysisCall& call);
 
 }  // namespace zq

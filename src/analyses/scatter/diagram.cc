@@ -21,8 +21,11 @@ std::string One(char c) { return std::string(1, c); }
 
 std::string Label3(long v) { return IntStr(v, 3); }
 
+// Whether the frame closes with its bottom-right corner.
+enum class Corner { kOpen, kClosed };
+
 // The frame; the bottom-right corner only where asked for.
-void DrawFrame(Surface& s, const Diagram& d, const DisplayChars& ch, bool bottom_right) {
+void DrawFrame(Surface& s, const Diagram& d, const DisplayChars& ch, Corner bottom_right) {
   s.Put(d.top, d.left, std::string(d.right - d.left + 1, ch[kTopBorder]));
   for (int r = d.top; r <= d.bottom - 1; ++r) s.Put(r, d.right, One(ch[kRightBorder]));
   s.Put(d.bottom, d.left, std::string(d.right - d.left, ch[kBottomBorder]));
@@ -30,7 +33,7 @@ void DrawFrame(Surface& s, const Diagram& d, const DisplayChars& ch, bool bottom
   s.Put(d.top, d.left, One(ch[kTopLeft]));
   s.Put(d.top, d.right, One(ch[kTopRight]));
   s.Put(d.bottom, d.left, One(ch[kBottomLeft]));
-  if (bottom_right) s.Put(d.bottom, d.right, One(ch[kBottomRight]));
+  if (bottom_right == Corner::kClosed) s.Put(d.bottom, d.right, One(ch[kBottomRight]));
 }
 
 // The two mean lines through the cell of the means, and their crossing; the
@@ -75,7 +78,7 @@ void DrawScreenDiagram(Surface& s, Diagram& d, const ScatterFigures& f, int mode
                        const DisplayChars& ch) {
   const PairBlock& p = f.p;
   d.point = ch[kPoint];
-  DrawFrame(s, d, ch, false);
+  DrawFrame(s, d, ch, Corner::kOpen);
   DrawMeanLines(s, d, p, ch);
   const int mean_col = d.col, mean_row = d.row;
   s.Pause(5);
@@ -139,7 +142,7 @@ void DrawPortrait(Surface& s, Diagram& d, const ScatterFigures& f, int mode,
                   const DisplayChars& ch) {
   const PairBlock& p = f.p;
   d.point = ch[kPoint];
-  DrawFrame(s, d, ch, true);
+  DrawFrame(s, d, ch, Corner::kClosed);
   DrawMeanLines(s, d, p, ch);
 
   // The origins, the maxima and the means label both axes.

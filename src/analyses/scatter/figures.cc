@@ -1,6 +1,5 @@
 #include "analyses/scatter/figures.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -9,22 +8,19 @@
 
 namespace zq {
 
-ScatterFigures MeasurePairs(std::vector<StoreEntry>& st, int from, int to,
-                            const CompiledPattern& cp) {
+ScatterFigures MeasureScatter(std::span<const StoreEntry> range, const CompiledPattern& cp) {
   ScatterFigures f;
-  const std::span<const StoreEntry> range = EntriesOf(st, from, to);
   f.p = PairSums(range, cp);
   if (f.p.n == 0) return f;
   PairVariances(range, cp, f.p);
   PairCovariance(range, cp, f.p);
-  const int last = std::min(to, static_cast<int>(st.size()) - 1);
-  for (int i = std::max(from, 0); i <= last; ++i) {
-    if (st[i].count == 0) continue;
+  for (const StoreEntry& e : range) {
+    if (CountOf(e) == 0) continue;
     ScatterPoint pt;
-    if (!CodeToInt(FieldOf(st[i].s, cp.FirstStart, cp.FirstWidth), &pt.x) ||
-        !CodeToInt(FieldOf(st[i].s, cp.SecondStart, cp.SecondWidth), &pt.y))
+    if (!CodeToInt(FieldOf(e.s, cp.FirstStart, cp.FirstWidth), &pt.x) ||
+        !CodeToInt(FieldOf(e.s, cp.SecondStart, cp.SecondWidth), &pt.y))
       continue;
-    pt.count = static_cast<int16_t>(CountOf(st[i]));
+    pt.count = static_cast<int16_t>(CountOf(e));
     f.points.push_back(pt);
   }
   return f;

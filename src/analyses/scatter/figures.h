@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "numeric/blocks.h"
+#include "pattern/range.h"
 #include "pattern/state.h"
 
 namespace zq {
@@ -28,11 +30,8 @@ struct ScatterFigures {
   bool constant() const { return p.var_x * p.var_y == 0; }
 };
 
-/// Runs the pair routines over entries from..to and gathers the valid pairs.
-/// Entries without two integer codes are marked by a negative count, as the
-/// pair routines do; the caller makes the counts positive again.
-ScatterFigures MeasurePairs(std::vector<StoreEntry>& st, int from, int to,
-                            const CompiledPattern& cp);
+/// Runs the pair routines over the entries and gathers the valid pairs.
+ScatterFigures MeasureScatter(std::span<const StoreEntry> entries, const CompiledPattern& cp);
 /// The regression line of y on x and r: "Y'= b * X[i] + a (r= r)"; with a
 /// constant X the error text stands in place of the equation.
 std::string RegressionText(const PairBlock& p);

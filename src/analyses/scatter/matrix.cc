@@ -1,7 +1,5 @@
 #include "analyses/scatter/matrix.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <string_view>
 #include <unordered_map>
 
@@ -9,6 +7,7 @@
 #include "analyses/scatter/geometry.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -31,8 +30,8 @@ std::string MatrixTitle(int mode, const PairBlock& p) {
   return t + " fuer " + IntStr(p.n) + " MT " + "(r= " + RealStr(p.r, 0, 2) + ")";
 }
 
-MatrixTable BuildMatrix(const std::vector<StoreEntry>& st, int from, int to,
-                        const CompiledPattern& cp, const PairBlock& p, int mode) {
+MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPattern& cp,
+                        const PairBlock& p, int mode) {
   MatrixTable m;
   m.XF = p.min_x;
   if (p.range_x < kMatrixSide - 1) m.XF -= (kMatrixSide - 1 - p.range_x) / 2;
@@ -45,10 +44,8 @@ MatrixTable BuildMatrix(const std::vector<StoreEntry>& st, int from, int to,
   // The entries of the range by the text of both groups; the first one of a
   // text counts, as a search in store order would find it.
   const int w1 = cp.FirstWidth, w2 = cp.SecondWidth;
-  std::unordered_map<std::string_view, int> where;
-  from = std::max(from, 0);
-  to = std::min(to, static_cast<int>(st.size()) - 1);
-  for (int i = from; i <= to; ++i) where.emplace(FieldOf(st[i].s, cp.FirstStart, w1 + w2), i);
+  std::unordered_map<std::string_view, const StoreEntry*> where;
+  for (const StoreEntry& e : entries) where.emplace(FieldOf(e.s, cp.FirstStart, w1 + w2), &e);
 
   m.lines.push_back(HeaderLine(m.XF));
   for (long y = m.YF + kMatrixSide - 1; y >= m.YF; --y) {
@@ -61,7 +58,7 @@ MatrixTable BuildMatrix(const std::vector<StoreEntry>& st, int from, int to,
         line += "  .";
         continue;
       }
-      const int c = std::abs(st[it->second].count);
+      const int c = CountOf(*it->second);
       if (mode == -3)
         line += "  X";
       else if (mode == -2)

@@ -2,10 +2,12 @@
 // with the case count, percentage or a mark of each pair.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "numeric/blocks.h"
+#include "pattern/range.h"
 #include "pattern/state.h"
 
 namespace zq {
@@ -24,10 +26,10 @@ struct MatrixTable {
 /// 12 MT (r= 0.50)".
 std::string MatrixTitle(int mode, const PairBlock& p);
 /// The matrix of mode -1 (counts), -2 (percent of N) or -3 (marks) over the
-/// entries from..to. A cell is found by the pair's codes written
-/// right-aligned in the widths of the two groups. Without lines when the
+/// entries. A cell is found by the pair's codes written right-aligned in the
+/// widths of the two groups. Without lines when the
 /// window would start at 32748 or later.
-MatrixTable BuildMatrix(const std::vector<StoreEntry>& st, int from, int to,
-                        const CompiledPattern& cp, const PairBlock& p, int mode);
+MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPattern& cp,
+                        const PairBlock& p, int mode);
 
 }  // namespace zq

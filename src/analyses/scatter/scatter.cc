@@ -15,9 +15,9 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "numeric/numeric.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
 #include "pattern/range.h"
+#include "report/input.h"
+#include "report/report.h"
 
 namespace zq {
 
@@ -70,36 +70,37 @@ std::string ScaleTrace(const Diagram& d) {
   return "### AbbFkX= " + RealStr(d.AbbFkX, 10, 3) + "   AbbFkY= " + RealStr(d.AbbFkY, 10, 3);
 }
 
-void WriteMatrix(PatternEnv& env, const ScatterFigures& f, int mode, bool screen) {
-  Io& io = env.io;
-  const PatternState& ps = env.pat;
-  ShowCurrentPattern(env);
-  Out(io, " ");
-  if (screen) io.con.screen().GotoXY(40, 1);
-  OutLn(io, MatrixTitle(mode, f.p));
-  for (const std::string& line :
-       BuildMatrix(ps.store, ps.MusVon, ps.MusBis, ps.cp, f.p, mode).lines)
-    OutLn(io, line);
+// Where a frequency matrix goes: the screen puts its title from column 40.
+enum class MatrixPlace { kScreen, kChannel };
+
+void WriteMatrix(const AnalysisInput& in, Report& out, const ScatterFigures& f, int mode,
+                 MatrixPlace place) {
+  out.Text(in.pattern);
+  out.Text(" ");
+  if (place == MatrixPlace::kScreen) out.console().con.screen().GotoXY(40, 1);
+  out.Line(MatrixTitle(mode, f.p));
+  for (const std::string& line : BuildMatrix(in.range.entries, in.range.cp, f.p, mode).lines)
+    out.Line(line);
 }
 
 // The title row of the screen diagram: the pattern, then the regression
 // line from column 45, kept on the row.
-void WriteTitle(PatternEnv& env, const PairBlock& p) {
-  Screen& sc = env.io.con.screen();
+void WriteTitle(const AnalysisInput& in, Report& out, const PairBlock& p) {
+  Io& io = out.console();
+  Screen& sc = io.con.screen();
   sc.GotoXY(1, 1);
   sc.ClrEol();
-  ShowCurrentPattern(env);
-  env.io.con.Write(" ");
+  out.Text(in.pattern);
+  io.con.Write(" ");
   std::string t = RegressionText(p);
   if (t.size() > 36) t.resize(36);
   sc.GotoXY(45, 1);
-  env.io.con.Write(t);
+  io.con.Write(t);
 }
 
 // The portrait canvas written to the screen: the rows of the diagram, a
 // key after each but the last two (Esc goes to them).
-void ShowPortrait(PatternEnv& env, const ScatterFigures& f, int mode) {
-  Io& io = env.io;
+void ShowPortrait(Io& io, const ScatterFigures& f, int mode) {
   Diagram d = PortraitDiagram();
   ScaleDiagram(d, f.p, mode);
   Canvas canvas(d.label, d.right);
@@ -127,29 +128,25 @@ void ShowPortrait(PatternEnv& env, const ScatterFigures& f, int mode) {
 
 }  // namespace
 
-AnalysisEnd Scatter(PatternEnv& env, ScatterState& ss, const AnalysisCall& call) {
-  Io& io = env.io;
+AnalysisEnd Scatter(const AnalysisInput& in, Report& out, ScatterState& ss,
+                    const AnalysisCall& call) {
+  Io& io = out.console();
   if (call.options_first) {
     const int end = ScatterOptions(io, ss);
     if (end != 0) return end == kKeyReturn ? AnalysisEnd{} : EndByKey(end);
   }
-  PatternState& ps = env.pat;
-  const int16_t von = ps.MusVon, bis = ps.MusBis;
-  const uint8_t third = ps.cp.DriVarCount;
   const int mode = ss.mode;
-  const bool screen = io.cs.out.current == "CON";
   AnalysisEnd end;
 
-  const ScatterFigures f = MeasurePairs(ps.store, von, bis, ps.cp);
+  const ScatterFigures f = MeasureScatter(in.range.entries, in.range.cp);
   if (f.empty() || f.constant()) {
-    OutLn(io);
-    ShowCurrentPattern(env);
-    OutLn(io, std::string(kErrorMark) + (f.empty() ? "Keine gueltigen Messwerte" : "Variable konstant"));
+    out.Line();
+    out.Text(in.pattern);
+    out.Line(std::string(kErrorMark) + (f.empty() ? "Keine gueltigen Messwerte" : "Variable konstant"));
   } else if (mode == 0) {
-    OutLn(io);
-    ShowCurrentPattern(env);
-    Report out(io, ps.page_lines, ps.cp);
-    const PauseEnd pause = WritePairTable(out, EntriesOf(ps.store, von, bis), ps.cp, f.p);
+    out.Line();
+    out.Text(in.pattern);
+    const PauseEnd pause = WritePairTable(out, in.range.entries, in.range.cp, f.p);
     if (pause.Stops()) end = pause.End();
   } else {
     Diagram d = ScreenDiagram();
@@ -158,38 +155,31 @@ AnalysisEnd Scatter(PatternEnv& env, ScatterState& ss, const AnalysisCall& call)
       if (io.con.screen().WhereX() > 1) io.con.WriteLn();
       io.con.WriteLn(ScaleTrace(d));
     }
-    if (screen) {
+    if (out.OnScreen()) {
       io.con.screen().ClrScr();
       if (mode < 0) {
-        WriteMatrix(env, f, mode, true);
+        WriteMatrix(in, out, f, mode, MatrixPlace::kScreen);
       } else {
         ScreenSurface s(io);
         DrawScreenDiagram(s, d, f, mode, ScreenChars(io));
-        WriteTitle(env, f.p);
+        WriteTitle(in, out, f.p);
       }
       io.con.screen().GotoXY(1, 24);
     } else {
       if (mode < 0) {
-        OutLn(io);
-        WriteMatrix(env, f, mode, false);
+        out.Line();
+        WriteMatrix(in, out, f, mode, MatrixPlace::kChannel);
       } else {
         io.con.Write("Ausgabe in Datei z.Zt. nicht moeglich ");
         io.con.Write(std::string(1, ScreenChars(io)[21]));
         GetKey(io);
-        if (io.cs.key.last_code == kKeyBackspace) ShowPortrait(env, f, mode);
+        if (io.cs.key.last_code == kKeyBackspace) ShowPortrait(io, f, mode);
       }
-      OutLn(io);
-      OutLn(io, RegressionText(f.p));
-      OutLn(io);
+      out.Line();
+      out.Line(RegressionText(f.p));
+      out.Line();
     }
   }
-
-  // The counts of the whole store end positive; range and groups as before.
-  for (int i = 1; i <= ps.MusZae && i < static_cast<int>(ps.store.size()); ++i)
-    ps.store[i].count = static_cast<int16_t>(std::abs(ps.store[i].count));
-  ps.MusVon = von;
-  ps.MusBis = bis;
-  ps.cp.DriVarCount = third;
   return end;
 }
 

@@ -6,17 +6,18 @@
 
 namespace zq {
 
-struct PatternEnv;
 struct AnalysisCall;
 struct AnalysisEnd;
+struct AnalysisInput;
+class Report;
 
 /// Length of one pause unit of the diagram, in milliseconds.
 inline constexpr int kPauseUnitMs = 1;
 
-/// Runs the scatter diagram on the store range MusVon..MusBis in the
-/// display mode: the first group gives X, the second Y; the options line
-/// first when the call asks for it. Counts, range and the third-variable
-/// group are as before afterwards.
-AnalysisEnd Scatter(PatternEnv& env, ScatterState& ss, const AnalysisCall& call);
+/// Runs the scatter diagram on the range of the input in the display mode:
+/// the first group gives X, the second Y; the options line first when the
+/// call asks for it.
+AnalysisEnd Scatter(const AnalysisInput& in, Report& out, ScatterState& ss,
+                    const AnalysisCall& call);
 
 }  // namespace zq

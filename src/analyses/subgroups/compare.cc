@@ -1,6 +1,5 @@
 #include "analyses/subgroups/compare.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -13,15 +12,9 @@ namespace zq {
 
 namespace {
 
-/// The entries from..to that lie inside the store, entry 0 (the end mark) left out.
-void Clip(const std::vector<StoreEntry>& st, int* from, int* to) {
-  *from = std::max(*from, 1);
-  *to = std::min(*to, static_cast<int>(st.size()) - 1);
-}
-
-/// The first-group text of entry i.
-std::string_view FirstText(const std::vector<StoreEntry>& st, int i, const CompiledPattern& cp) {
-  return FieldOf(st[i].s, cp.FirstStart, cp.FirstWidth);
+/// The first-group text of an entry.
+std::string_view FirstText(const StoreEntry& e, const CompiledPattern& cp) {
+  return FieldOf(e.s, cp.FirstStart, cp.FirstWidth);
 }
 
 /// Label of a first-group item: the variable's name, or the start column
@@ -87,34 +80,34 @@ FieldList FirstGroupFields(const DataState& d, const CompiledPattern& cp) {
   return list;
 }
 
-std::vector<std::pair<int, int>> FirstGroupRuns(const std::vector<StoreEntry>& st, int from,
-                                                int to, const CompiledPattern& cp) {
-  Clip(st, &from, &to);
+std::vector<std::pair<int, int>> FirstGroupRuns(const StoreRange& range) {
+  const auto& e = range.entries;
+  const int to = static_cast<int>(e.size());
   std::vector<std::pair<int, int>> runs;
   // The runs end at the range's end, never at the entries of the next
   // third-variable value behind it.
-  for (int i = from; i <= to;) {
+  for (int i = 1; i <= to;) {
     int j = i;
-    while (j < to && FirstText(st, j + 1, cp) == FirstText(st, i, cp)) ++j;
-    if (!(i == from && j == to)) runs.emplace_back(i, j);
+    while (j < to && FirstText(e[j], range.cp) == FirstText(e[i - 1], range.cp)) ++j;
+    if (!(i == 1 && j == to)) runs.emplace_back(i, j);
     i = j + 1;
   }
   return runs;
 }
 
-GroupComparison CompareSubgroups(const std::vector<StoreEntry>& st, int from, int to,
-                                 const CompiledPattern& cp) {
-  Clip(st, &from, &to);
+GroupComparison CompareSubgroups(const StoreRange& range) {
+  const CompiledPattern& cp = range.cp;
   GroupComparison g;
-  g.too_wide = cp.SecondWidth > kValueFieldLimit;
-  g.total = UnivariateMoments(EntriesOf(st, from, to), cp.SecondStart, cp.SecondWidth);
+  g.width = WidthOf(cp.SecondWidth);
+  g.total = UnivariateMoments(range.entries, cp.SecondStart, cp.SecondWidth);
   if (g.total.n == 0) return g;
-  for (const auto& [a, b] : FirstGroupRuns(st, from, to, cp)) {
+  for (const auto& [a, b] : FirstGroupRuns(range)) {
     Subgroup s;
-    s.text = std::string(FirstText(st, a, cp));
+    s.text = std::string(FirstText(range.entries[a - 1], cp));
     s.from = a;
     s.to = b;
-    s.u = UnivariateMoments(EntriesOf(st, a, b), cp.SecondStart, cp.SecondWidth);
+    s.u = UnivariateMoments(range.entries.subspan(a - 1, b - a + 1), cp.SecondStart,
+                            cp.SecondWidth);
     g.sum_variation += s.u.ss;
     g.groups.push_back(std::move(s));
   }
@@ -156,22 +149,23 @@ GroupComparison CompareSubgroups(const std::vector<StoreEntry>& st, int from, in
   return g;
 }
 
-CutTable CutSubgroups(const std::vector<StoreEntry>& st, int from, int to,
-                      const CompiledPattern& cp) {
-  Clip(st, &from, &to);
+CutTable CutSubgroups(const StoreRange& range) {
+  const CompiledPattern& cp = range.cp;
   CutTable t;
-  t.too_wide = cp.SecondWidth > kValueFieldLimit;
-  t.total = UnivariateMoments(EntriesOf(st, from, to), cp.SecondStart, cp.SecondWidth);
-  const auto runs = FirstGroupRuns(st, from, to, cp);
+  t.width = WidthOf(cp.SecondWidth);
+  t.total = UnivariateMoments(range.entries, cp.SecondStart, cp.SecondWidth);
+  const auto runs = FirstGroupRuns(range);
   if (runs.empty()) return t;
   // Every value is read once; the parts on both sides of each cut are
   // summed up from the two ends, so a cut costs no pass over the range.
-  const int len = to - from + 1;
-  std::vector<Value> values(len);
+  // Positions count from 1, as the runs do.
+  const int from = 1, to = static_cast<int>(range.entries.size());
+  std::vector<Value> values(range.entries.size());
   for (int i = from; i <= to; ++i) {
+    const StoreEntry& e = range.entries[i - 1];
     double x;
-    if (!CodeToReal(FieldOf(st[i].s, cp.SecondStart, cp.SecondWidth), &x)) continue;
-    values[i - from] = {std::abs(static_cast<int>(st[i].count)), x};
+    if (!CodeToReal(FieldOf(e.s, cp.SecondStart, cp.SecondWidth), &x)) continue;
+    values[i - from] = {CountOf(e), x};
   }
   std::vector<PartStats> upper(runs.size());
   Accumulator acc;
@@ -187,7 +181,7 @@ CutTable CutSubgroups(const std::vector<StoreEntry>& st, int from, int to,
   for (size_t k = 0; k < runs.size(); ++k) {
     for (; next <= runs[k].second; ++next) acc.Add(values[next - from].count, values[next - from].x);
     Cut c;
-    c.text = std::string(FirstText(st, runs[k].first, cp));
+    c.text = std::string(FirstText(range.entries[runs[k].first - 1], cp));
     c.last = runs[k].second;
     c.lower = acc.Stats();
     c.upper = upper[k];

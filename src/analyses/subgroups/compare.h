@@ -9,7 +9,7 @@
 
 #include "data/state.h"
 #include "numeric/blocks.h"
-#include "pattern/state.h"
+#include "pattern/range.h"
 
 namespace zq {
 
@@ -17,6 +17,16 @@ namespace zq {
 inline constexpr int kValueFieldLimit = 4;
 /// Subgroups whose means are kept for the comparison of means.
 inline constexpr int kComparedGroups = 99;
+
+/// Whether a value field is narrow enough to get statistics.
+enum class ValueWidth {
+  kFits,     ///< at most kValueFieldLimit characters
+  kTooWide,  ///< wider: counted, but no statistics
+};
+/// The value width of a field width characters wide.
+inline ValueWidth WidthOf(int width) {
+  return width > kValueFieldLimit ? ValueWidth::kTooWide : ValueWidth::kFits;
+}
 
 /// One value field of the modes without a second group.
 struct ValueField {
@@ -36,15 +46,15 @@ struct FieldList {
 /// column-position item, or else each item of the group.
 FieldList FirstGroupFields(const DataState& d, const CompiledPattern& cp);
 
-/// Runs of equal first-group text over entries from..to (first and last
-/// entry of each run); a single run that covers the whole range is none.
-std::vector<std::pair<int, int>> FirstGroupRuns(const std::vector<StoreEntry>& st, int from,
-                                                int to, const CompiledPattern& cp);
+/// Runs of equal first-group text over a range: the first and last entry of
+/// each run, numbered from 1 in the range; a single run that covers the
+/// whole range is none.
+std::vector<std::pair<int, int>> FirstGroupRuns(const StoreRange& range);
 
 /// One subgroup: a run of equal first-group text.
 struct Subgroup {
   std::string text;      ///< first-group text
-  int from = 0, to = 0;  ///< its store entries
+  int from = 0, to = 0;  ///< its entries, numbered from 1 in the range
   UnivariateBlock u;     ///< moments of the value field
 };
 
@@ -57,7 +67,7 @@ struct MeanDifference {
 /// All subgroups side by side.
 struct GroupComparison {
   UnivariateBlock total;         ///< the whole range
-  bool too_wide = false;         ///< value field beyond the limit
+  ValueWidth width = ValueWidth::kFits;  ///< of the value field
   std::vector<Subgroup> groups;  ///< in store order
   double sum_variation = 0;      ///< sum of the subgroups' variations
   bool has_eta = false;          ///< total variation above 0 and at least one subgroup
@@ -70,10 +80,9 @@ struct GroupComparison {
 };
 
 /// Compares the subgroups of the first group in the second group's value
-/// over entries from..to. The point-biserial correlation refers to the
-/// valid cases of the range.
-GroupComparison CompareSubgroups(const std::vector<StoreEntry>& st, int from, int to,
-                                 const CompiledPattern& cp);
+/// over a range. The point-biserial correlation refers to the valid cases
+/// of the range.
+GroupComparison CompareSubgroups(const StoreRange& range);
 
 /// Statistics of one part of a cut.
 struct PartStats {
@@ -86,9 +95,9 @@ struct PartStats {
 /// One cut after a run: the entries up to it against the rest.
 struct Cut {
   std::string text;      ///< first-group text of the run
-  int last = 0;          ///< last entry of the run
-  PartStats lower;       ///< from..last
-  PartStats upper;       ///< last + 1..to
+  int last = 0;          ///< last entry of the run, numbered from 1 in the range
+  PartStats lower;       ///< the range's entries up to last
+  PartStats upper;       ///< the entries after last
   bool has_eta = false;  ///< upper part valid and total variation above 0
   double eta = 0;        ///< (total - lower - upper variation) / total variation
 };
@@ -96,13 +105,12 @@ struct Cut {
 /// The cuts of the ordered first-group values.
 struct CutTable {
   UnivariateBlock total;   ///< the whole range
-  bool too_wide = false;   ///< value field beyond the limit
+  ValueWidth width = ValueWidth::kFits;  ///< of the value field
   std::vector<Cut> cuts;   ///< one per run, in store order
 };
 
-/// Cuts the range from..to after each run of equal first-group text; the
-/// value field is the second group.
-CutTable CutSubgroups(const std::vector<StoreEntry>& st, int from, int to,
-                      const CompiledPattern& cp);
+/// Cuts a range after each run of equal first-group text; the value field
+/// is the second group.
+CutTable CutSubgroups(const StoreRange& range);
 
 }  // namespace zq

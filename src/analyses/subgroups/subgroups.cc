@@ -8,14 +8,17 @@
 #include "console/output.h"
 #include "numeric/numeric.h"
 #include "numeric/realout.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
-#include "platform/ascii.h"
 #include "pattern/range.h"
+#include "platform/ascii.h"
+#include "report/input.h"
+#include "report/report.h"
 
 namespace zq {
 
 namespace {
+
+/// The end of a table that ran to its end: the blank key.
+constexpr AnalysisEnd kBlank{AnalysisEnd::kKey, 0, kKeyBlank};
 
 /// part of total in percent, 0 without a total.
 double Percent(int part, int total) { return total != 0 ? 100.0 * part / total : 0.0; }
@@ -23,20 +26,28 @@ double Percent(int part, int total) { return total != 0 ? 100.0 * part / total :
 /// n and its share of the N cases: the start of every statistics column.
 std::string Share(int n, int N) { return IntStr(n, 4) + RealStr(Percent(n, N), 6, 1); }
 
+/// What a table's rows are labelled with.
+enum class RowLabel {
+  kField,    ///< a value field (no second group)
+  kPattern,  ///< a subgroup's pattern
+};
+
 /// Heading of the polytomous mode and of the modes without a second group.
-std::string Heading(bool second, const SubgroupState& ss, bool to_protocol) {
-  std::string h = second ? "      Muster " : Blanks(12);
+std::string Heading(RowLabel label, const SubgroupState& ss, LineColumns columns) {
+  const bool all = columns == LineColumns::kAll;
+  std::string h = label == RowLabel::kPattern ? "      Muster " : Blanks(12);
   h += "Anz   rel  Variation Summe  Min   AriMi  Max  StPFeh  ";
-  if (to_protocol || !ss.moments) h += "Varianz  ";
-  if (to_protocol) h += "StdAbw  ";
-  if (to_protocol || ss.moments) h += " Mom3   Mom4";
+  if (all || !ss.moments) h += "Varianz  ";
+  if (all) h += "StdAbw  ";
+  if (all || ss.moments) h += " Mom3   Mom4";
   return h;
 }
 
-/// True while the output channel is bound to the protocol file.
-bool ToProtocol(const Io& io) {
-  const std::string& c = io.cs.out.current;
-  return c != "CON" && UpperCase(c) != "PRN";
+/// The protocol file gets every column; the screen and the printer the
+/// columns the table content chooses.
+LineColumns ColumnsFor(const Report& out) {
+  const bool printer = UpperCase(out.console().cs.out.current) == "PRN";
+  return out.OnScreen() || printer ? LineColumns::kChosen : LineColumns::kAll;
 }
 
 /// Writes the lines of one table, each row after the page pause on the
@@ -44,19 +55,19 @@ bool ToProtocol(const Io& io) {
 /// gathered and written at once at the end.
 class Rows {
  public:
-  explicit Rows(PatternEnv& env) : env_(env), screen_(env.io.cs.out.current == "CON") {}
+  explicit Rows(Report& out) : out_(out), screen_(out.OnScreen()) {}
   /// Writes what is gathered.
   ~Rows() { Flush(); }
   Rows(const Rows&) = delete;             ///< one table, one writer
   Rows& operator=(const Rows&) = delete;  ///< one table, one writer
   /// Starts the rows of a table: the page pause counts from here.
-  void Start() { env_.pat.page_lines = 0; }
+  void Start() { out_.RestartPage(); }
   /// The page pause before a row; false when Esc or an extended key ended it.
   bool Pause() {
     if (!screen_) return true;
-    const int key = PagePause(env_.io, env_.pat, "");
-    if (key == kKeyEsc || key < 0) {
-      end_ = key;
+    const PauseEnd pause = out_.Pause("");
+    if (pause.Stops()) {
+      end_ = pause.End();
       return false;
     }
     return true;
@@ -64,7 +75,7 @@ class Rows {
   /// A line without a pause.
   void Line(std::string_view line) {
     if (screen_) {
-      OutLn(env_.io, line);
+      out_.Line(line);
       return;
     }
     gathered_ += line;
@@ -79,57 +90,57 @@ class Rows {
   /// Writes the gathered lines to the channel.
   void Flush() {
     if (gathered_.empty()) return;
-    Out(env_.io, gathered_);
+    out_.Text(gathered_);
     gathered_.clear();
   }
-  /// The key the table leaves: a blank, or the key that stopped it.
-  int end() const { return end_; }
+  /// How the table ended: done, or by the key that stopped it.
+  AnalysisEnd end() const { return end_; }
 
  private:
-  PatternEnv& env_;          ///< console and pattern state
+  Report& out_;              ///< the output channel
   bool screen_;              ///< the channel is the screen: pauses, no gathering
   std::string gathered_;     ///< lines for a file, not yet written
-  int end_ = kKeyBlank;      ///< the key that stopped the table
+  AnalysisEnd end_ = kBlank; ///< how the table ended
 };
 
 /// Modes columns and items: one descriptive line per value field.
-int FieldTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
-  const PatternState& ps = env.pat;
-  const FieldList list = FirstGroupFields(env.data, ps.cp);
-  Rows rows(env);
-  rows.Line(Heading(false, ss, to_protocol));
+AnalysisEnd FieldTable(const AnalysisInput& in, Report& out, const SubgroupState& ss,
+                       LineColumns columns) {
+  const FieldList list = FirstGroupFields(in.data, in.range.cp);
+  Rows rows(out);
+  rows.Line(Heading(RowLabel::kField, ss, columns));
   rows.Start();
   for (const ValueField& f : list.fields) {
     // The pause comes before the label, so that a pause cleared by Return
     // does not take the row's label with it.
     if (!rows.Pause()) break;
-    const UnivariateBlock u = UnivariateMoments(CurrentRange(ps).entries, f.start, f.width);
+    const UnivariateBlock u = UnivariateMoments(in.range.entries, f.start, f.width);
     const std::string label =
         list.columns ? "  Sp." + IntStr(f.column, 4) + ": " : RightAligned(f.label, 9) + ": ";
     rows.Line(label +
-              DescriptiveLine(u, ps.AnzVgge, f.width > kValueFieldLimit, ss, to_protocol));
+              DescriptiveLine(u, in.range.cases, WidthOf(f.width), ss, columns));
   }
   return rows.end();
 }
 
 /// Mode polytomous: all subgroups, eta squared, rPbis and the mean marks.
-int GroupTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
-  const PatternState& ps = env.pat;
-  const GroupComparison g = CompareSubgroups(ps.store, ps.MusVon, ps.MusBis, ps.cp);
-  const int N = ps.AnzVgge;
-  Rows rows(env);
-  rows.Line(Heading(true, ss, to_protocol));
-  rows.Line(RightAligned("ges: ", 8) + DescriptiveLine(g.total, N, g.too_wide, ss, to_protocol));
-  if (g.total.n == 0) return kKeyBlank;
+AnalysisEnd GroupTable(const AnalysisInput& in, Report& out, const SubgroupState& ss,
+                       LineColumns columns) {
+  const GroupComparison g = CompareSubgroups(in.range);
+  const int N = in.range.cases;
+  Rows rows(out);
+  rows.Line(Heading(RowLabel::kPattern, ss, columns));
+  rows.Line(RightAligned("ges: ", 8) + DescriptiveLine(g.total, N, g.width, ss, columns));
+  if (g.total.n == 0) return kBlank;
   rows.Start();
   int no = 0;
   for (const Subgroup& s : g.groups) {
     const std::string line = IntStr(++no, 3) + "." + RightAligned(s.text.substr(0, 8), 8) +
-                             DescriptiveLine(s.u, N, g.too_wide, ss, to_protocol);
+                             DescriptiveLine(s.u, N, g.width, ss, columns);
     if (!rows.Row(line)) return rows.end();
   }
   // A value field too wide for statistics gives none: no summary either.
-  if (g.groups.empty() || g.too_wide) return kKeyBlank;
+  if (g.groups.empty() || g.width == ValueWidth::kTooWide) return kBlank;
   rows.Line("Summe SgVariationen:" + RealStr(g.sum_variation, 13, 2));
   if (g.has_eta) {
     std::string line = "Diff GesVar-SgVar:  " + RealStr(g.diff, 13, 2) + "     EtaQu: " +
@@ -144,44 +155,44 @@ int GroupTable(PatternEnv& env, const SubgroupState& ss, bool to_protocol) {
       marks += " " + IntStr(d.i) + d.mark + IntStr(d.j);
   }
   rows.Line(marks);
-  return kKeyBlank;
+  return kBlank;
 }
 
 /// Mode dichotomous: a lower against an upper part at every cut.
-int CutLines(PatternEnv& env, const SubgroupState& ss) {
-  const PatternState& ps = env.pat;
-  const CutTable t = CutSubgroups(ps.store, ps.MusVon, ps.MusBis, ps.cp);
-  const int N = ps.AnzVgge;
-  const std::string sep(1, Disp(env.io, DisplayChar::kSeparator));
+AnalysisEnd CutLines(const AnalysisInput& in, Report& out, const SubgroupState& ss) {
+  const CutTable t = CutSubgroups(in.range);
+  const int N = in.range.cases;
+  const std::string sep(1, out.Glyph(DisplayChar::kSeparator));
   const std::string columns =
       ss.moments ? " Anz   rel    AriMi    Var'ion " : " Anz   rel    AriMi    Varianz ";
-  Rows rows(env);
+  Rows rows(out);
   rows.Line(columns + sep + " Muster " + sep + columns + "  EtaQu");
   rows.Start();
   for (const Cut& c : t.cuts) {
     std::string text = c.text.substr(0, 8);
     if (text.size() < 6) text.resize(6, ' ');
-    std::string line = PartLine(c.lower, N, t.too_wide, ss) + " " + sep + RightAligned(text, 8) + sep;
-    line += c.upper.n == 0 ? Share(0, N) : PartLine(c.upper, N, t.too_wide, ss);
-    if (c.has_eta && !t.too_wide) line += RealStr(c.eta, 8, 4);
+    std::string line = PartLine(c.lower, N, t.width, ss) + " " + sep + RightAligned(text, 8) + sep;
+    line += c.upper.n == 0 ? Share(0, N) : PartLine(c.upper, N, t.width, ss);
+    if (c.has_eta && t.width == ValueWidth::kFits) line += RealStr(c.eta, 8, 4);
     if (!rows.Row(line)) return rows.end();
   }
-  return kKeyBlank;
+  return kBlank;
 }
 
 }  // namespace
 
-std::string DescriptiveLine(const UnivariateBlock& u, int N, bool too_wide,
-                            const SubgroupState& ss, bool to_protocol) {
+std::string DescriptiveLine(const UnivariateBlock& u, int N, ValueWidth width,
+                            const SubgroupState& ss, LineColumns columns) {
   std::string s = Share(u.n, N);
   if (u.n == 0) return s + " --- keine gueltigen Messwerte --- ";
-  if (too_wide) return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
+  if (width == ValueWidth::kTooWide)
+    return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
   s += u.n == 1 ? RightAligned("-.--", 11) : BoundedReal(u.ss, 11, 2);
   s += BoundedReal(u.sum, 6, 0) + RealStr(u.min, 5, 0) + RealStr(u.mean, 8, 2) +
        RealStr(u.max, 5, 0);
   if (u.n == 1) return s;
   s += RealStr(u.se, 8, 2);
-  if (to_protocol)
+  if (columns == LineColumns::kAll)
     s += RealStr(u.variance, 9, 2) + RealStr(u.sd, 8, 2) + BoundedReal(u.m3, 7, 2) +
          BoundedReal(u.m4, 7, 2);
   else if (ss.moments)
@@ -191,10 +202,10 @@ std::string DescriptiveLine(const UnivariateBlock& u, int N, bool too_wide,
   return s;
 }
 
-std::string PartLine(const PartStats& p, int N, bool too_wide, const SubgroupState& ss) {
+std::string PartLine(const PartStats& p, int N, ValueWidth width, const SubgroupState& ss) {
   std::string s = Share(p.n, N);
   if (p.n == 0) return s + RightAligned("    ----- ", 20);
-  if (too_wide) return s + " --- Var-Feldlge > " + IntStr(kValueFieldLimit);
+  if (width == ValueWidth::kTooWide) return s + " --- Var-Feldlge > " + IntStr(kValueFieldLimit);
   return s + RealStr(p.mean, 9, 2) + RealStr(ss.moments ? p.ss : p.variance, 11, 2);
 }
 
@@ -223,21 +234,16 @@ bool SubgroupOptions(Io& io, SubgroupState& ss) {
   return true;
 }
 
-AnalysisEnd Subgroups(PatternEnv& env, SubgroupState& ss, const AnalysisCall& call) {
-  Io& io = env.io;
-  if (call.options_first && !SubgroupOptions(io, ss)) return {AnalysisEnd::kEsc};
-  OutLn(io, "");
-  ShowCurrentPattern(env);
-  OutLn(io, "");
-  const bool to_protocol = ToProtocol(io);
-  int end;
-  if (env.pat.cp.SecondCount == 0)
-    end = FieldTable(env, ss, to_protocol);
-  else if (ss.dichotomous)
-    end = CutLines(env, ss);
-  else
-    end = GroupTable(env, ss, to_protocol);
-  return EndByKey(end);
+AnalysisEnd Subgroups(const AnalysisInput& in, Report& out, SubgroupState& ss,
+                      const AnalysisCall& call) {
+  if (call.options_first && !SubgroupOptions(out.console(), ss)) return {AnalysisEnd::kEsc};
+  out.Line();
+  out.Text(in.pattern);
+  out.Line();
+  const LineColumns columns = ColumnsFor(out);
+  if (in.range.cp.SecondCount == 0) return FieldTable(in, out, ss, columns);
+  if (ss.dichotomous) return CutLines(in, out, ss);
+  return GroupTable(in, out, ss, columns);
 }
 
 }  // namespace zq

@@ -6,8 +6,8 @@
 #include "console/io.h"
 #include "console/keys.h"
 #include "console/output.h"
-#include "pattern/env.h"
-#include "pattern/screen.h"
+#include "report/input.h"
+#include "report/report.h"
 
 namespace zq {
 
@@ -40,17 +40,18 @@ void ComparisonKindPrompt(Io& io, RankingState& rs, bool page_keys) {
   }
 }
 
-AnalysisEnd TestModule(PatternEnv& env, RankingState& rs, const AnalysisCall& call) {
-  Io& io = env.io;
-  if (call.options_first) ComparisonKindPrompt(io, rs, env.data.AnzVar > 30);
+AnalysisEnd TestModule(const AnalysisInput& in, Report& out, RankingState& rs,
+                       const AnalysisCall& call) {
+  Io& io = out.console();
+  if (call.options_first) ComparisonKindPrompt(io, rs, in.page_keys);
   const KeyState& k = io.cs.key;
   if (k.last == kKeyEsc || k.last == kKeyReturn || k.last_code < 0) return {AnalysisEnd::kLastKey};
   io.con.screen().ClrScr();
-  ShowCurrentPattern(env);
-  OutLn(io);
-  OutLn(io);
+  out.Text(in.pattern);
+  out.Line();
+  out.Line();
   io.con.WriteLn(" --------- dies ist procedure ZeA0testModul; --------- ");
-  OutLn(io);
+  out.Line();
   PagePrompt(io);
   return {AnalysisEnd::kLastKey};
 }

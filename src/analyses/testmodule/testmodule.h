@@ -7,15 +7,17 @@
 namespace zq {
 
 struct Io;
-struct PatternEnv;
+struct AnalysisInput;
+class Report;
 struct AnalysisCall;
 struct AnalysisEnd;
 
 /// The test module: a call with the options first runs the comparison-kind
 /// prompt and then stops; otherwise clears the screen, writes the pattern
-/// display and the banner line and waits at the "weiter " pause. Writes to
+/// display of the input and the banner line and waits at the "weiter " pause. Writes to
 /// the channel in force; ends with the key last read.
-AnalysisEnd TestModule(PatternEnv& env, RankingState& rs, const AnalysisCall& call);
+AnalysisEnd TestModule(const AnalysisInput& in, Report& out, RankingState& rs,
+                       const AnalysisCall& call);
 /// The prompt "(ESC)  Vergleichsart: " and then "   Zaehl-Kriterium: ":
 /// "#" or "=" set the comparison (and the chart display), Return keeps it;
 /// a non-empty criterion replaces the old one. Leaves its last key.

@@ -245,6 +245,19 @@ TEST(CrosstabDialogueTest, EscInTheCellListKeepsTheChiSquare) {
   EXPECT_EQ(h.term.pending(), 0u);
 }
 
+TEST(CrosstabDialogueTest, TheColumnLineOfTheCellListCountsOnThePage) {
+  // "Spa-Sg: 1" and 19 cells fill the page: the pause comes before cell 20.
+  Harness h("{Esc}{Esc}");
+  SetStore(h.run, 1, 1, test::TableRows({std::vector<int>(20, 1), std::vector<int>(20, 2)}));
+  h.run.xtab.view = kViewCellList;
+  test::RunX(h);
+  const std::vector<std::string> screen = ScreenRows(h);
+  EXPECT_EQ(CountStarting(screen, " 19."), 1);
+  EXPECT_EQ(CountStarting(screen, " 20."), 0);
+  EXPECT_EQ(CountStarting(screen, "ChiQu= "), 1);
+  EXPECT_EQ(h.term.pending(), 0u);
+}
+
 TEST(CrosstabDialogueTest, ViewDNeedsTwoColumns) {
   // Three columns: view a in its place; d stays the remembered view, so a
   // table of two columns in the next call shows view d.
@@ -352,7 +365,8 @@ TEST(CrosstabPromptTest, KeysAndWhatTheyLeave) {
     EXPECT_EQ(h.term.pending(), 0u) << c.keys;
   }
   Harness bad("q{Esc}");
-  ViewPrompt(bad.run.io, false);
+  constexpr bool kNoThirdVariable = false;
+  ViewPrompt(bad.run.io, kNoThirdVariable);
   EXPECT_EQ(bad.Row(1), kPrompt + "q ?");
 }
 

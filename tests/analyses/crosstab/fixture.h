@@ -7,6 +7,7 @@
 #include "analyses/crosstab/table.h"
 #include "analysis/fixture.h"
 #include "app/dispatch.h"
+#include "pattern/range.h"
 #include "support/harness.h"
 
 namespace zq::test {
@@ -20,10 +21,10 @@ inline void RunX(Harness& h) {
   Dispatch(h.run);
 }
 
-/// The crosstab of the run's store range.
+/// The crosstab of the run's store range in its working space.
 inline CrosstabTable Build(const Run& r) {
   const PatternState& p = r.pat;
-  return BuildCrosstab(p.store, p.MusVon, p.MusBis, p.cp, p.MusZae, p.MusTop);
+  return BuildCrosstab(CurrentRange(p).entries, p.cp, p.MusTop - p.MusZae);
 }
 
 /// Store rows of a table of one-character keys: column c, row r, count

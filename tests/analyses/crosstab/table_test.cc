@@ -122,7 +122,7 @@ TEST(CrosstabSizeTest, RefusedTablesAndTheMaximum) {
     Harness h;
     SetStore(h.run, 4, 4, Diagonal(c.n));
     const CrosstabTable t =
-        BuildCrosstab(h.run.pat.store, 1, c.n, h.run.pat.cp, c.MusZae, c.MusTop);
+        BuildCrosstab(EntriesOf(h.run.pat.store, 1, c.n), h.run.pat.cp, c.MusTop - c.MusZae);
     EXPECT_EQ(t.too_big, c.too_big) << c.n << " " << c.MusTop;
     EXPECT_EQ(t.rows, c.n);
     EXPECT_EQ(t.cols, c.n);

@@ -44,7 +44,7 @@ TEST(CrosstabScreenBench, TenByTenAndTheRefusedTwelveByTwelve) {
   ScreenStats s;
   for (int k = 0; k < kRounds; ++k) {
     const auto a = Clock::now();
-    const ScreenTable st = BuildScreenTable(h.run.pat.store, 1, h.run.pat.MusZae, h.run.pat.cp);
+    const ScreenTable st = BuildScreenTable(test::WholeEntries(h.run), h.run.pat.cp);
     int64_t sum = 0;
     for (int v = kTiledAbsolute; v <= kTiledDiff; ++v) sum += MatrixOf(st.t, v)[0][0];
     s = ScreenStatsOf(st.t);

@@ -7,6 +7,7 @@
 #include "analyses/crosstab/fixture.h"
 #include "analysis/fixture.h"
 #include "app/dispatch.h"
+#include "pattern/range.h"
 #include "platform/console.h"
 #include "support/harness.h"
 
@@ -25,6 +26,16 @@ inline bool RunY(Harness& h, char key = 'y') {
     return false;
   }
   return true;
+}
+
+/// The whole store the crosstab screen reads: entries 1..MusZae.
+inline std::span<const StoreEntry> WholeEntries(const Run& r) {
+  return EntriesOf(r.pat.store, 1, r.pat.MusZae);
+}
+
+/// The copy above MusTop that keeps the third-variable values.
+inline std::span<const StoreEntry> CopyEntries(const Run& r) {
+  return EntriesOf(r.pat.store, r.pat.MusTop + 1, static_cast<int>(r.pat.store.size()) - 2);
 }
 
 /// A store of a third variable (width 1) before a first and a second group

@@ -16,7 +16,7 @@ using test::Rows;
 using test::SetStore;
 
 ScreenTable WholeStore(const Run& r) {
-  return BuildScreenTable(r.pat.store, 1, r.pat.MusZae, r.pat.cp);
+  return BuildScreenTable(test::WholeEntries(r), r.pat.cp);
 }
 
 TEST(ScreenTableTest, CountsEveryPatternOfTheWholeStoreIntoItsCell) {
@@ -153,7 +153,7 @@ TEST(ScreenPartialTest, OneTablePerValueAddingUpToTheWhole) {
   Harness h;
   test::SetThirdStore(h.run, {{"1a1", 2}, {"1b2", 3}, {"2b2", 7}, {"2c1", 1}, {"3a1", 4}, {"3c2", 6}});
   const CrosstabTable whole = WholeStore(h.run).t;
-  const auto parts = PartialTables(h.run.pat.store, h.run.pat.MusTop, h.run.pat.cp, whole);
+  const auto parts = PartialTables(test::CopyEntries(h.run), h.run.pat.cp, whole);
   ASSERT_EQ(parts.size(), 3u);
   EXPECT_EQ(parts[0].value, "1");
   EXPECT_EQ(parts[2].value, "3");
@@ -167,7 +167,7 @@ TEST(ScreenPartialTest, OneTablePerValueAddingUpToTheWhole) {
   }
   // Without the copy there is no partial table.
   h.run.pat.MusTop = MusMax;
-  EXPECT_TRUE(PartialTables(h.run.pat.store, h.run.pat.MusTop, h.run.pat.cp, whole).empty());
+  EXPECT_TRUE(PartialTables(test::CopyEntries(h.run), h.run.pat.cp, whole).empty());
 }
 
 TEST(ScreenLayoutTest, SizesAndTheWalkOverTheScreen) {
@@ -206,14 +206,14 @@ TEST(ScreenTileTest, ZerosOnTheScreenAndInTheFile) {
   EXPECT_EQ(heading, "   1   2   Zs");
   EXPECT_EQ(labels, "    Ss     a     b");
   const TileChars ch;
-  EXPECT_EQ(ScreenTileLines("spa relativ", heading, labels, m, 2, 2, true, 21, ch),
+  EXPECT_EQ(ScreenTileLines("spa relativ", heading, labels, m, 2, 2, TileFrame::kFramed, 21, ch),
             (std::vector<std::string>{"+-------------------+",
                                       "|spa re   1   2   Zs|",
                                       "|     a1000 200    -|",
                                       "|     b   . 800    -|",
                                       "|    Ss   3   5    8|",
                                       "+-------------------+"}));
-  EXPECT_EQ(ScreenTileLines("spa relativ", heading, labels, m, 2, 2, false, 20, ch),
+  EXPECT_EQ(ScreenTileLines("spa relativ", heading, labels, m, 2, 2, TileFrame::kOpen, 20, ch),
             (std::vector<std::string>{"spa re   1   2   Zs|",
                                       "     a1000 200    -|",
                                       "     b   . 800    -|",

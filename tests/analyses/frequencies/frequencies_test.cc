@@ -135,13 +135,15 @@ TEST(FrequencyTableTest, SecondGroupIsTheValueAndThirdVariableIsLeftOut) {
   r.pat.MusVon = 2;
   r.pat.MusBis = 3;
   r.pat.AnzVgge = 4;
-  r.pat.store[1].count = -5;  // outside the range, made positive at the end
+  r.pat.store[1].count = -5;  // outside the range
   RunH(h, 0, 'h');
   EXPECT_EQ(h.Row(2), "T(2) => V -> W");
   EXPECT_EQ(h.Row(4), "  1:   1  25.0  a1     -1.50        2.25      -1.50         2.250   -1.732");
   EXPECT_EQ(h.Row(5), "  2:   3  75.0  b3      0.50        0.25       1.50         0.750    0.577");
   EXPECT_EQ(h.Row(6).substr(0, 18), "Su:    4        10");
-  for (int i = 1; i <= 4; ++i) EXPECT_GT(r.pat.store[i].count, 0) << i;
+  // The table reads the store and leaves it as it was.
+  EXPECT_EQ(r.pat.store[1].count, -5);
+  EXPECT_EQ(r.pat.store[3].count, -3);
 }
 
 TEST(FrequencyChartTest, CumulativeCountsRoundingAndMoments) {
@@ -331,7 +333,7 @@ TEST(FrequencyPauseTest, EscOrAnExtendedKeyEndsTheOutput) {
     EXPECT_EQ(screen.find(" 21:"), std::string::npos) << keys;
     EXPECT_EQ(screen.find("Su:"), std::string::npos) << keys;
     EXPECT_EQ(h.run.cs.key.last_code, end) << keys;
-    EXPECT_EQ(h.run.pat.store[5].count, 1) << keys;
+    EXPECT_EQ(h.run.pat.store[5].count, -1) << keys;  // the store as it was
   }
 }
 
@@ -355,10 +357,11 @@ namespace {
 // row whose bar is cut at the room the label leaves, and the foot of a
 // table whose labels are too wide to be numbers.
 TEST(FrequencyTexts, HeadingRowAndFootAlone) {
-  EXPECT_EQ(FrequencyHeading(2, false),
+  EXPECT_EQ(FrequencyHeading(2, FrequencyView::kTable),
             "     Anz    %   MW     MW-AM       DifQu    Anz*Dif     Anz*DifQu   z-norm");
-  EXPECT_EQ(FrequencyHeading(2, true), "     Anz    %   inc  dec  inc%  dec%  MW ");
-  EXPECT_EQ(FrequencyHeading(60, false).size(), 79u);
+  EXPECT_EQ(FrequencyHeading(2, FrequencyView::kChart),
+            "     Anz    %   inc  dec  inc%  dec%  MW ");
+  EXPECT_EQ(FrequencyHeading(60, FrequencyView::kTable).size(), 79u);
 
   FrequencyTable t;
   t.N = 200;
@@ -377,8 +380,9 @@ TEST(FrequencyTexts, HeadingRowAndFootAlone) {
             "  7: 100  50.0  100  200  50.0 100.0  1|#####");
 
   t.numeric = false;
-  EXPECT_EQ(FrequencyFoot(t, false), std::vector<std::string>{"Su:  200 +++ Messwert zu gross"});
-  EXPECT_EQ(FrequencyFoot(t, true), std::vector<std::string>{"Su:  200"});
+  EXPECT_EQ(FrequencyFoot(t, FrequencyView::kTable),
+            std::vector<std::string>{"Su:  200 +++ Messwert zu gross"});
+  EXPECT_EQ(FrequencyFoot(t, FrequencyView::kChart), std::vector<std::string>{"Su:  200"});
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(IntercorrBench, VarMuxVariablesOnAFullStore) {
   d.var = r.data.var;
   d.AnzVar = r.data.AnzVar;
   ASSERT_EQ(PrepareItems(d, cp, &items), ItemsFault::kNone);
-  const auto recs = CorrelatePairs(r.pat.store, 1, r.pat.MusZae, items);
+  const auto recs = CorrelatePairs(EntriesOf(r.pat.store, 1, r.pat.MusZae), items);
   const double pairs_ms = Ms(c0, Clock::now());
   ASSERT_EQ(recs.size(), static_cast<size_t>(kItems * (kItems - 1) / 2));
   int tables = 0;

@@ -40,7 +40,7 @@ TEST(IntercorrExt, ColumnItemOfFiveColumnsGivesTenPairs) {
   ASSERT_EQ(items.size(), 5u);
   EXPECT_EQ(items[0].label, "  21 ");
   EXPECT_EQ(items[4].label, "  25 ");
-  const auto recs = CorrelatePairs(h.run.pat.store, 1, 4, items);
+  const auto recs = CorrelatePairs(EntriesOf(h.run.pat.store, 1, 4), items);
   ASSERT_EQ(recs.size(), 10u);
   // Lower triangle row by row: (21,22), (21,23), (22,23), (21,24), ...
   EXPECT_EQ(recs[2].x_label + recs[2].y_label, "  22   23 ");
@@ -53,6 +53,9 @@ TEST(IntercorrExt, ColumnItemOfFiveColumnsGivesTenPairs) {
   FiveColumns(d, 3);
   test::RunI(d.run, 'i');
   EXPECT_NE(d.Screen().find("\n  25 \xB3"), std::string::npos) << d.Screen();
+  // The split stays in the run: the pattern now holds the five columns.
+  EXPECT_EQ(d.run.pat.cp.FirstCount, 5);
+  EXPECT_EQ(d.run.pat.cp.VarAkt, 5);
 }
 
 TEST(IntercorrExt, ColumnItemBeyondTheVariableTableIsRefused) {

@@ -67,7 +67,7 @@ TEST(IntercorrText, LabelsAndCounts) {
       {{"", 1234, 3, 0}, false, "234,3"},
       {{"", 200, 1, 0}, false, " 200 "},
   };
-  for (const Case& c : cases) EXPECT_EQ(ItemLabel(c.v, c.variable), c.label) << c.label;
+  for (const Case& c : cases) EXPECT_EQ(ItemLabel(c.v, c.variable ? ItemKind::kVariable : ItemKind::kColumn), c.label) << c.label;
 
   EXPECT_EQ(CountText(0, 40), "   -");
   EXPECT_EQ(CountText(40, 40), "    ");  // every case has valid codes
@@ -108,7 +108,7 @@ TEST(IntercorrPairs, RecordsAgainstPlainFormulas) {
   ASSERT_EQ(PrepareItems(h.run.data, h.run.pat.cp, &items), ItemsFault::kNone);
   ASSERT_EQ(items.size(), 3u);
   auto& st = h.run.pat.store;
-  const std::vector<PairRecord> recs = CorrelatePairs(st, 1, 4, items);
+  const std::vector<PairRecord> recs = CorrelatePairs(EntriesOf(st, 1, 4), items);
 
   // Cases expanded by hand: (A, B), (A, C), (B, C) in generation order.
   const std::vector<std::vector<std::pair<int, int>>> cases = {
@@ -163,7 +163,7 @@ TEST(IntercorrPairs, PairsWithoutR) {
   SetGroup(h.run, {"A", "B", "C", "D"}, {{"15x ", 2}, {"25x ", 1}, {"357 ", 1}});
   std::vector<CorrItem> items;
   ASSERT_EQ(PrepareItems(h.run.data, h.run.pat.cp, &items), ItemsFault::kNone);
-  const std::vector<PairRecord> recs = CorrelatePairs(h.run.pat.store, 1, 3, items);
+  const std::vector<PairRecord> recs = CorrelatePairs(EntriesOf(h.run.pat.store, 1, 3), items);
   ASSERT_EQ(recs.size(), 6u);
   const PairRecord& ab = recs[0];  // (A, B): a constant variable
   EXPECT_EQ(ab.n, 4);
@@ -266,8 +266,19 @@ TEST(IntercorrItems, RefusalsAndTheSplitOfAColumnItem) {
   for (const Case& c : cases) {
     Harness h;
     ColumnItem(h, c.anz_var, c.d, c.len);
+    // Read only, the items are those of the split, and nothing is split.
+    std::vector<CorrItem> read;
+    EXPECT_EQ(ItemsOf(h.run.data, h.run.pat.cp, &read), c.fault);
+    EXPECT_EQ(h.run.pat.cp.FirstCount, 1);
+    EXPECT_EQ(h.run.pat.cp.VarAkt, c.d + 1);
     EXPECT_EQ(PrepareItems(h.run.data, h.run.pat.cp, &items), c.fault)
         << c.anz_var << " " << c.d << " " << c.len;
+    ASSERT_EQ(read.size(), items.size());
+    for (size_t t = 0; t < read.size(); ++t) {
+      EXPECT_EQ(read[t].label, items[t].label);
+      EXPECT_EQ(read[t].start, items[t].start);
+      EXPECT_EQ(read[t].width, items[t].width);
+    }
     if (c.fault != ItemsFault::kNone) continue;
     ASSERT_EQ(static_cast<int>(items.size()), c.len);
     EXPECT_EQ(h.run.pat.cp.FirstCount, c.len);
@@ -276,7 +287,7 @@ TEST(IntercorrItems, RefusalsAndTheSplitOfAColumnItem) {
     for (int t = 0; t < c.len; ++t) {
       EXPECT_EQ(items[t].start, c.d + 1 + t);
       EXPECT_EQ(items[t].width, 1);
-      EXPECT_EQ(items[t].label, ItemLabel(Variable{"", static_cast<int16_t>(40 + t), 1, 0}, false));
+      EXPECT_EQ(items[t].label, ItemLabel(Variable{"", static_cast<int16_t>(40 + t), 1, 0}, ItemKind::kColumn));
       const Variable& v = h.run.data.var[ItemSlot(h.run.data, h.run.pat.cp, c.d + 1 + t)];
       EXPECT_EQ(v.start, 40 + t);
       EXPECT_EQ(v.len, 1);

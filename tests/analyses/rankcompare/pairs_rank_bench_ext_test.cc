@@ -19,6 +19,7 @@
 #include "data/cases.h"
 #include "pattern/compiler.h"
 #include "pattern/fixture.h"
+#include "pattern/range.h"
 #include "platform/files.h"
 #include "platform/disk_files.h"
 #include "platform/headless_terminal.h"
@@ -109,7 +110,7 @@ TEST_F(PairsBench, RankComparison) {
       else ++D;
     }
   const RankComparison rc =
-      CompareRanks(r_.pat.store, r_.pat.MusVon, r_.pat.MusBis, r_.pat.cp);
+      CompareRanks(CurrentRange(r_.pat).entries, r_.pat.cp);
   EXPECT_EQ(rc.K, K);
   EXPECT_EQ(rc.D, D);
   EXPECT_EQ(rc.TX + rc.TY + rc.TB, T);

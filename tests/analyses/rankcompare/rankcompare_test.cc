@@ -10,6 +10,7 @@
 #include "analysis/fixture.h"
 #include "app/dispatch.h"
 #include "app/fixture.h"
+#include "pattern/range.h"
 #include "support/harness.h"
 
 namespace zq {
@@ -30,7 +31,7 @@ void RunR(Harness& h, uint8_t key) {
 RankComparison Compare(const Rows& rows, int w1 = 1, int w2 = 1) {
   Harness h;
   SetStore(h.run, w1, w2, rows);
-  return CompareRanks(h.run.pat.store, 1, h.run.pat.MusZae, h.run.pat.cp);
+  return CompareRanks(EntriesOf(h.run.pat.store, 1, h.run.pat.MusZae), h.run.pat.cp);
 }
 
 TEST(CompareRanksTest, SmallStores) {
@@ -109,7 +110,7 @@ TEST(CompareRanksTest, CountsOfTheRangeOnly) {
   // Entries 2..3 of the store; the counts are taken by their magnitude.
   Harness h;
   SetStore(h.run, 1, 1, {{"19", 7}, {"22", -2}, {"33", 1}, {"41", 5}});
-  const RankComparison rc = CompareRanks(h.run.pat.store, 2, 3, h.run.pat.cp);
+  const RankComparison rc = CompareRanks(EntriesOf(h.run.pat.store, 2, 3), h.run.pat.cp);
   EXPECT_EQ(rc.N, 3);
   EXPECT_EQ(rc.K, 2);
   EXPECT_EQ(rc.TB, 1);

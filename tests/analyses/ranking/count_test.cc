@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analyses/ranking/fixture.h"
+#include "pattern/range.h"
 
 namespace zq {
 namespace {
@@ -27,15 +28,15 @@ std::vector<int> Ranks(const RankingTable& t) {
   return c;
 }
 
-RankingTable Rank(const Run& r, bool differ, const std::string& crit) {
+RankingTable Rank(const Run& r, Comparison comparison, const std::string& crit) {
   const PatternState& p = r.pat;
-  return RankElements(p.store, p.MusVon, p.MusBis, r.data, p.cp, differ, crit, p.AnzVgge);
+  return RankElements(CurrentRange(p), r.data, comparison, crit);
 }
 
 TEST(RankingCountTest, ColumnsCountedRankedAndCompared) {
   Harness h;
   SetColumnStore(h.run, 5, 3, test::kEightFiveNine);
-  const RankingTable t = Rank(h.run, false, "1");
+  const RankingTable t = Rank(h.run, Comparison::kEquals, "1");
   EXPECT_EQ(t.mode, ElementMode::kColumns);
   EXPECT_EQ(Counts(t), (std::vector<long>{8, 5, 9}));
   EXPECT_EQ(Ranks(t), (std::vector<int>{2, 3, 1}));
@@ -54,24 +55,24 @@ TEST(RankingCountTest, CriterionAndComparison) {
   // Blanks are elements that differ from "1"; a two-character criterion
   // never equals a one-column element.
   struct Case {
-    bool differ;
+    Comparison comparison;
     std::string crit;
     std::vector<long> counts;
     std::vector<int> ranks;
     long konk, disk, bind;
   };
   const Case cases[] = {
-      {false, "1", {3, 1, 3}, {1, 3, 2}, 1, 1, 1},
-      {true, "1", {1, 3, 1}, {2, 1, 3}, 1, 1, 1},
-      {false, "11", {0, 0, 0}, {1, 2, 3}, 0, 0, 3},
-      {true, "11", {4, 4, 4}, {1, 2, 3}, 0, 0, 3},
-      {false, " ", {1, 3, 0}, {2, 1, 3}, 2, 1, 0},
+      {Comparison::kEquals, "1", {3, 1, 3}, {1, 3, 2}, 1, 1, 1},
+      {Comparison::kDiffers, "1", {1, 3, 1}, {2, 1, 3}, 1, 1, 1},
+      {Comparison::kEquals, "11", {0, 0, 0}, {1, 2, 3}, 0, 0, 3},
+      {Comparison::kDiffers, "11", {4, 4, 4}, {1, 2, 3}, 0, 0, 3},
+      {Comparison::kEquals, " ", {1, 3, 0}, {2, 1, 3}, 2, 1, 0},
   };
   for (const Case& c : cases) {
     Harness h;
     SetColumnStore(h.run, 1, 3, {{"1 1", 2}, {"111", 1}, {"  0", -1}});
-    const RankingTable t = Rank(h.run, c.differ, c.crit);
-    const std::string what = std::string(c.differ ? "#" : "=") + c.crit;
+    const RankingTable t = Rank(h.run, c.comparison, c.crit);
+    const std::string what = std::string(c.comparison == Comparison::kDiffers ? "#" : "=") + c.crit;
     EXPECT_EQ(Counts(t), c.counts) << what;
     EXPECT_EQ(Ranks(t), c.ranks) << what;
     EXPECT_EQ(t.Konk, c.konk) << what;
@@ -100,11 +101,11 @@ TEST(RankingCountTest, ItemsAreTheElementsOfTheFirstGroup) {
   cp.TotalWidth = 7;
   for (const auto& [crit, counts] : std::vector<std::pair<std::string, std::vector<long>>>{
            {"AB", {4, 0, 0}}, {"1234", {0, 3, 0}}, {"x", {0, 0, 5}}}) {
-    const RankingTable t = Rank(r, false, crit);
+    const RankingTable t = Rank(r, Comparison::kEquals, crit);
     EXPECT_EQ(t.mode, ElementMode::kItems);
     EXPECT_EQ(Counts(t), counts) << crit;
   }
-  const RankingTable t = Rank(r, false, "x");
+  const RankingTable t = Rank(r, Comparison::kEquals, "x");
   EXPECT_EQ(t.elements[0].label, "GESCH");
   EXPECT_EQ(t.elements[1].label, "120,4");
   EXPECT_EQ(t.elements[2].label, "9");
@@ -129,7 +130,7 @@ TEST(RankingCountTest, RangeOfTheThirdVariableValue) {
   r.pat.MusVon = 2;
   r.pat.MusBis = 3;
   r.pat.AnzVgge = 6;
-  const RankingTable t = Rank(r, false, "1");
+  const RankingTable t = Rank(r, Comparison::kEquals, "1");
   EXPECT_EQ(t.mode, ElementMode::kColumns);
   EXPECT_EQ(Counts(t), (std::vector<long>{2, 4}));
   EXPECT_EQ(t.elements[0].label, "5");
@@ -139,7 +140,7 @@ TEST(RankingCountTest, RangeOfTheThirdVariableValue) {
 TEST(RankingCountTest, NoElementsWithASecondGroup) {
   Harness h;
   SetStore(h.run, 1, 1, {{"11", 2}, {"12", 1}});
-  const RankingTable t = Rank(h.run, false, "1");
+  const RankingTable t = Rank(h.run, Comparison::kEquals, "1");
   EXPECT_EQ(t.mode, ElementMode::kNone);
   EXPECT_TRUE(t.elements.empty());
   EXPECT_EQ(t.total, 0);
@@ -151,9 +152,9 @@ TEST(RankingCountTest, ElementsPastTheStoredStringAreEmpty) {
   // were cut off hold nothing, so they never equal and always differ.
   Harness h;
   SetColumnStore(h.run, 1, 5, {{"111", 2}, {"101", 1}});
-  EXPECT_EQ(Counts(Rank(h.run, false, "1")), (std::vector<long>{3, 2, 3, 0, 0}));
-  EXPECT_EQ(Counts(Rank(h.run, true, "1")), (std::vector<long>{0, 1, 0, 3, 3}));
-  EXPECT_EQ(Counts(Rank(h.run, false, " ")), (std::vector<long>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(Counts(Rank(h.run, Comparison::kEquals, "1")), (std::vector<long>{3, 2, 3, 0, 0}));
+  EXPECT_EQ(Counts(Rank(h.run, Comparison::kDiffers, "1")), (std::vector<long>{0, 1, 0, 3, 3}));
+  EXPECT_EQ(Counts(Rank(h.run, Comparison::kEquals, " ")), (std::vector<long>{0, 0, 0, 0, 0}));
 }
 
 }  // namespace

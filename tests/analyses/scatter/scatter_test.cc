@@ -241,7 +241,7 @@ TEST(ScatterScreen, WideLabelsStayOnTheScreenAndCanvas) {
   std::vector<StoreEntry> st(4);
   st[1] = {"-300001", 1};
   st[2] = {"-299002", 1};
-  ScatterFigures f = MeasurePairs(st, 1, 2, h.run.pat.cp);
+  ScatterFigures f = MeasureScatter(EntriesOf(st, 1, 2), h.run.pat.cp);
   Diagram d = PortraitDiagram();
   ScaleDiagram(d, f.p, 1);
   CellOf(d, static_cast<double>(d.x_max), 2);
@@ -277,7 +277,7 @@ TEST(ScatterScreen, NoValidPairsAndConstantVariable) {
 TEST(ScatterMatrix, CountsPercentagesAndMarks) {
   Harness h;
   SetStore(h.run, 1, 1, kFive);
-  ScatterFigures f = MeasurePairs(h.run.pat.store, 1, 5, h.run.pat.cp);
+  ScatterFigures f = MeasureScatter(EntriesOf(h.run.pat.store, 1, 5), h.run.pat.cp);
   EXPECT_EQ(MatrixTitle(-1, f.p), "abs Haeufigkeiten fuer 25 MT (r= -0.40)");
   EXPECT_EQ(MatrixTitle(-2, f.p), "rel Haeufigkeiten fuer 25 MT (r= -0.40)");
   EXPECT_EQ(MatrixTitle(-3, f.p), "Identifikationen fuer 25 MT (r= -0.40)");
@@ -296,7 +296,7 @@ TEST(ScatterMatrix, CountsPercentagesAndMarks) {
       {-3, {"  X", "  X", "  X", "  X"}, "  X"},
   };
   for (const Case& c : cases) {
-    const MatrixTable m = BuildMatrix(h.run.pat.store, 1, 5, h.run.pat.cp, f.p, c.mode);
+    const MatrixTable m = BuildMatrix(EntriesOf(h.run.pat.store, 1, 5), h.run.pat.cp, f.p, c.mode);
     ASSERT_EQ(m.lines.size(), 23u);
     EXPECT_EQ(m.XF, -7);
     EXPECT_EQ(m.YF, -8);
@@ -332,17 +332,17 @@ TEST(ScatterMatrix, LeadingZerosFindNoCell) {
   cp.FirstWidth = 2;
   cp.SecondStart = 3;
   cp.SecondWidth = 2;
-  ScatterFigures f = MeasurePairs(st, 1, 2, cp);
+  ScatterFigures f = MeasureScatter(EntriesOf(st, 1, 2), cp);
   ASSERT_EQ(f.p.n, 3);
   for (int mode : {-1, -3}) {
-    const MatrixTable m = BuildMatrix(st, 1, 2, cp, f.p, mode);
+    const MatrixTable m = BuildMatrix(EntriesOf(st, 1, 2), cp, f.p, mode);
     for (size_t i = 1; i + 1 < m.lines.size(); ++i)
       EXPECT_EQ(m.lines[i].find_first_not_of(" .*-0123456789", 6), std::string::npos) << m.lines[i];
   }
   // The same codes with leading blanks are found: XF = 5 - 9, YF = 1 - 9.
   st[1].s = " 5 1";
   st[2].s = " 7 3";
-  const MatrixTable m = BuildMatrix(st, 1, 2, cp, f.p, -1);
+  const MatrixTable m = BuildMatrix(EntriesOf(st, 1, 2), cp, f.p, -1);
   EXPECT_EQ(m.lines[12].substr(6 + 27, 9), "  2  .  .");  // y = 1
   EXPECT_EQ(m.lines[10].substr(6 + 27, 9), "  .  .  1");  // y = 3
 }
@@ -357,12 +357,12 @@ TEST(ScatterMatrix, NoRowsForAWindowBeyond32747) {
   cp.FirstWidth = 5;
   cp.SecondStart = 6;
   cp.SecondWidth = 1;
-  ScatterFigures f = MeasurePairs(st, 1, 2, cp);
+  ScatterFigures f = MeasureScatter(EntriesOf(st, 1, 2), cp);
   ASSERT_EQ(f.p.n, 2);
-  EXPECT_TRUE(BuildMatrix(st, 1, 2, cp, f.p, -1).lines.empty());
+  EXPECT_TRUE(BuildMatrix(EntriesOf(st, 1, 2), cp, f.p, -1).lines.empty());
   st[1].s = "327471";
-  f = MeasurePairs(st, 1, 2, cp);
-  EXPECT_EQ(BuildMatrix(st, 1, 2, cp, f.p, -1).lines.size(), 23u);
+  f = MeasureScatter(EntriesOf(st, 1, 2), cp);
+  EXPECT_EQ(BuildMatrix(EntriesOf(st, 1, 2), cp, f.p, -1).lines.size(), 23u);
 }
 
 TEST(ScatterMatrix, OneValueViewShowsOnlyItsOwnCounts) {
@@ -379,8 +379,8 @@ TEST(ScatterMatrix, OneValueViewShowsOnlyItsOwnCounts) {
   cp.FirstWidth = 1;
   cp.SecondStart = 3;
   cp.SecondWidth = 1;
-  ScatterFigures f = MeasurePairs(st, 2, 3, cp);
-  const MatrixTable m = BuildMatrix(st, 2, 3, cp, f.p, -1);
+  ScatterFigures f = MeasureScatter(EntriesOf(st, 2, 3), cp);
+  const MatrixTable m = BuildMatrix(EntriesOf(st, 2, 3), cp, f.p, -1);
   // XF = 1 - 9 = -8: X 1 is the tenth cell, Y 1 is line 21 - 9 = 12.
   EXPECT_EQ(m.lines[12].substr(6 + 27, 6), "  1  .");
   EXPECT_EQ(m.lines[11].substr(6 + 27, 6), "  .  3");
@@ -486,7 +486,7 @@ TEST(ScatterText, RegressionLine) {
   for (const Case& c : cases) {
     Harness h;
     SetStore(h.run, 1, 1, c.rows);
-    ScatterFigures f = MeasurePairs(h.run.pat.store, 1, h.run.pat.MusZae, h.run.pat.cp);
+    ScatterFigures f = MeasureScatter(EntriesOf(h.run.pat.store, 1, h.run.pat.MusZae), h.run.pat.cp);
     EXPECT_EQ(RegressionText(f.p), c.text);
   }
   PairBlock constant;

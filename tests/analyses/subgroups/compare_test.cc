@@ -12,6 +12,7 @@
 
 #include "analysis/fixture.h"
 #include "pattern/fixture.h"
+#include "pattern/range.h"
 #include "support/harness.h"
 
 namespace zq {
@@ -39,12 +40,12 @@ struct Sample {
 
 GroupComparison Compare(Harness& h) {
   const PatternState& p = h.run.pat;
-  return CompareSubgroups(p.store, p.MusVon, p.MusBis, p.cp);
+  return CompareSubgroups(CurrentRange(p));
 }
 
 CutTable Cuts(Harness& h) {
   const PatternState& p = h.run.pat;
-  return CutSubgroups(p.store, p.MusVon, p.MusBis, p.cp);
+  return CutSubgroups(CurrentRange(p));
 }
 
 TEST(CompareSubgroupsTest, TwoGroupsApartGiveEtaAndRpbisOne) {
@@ -215,6 +216,27 @@ TEST(CompareSubgroupsTest, RunsStopAtTheEndOfTheValueShown) {
   EXPECT_TRUE(Compare(h).groups.empty());
   EXPECT_TRUE(Cuts(h).cuts.empty());
   EXPECT_EQ(r.pat.store[5].s, "\xFF");  // the end mark stays
+}
+
+// A range that starts further up the store: the subgroups and cuts number
+// their entries from 1 in the range, and the entries before it count for
+// nothing.
+TEST(CompareSubgroupsTest, PositionsCountInTheRange) {
+  Harness h;
+  SetStore(h.run, 1, 1, {{"19", 9}, {"11", 1}, {"13", 1}, {"25", 2}});
+  h.run.pat.MusVon = 2;
+  const GroupComparison g = Compare(h);
+  ASSERT_EQ(g.groups.size(), 2u);
+  EXPECT_EQ(g.total.n, 4);
+  EXPECT_EQ(g.groups[0].from, 1);
+  EXPECT_EQ(g.groups[0].to, 2);
+  EXPECT_EQ(g.groups[1].from, 3);
+  EXPECT_DOUBLE_EQ(g.groups[0].u.mean, 2);
+  const CutTable t = Cuts(h);
+  ASSERT_EQ(t.cuts.size(), 2u);
+  EXPECT_EQ(t.cuts[0].last, 2);
+  EXPECT_EQ(t.cuts[0].lower.n, 2);
+  EXPECT_EQ(t.cuts[0].upper.n, 2);
 }
 
 // Ordered values 1, 2, 3: cuts 1 | 2-3, 1-2 | 3, and 1-3 | nothing.

@@ -18,6 +18,7 @@
 #include "data/cases.h"
 #include "pattern/compiler.h"
 #include "pattern/fixture.h"
+#include "pattern/range.h"
 #include "platform/files.h"
 #include "platform/disk_files.h"
 #include "platform/headless_terminal.h"
@@ -91,10 +92,11 @@ TEST(SubgroupBench, FullStoreToTheProtocolFile) {
     r.cs.key.preset = 'V';
     r.cs.key.preset_code = 0;
     // The numbers alone, without the output.
+    const StoreRange all{EntriesOf(r.pat.store, 1, r.pat.MusZae), r.pat.cp, r.pat.AnzVgge};
     const auto p0 = Clock::now();
     const size_t parts = c.dichotomous
-                             ? CutSubgroups(r.pat.store, 1, r.pat.MusZae, r.pat.cp).cuts.size()
-                             : CompareSubgroups(r.pat.store, 1, r.pat.MusZae, r.pat.cp).groups.size();
+                             ? CutSubgroups(all).cuts.size()
+                             : CompareSubgroups(all).groups.size();
     const double numbers = Ms(p0, Clock::now());
     const auto a = Clock::now();
     Dispatch(r);

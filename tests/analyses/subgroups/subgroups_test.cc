@@ -55,23 +55,27 @@ TEST(DescriptiveLineTest, ColumnsByCountChannelAndContent) {
   struct Case {
     UnivariateBlock u;
     int N;
-    bool wide, moments, file;
+    ValueWidth width;
+    bool moments;
+    LineColumns columns;
     std::string line;
   };
+  constexpr ValueWidth kFits = ValueWidth::kFits, kWide = ValueWidth::kTooWide;
+  constexpr LineColumns kChosen = LineColumns::kChosen, kAll = LineColumns::kAll;
   const Case cases[] = {
-      {two, 4, false, false, false, start + "     1.00"},
-      {two, 4, false, true, false, start + "   0.00   1.00"},
-      {two, 4, false, false, true, start + "     1.00    1.00   0.00   1.00"},
-      {two, 4, false, true, true, start + "     1.00    1.00   0.00   1.00"},
-      {one, 1, false, false, true, "   1 100.0       -.--     7    7    7.00    7"},
-      {none, 3, false, false, false, "   0   0.0 --- keine gueltigen Messwerte --- "},
-      {two, 4, true, false, false, "   2  50.0 --- Variablen-Feldlaenge > 4"},
-      {two, 0, false, false, false, "   2   0.0       2.00     4    1    2.00    3    0.71     1.00"},
+      {two, 4, kFits, false, kChosen, start + "     1.00"},
+      {two, 4, kFits, true, kChosen, start + "   0.00   1.00"},
+      {two, 4, kFits, false, kAll, start + "     1.00    1.00   0.00   1.00"},
+      {two, 4, kFits, true, kAll, start + "     1.00    1.00   0.00   1.00"},
+      {one, 1, kFits, false, kAll, "   1 100.0       -.--     7    7    7.00    7"},
+      {none, 3, kFits, false, kChosen, "   0   0.0 --- keine gueltigen Messwerte --- "},
+      {two, 4, kWide, false, kChosen, "   2  50.0 --- Variablen-Feldlaenge > 4"},
+      {two, 0, kFits, false, kChosen, "   2   0.0       2.00     4    1    2.00    3    0.71     1.00"},
   };
   for (const Case& c : cases) {
     SubgroupState ss;
     ss.moments = c.moments;
-    EXPECT_EQ(DescriptiveLine(c.u, c.N, c.wide, ss, c.file), c.line) << c.line;
+    EXPECT_EQ(DescriptiveLine(c.u, c.N, c.width, ss, c.columns), c.line) << c.line;
   }
 }
 
@@ -79,10 +83,10 @@ TEST(PartLineTest, MeanAndVarianceOrVariation) {
   const PartStats p{4, 2.5, 5, 1.25};
   SubgroupState variance, variation;
   variation.moments = true;
-  EXPECT_EQ(PartLine(p, 8, false, variance), "   4  50.0     2.50       1.25");
-  EXPECT_EQ(PartLine(p, 8, false, variation), "   4  50.0     2.50       5.00");
-  EXPECT_EQ(PartLine(p, 8, true, variance), "   4  50.0 --- Var-Feldlge > 4");
-  EXPECT_EQ(PartLine(PartStats{}, 8, false, variance),
+  EXPECT_EQ(PartLine(p, 8, ValueWidth::kFits, variance), "   4  50.0     2.50       1.25");
+  EXPECT_EQ(PartLine(p, 8, ValueWidth::kFits, variation), "   4  50.0     2.50       5.00");
+  EXPECT_EQ(PartLine(p, 8, ValueWidth::kTooWide, variance), "   4  50.0 --- Var-Feldlge > 4");
+  EXPECT_EQ(PartLine(PartStats{}, 8, ValueWidth::kFits, variance),
             "   0   0.0" + std::string(10, ' ') + "    ----- ");
 }
 
