@@ -9,6 +9,7 @@
 #include "base/strings.h"
 #include "console/keys.h"
 #include "data/cases.h"
+#include "pattern/range.h"
 #include "pattern/env.h"
 
 namespace zq {
@@ -71,13 +72,10 @@ ScreenCode ShowCaseLines(PatternEnv& env, std::string_view argument) {
   const CaseLineRange range = ReadCaseLineRange(argument);
   io.con.WriteLn(" " + IntStr(range.given_first) + "-" + IntStr(range.given_last));
 
-  const int n = std::min<int>(d.EliMax, static_cast<int>(d.index.size()));
+  const int n = LastLine(d) + 1;
   // While the selection is off every available case counts.
-  const bool all = env.pat.EliSta == 0;
-  auto selected = [&](int i) {
-    const int32_t e = d.index[static_cast<size_t>(i)];
-    return e > 0 || (all && e != 0);
-  };
+  const CaseScope scope = SelectionScope(env.pat);
+  auto selected = [&](int i) { return d.index.Takes(i, scope); };
   bool any = false;
   for (int i = 0; i < n && !any; ++i) any = selected(i);
   if (!any) return ScreenCode::kRedraw;

@@ -87,7 +87,7 @@ ActionOutcome Save(ActionEnv& env, const std::string& argument, const ListFound&
   io.con.Write("Listenbeschreibung \xAE");
   std::string description;
   uint8_t key = kEditText;
-  LineEdit(io, key, description, false);
+  LineEdit(io, key, description, EditPaging::kOff);
   io.con.WriteLn();
   if (key == kEditEscape) return out;  // Esc: nothing is saved
   const ListSaved saved = SaveList(env.lists, env.se.pe.data, argument, description);
@@ -145,7 +145,7 @@ ActionOutcome ListAction(ActionEnv& env, int action, std::string& command, std::
   Trim(argument);
   if (argument.empty()) {
     ShowListOverview(env);
-    AskSpecification(io, io.cs.input_row, command, argument, false);
+    AskSpecification(io, io.cs.input_row, command, argument, EditPaging::kOff);
     Trim(argument);
     if (argument.empty()) return {};
   }

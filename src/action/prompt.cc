@@ -35,6 +35,8 @@ constexpr int kTableTop = 13, kActionRow = 19;
 constexpr int kTableTopAfterHelp = 18, kActionRowAfterHelp = 24;
 /// Column where an action starts its output on the action line.
 constexpr int kActionColumn = 61;
+/// The overview on the action screen is shown only, with no pattern error.
+constexpr bool kOverviewInteractive = false, kPatternErrorShown = false;
 
 /// The compiled pattern and the variable table's slots, kept while a
 /// statement or a comparison compiles its references into them.
@@ -66,7 +68,7 @@ class ActionLoop {
       std::string line = keep ? input : std::string();
       keep = false;
       uint8_t key = kEditText;
-      LineEdit(io_, key, line, false);
+      LineEdit(io_, key, line, EditPaging::kOff);
       if (key == kEditHelp) {
         // The help from the top of the screen, the table below it.
         io_.con.screen().ClrScr();
@@ -135,7 +137,7 @@ class ActionLoop {
     io_.con.screen().ClrScr();
     ShowSelection(env_.se.pe, Status());
     io_.con.WriteLn();
-    ShowVariables(env_.se.pe, false, false);
+    ShowVariables(env_.se.pe, kOverviewInteractive, kPatternErrorShown);
     // The overview's prompt lines stand above the table when it is short:
     // they belong to the pattern prompt.
     ClearRows(io_, OverviewRows(env_.se.pe) + 3, kTableTop - 1);
@@ -180,14 +182,14 @@ class ActionLoop {
   }
 
   /// Number of line index entries that are cases.
-  int Cases() const { return std::min<int>(data_.EliMax, static_cast<int>(data_.index.size())); }
+  int Cases() const { return LastLine(data_) + 1; }
 
   /// Esc leaves only while a case is selected or the selection is off.
   bool EscMayLeave() const {
     if (pat_.EliSta == 0) return true;
     const int n = Cases();
     for (int i = 0; i < n; ++i)
-      if (data_.index[static_cast<size_t>(i)] > 0) return true;
+      if (data_.index.IsSelected(i)) return true;
     return false;
   }
 
@@ -197,14 +199,14 @@ class ActionLoop {
   void Log(const std::string& command) {
     if (command.empty()) return;
     io_.cs.hist.kept = command;
-    AddToHistory(io_, true, env_.se.st.separator);
+    AddToHistory(io_, HistoryKind::kStatement, env_.se.st.separator);
   }
 
   /// Logs the command as a pattern line (history only).
   void LogPattern(const std::string& command) {
     if (command.empty()) return;
     io_.cs.hist.kept = command;
-    AddToHistory(io_, false, env_.se.st.separator);
+    AddToHistory(io_, HistoryKind::kAction, env_.se.st.separator);
   }
 
   void ClearPattern() {
@@ -228,24 +230,24 @@ class ActionLoop {
   /// Sets the state of every case: 1 select, 2 deselect, 5 invert.
   void SetStates(int action) {
     const int n = Cases();
+    CaseIndex& index = data_.index;
     for (int i = 0; i < n; ++i) {
-      int32_t& e = data_.index[static_cast<size_t>(i)];
-      if (action == 1) e = std::abs(e);
-      else if (action == 2) e = -std::abs(e);
-      else e = -e;
+      if (action == 1) index.Select(i);
+      else if (action == 2) index.SetAside(i);
+      else index.Invert(i);
     }
   }
 
   /// Action 7: every case that is not selected is removed for good.
   ActionOutcome MakePermanent(std::string& command, std::string argument) {
     io_.con.Write(" --- permanent machen der aktuellen Liste  --- ");
-    AskSpecification(io_, io_.cs.input_row, command, argument, false);
+    AskSpecification(io_, io_.cs.input_row, command, argument, EditPaging::kOff);
     ActionOutcome out;
     out.screen = ScreenCode::kBack;
     if (TrimmedCopy(argument).empty()) return out;
     const int n = Cases();
     for (int i = 0; i < n; ++i)
-      if (data_.index[static_cast<size_t>(i)] < 0) data_.index[static_cast<size_t>(i)] = 0;
+      if (data_.index.State(i) == CaseState::kSetAside) data_.index.Exclude(i);
     out.log = true;
     out.case_map = true;
     return out;
@@ -259,7 +261,7 @@ class ActionLoop {
       SyntaxHelp(io_, "", "<ziel> : <bereich> <vergleich> <kode> ");
     } else {
       SyntaxHelp(io_, "", "<ziel> : <variable> [ , <lge> ] ");
-      AskSpecification(io_, io_.cs.input_row, command, argument, false);
+      AskSpecification(io_, io_.cs.input_row, command, argument, EditPaging::kOff);
       if (TrimmedCopy(argument).empty()) return out;
     }
     const StatementResult r = CompileStatement(env_.se, kind, TrimmedCopy(argument));
@@ -406,7 +408,7 @@ class ActionLoop {
     ActionOutcome out;
     io_.con.Write(kAbsent[action == 10 ? 0 : action - 14]);
     std::string arg = argument;
-    AskSpecification(io_, io_.cs.input_row, command, arg, false);
+    AskSpecification(io_, io_.cs.input_row, command, arg, EditPaging::kOff);
     out.screen = ScreenCode::kBack;
     return out;
   }

@@ -3,9 +3,9 @@
 
 namespace zq {
 
-int ApplyCallFilter(std::span<int32_t> index, int lines, const CallFilter& call,
+int ApplyCallFilter(CaseIndex& index, int lines, const CallFilter& call,
                     const PassesCallFilter& passes) {
-  for (int i = 0; i < call.start_line - 1 && i < lines; ++i) index[static_cast<size_t>(i)] = 0;
+  for (int i = 0; i < call.start_line - 1 && i < lines; ++i) index.Exclude(i);
   if (call.filter_col == 0) {
     // A start line behind the last line leaves no case (and not a negative count).
     const int available = lines - call.start_line + 1;
@@ -16,7 +16,7 @@ int ApplyCallFilter(std::span<int32_t> index, int lines, const CallFilter& call,
     if (passes(i))
       ++available;
     else
-      index[static_cast<size_t>(i)] = 0;
+      index.Exclude(i);
   }
   return available;
 }

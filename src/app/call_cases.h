@@ -2,11 +2,10 @@
 // with a column filter only those that pass it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <span>
 
 #include "data/call_filter.h"
+#include "data/case_index.h"
 
 namespace zq {
 
@@ -14,10 +13,10 @@ namespace zq {
 using PassesCallFilter = std::function<bool(int)>;
 
 /// Marks the indexed lines (index entries 0..lines-1) before the start line,
-/// and with a column filter each later one that fails it, as no case (entry
-/// 0); asks `passes` for the lines from the start line on, in order, only
-/// when the call has a filter. Returns the cases left, never below 0.
-int ApplyCallFilter(std::span<int32_t> index, int lines, const CallFilter& call,
+/// and with a column filter each later one that fails it, as no case; asks
+/// `passes` for the lines from the start line on, in order, only when the
+/// call has a filter. Returns the cases left, never below 0.
+int ApplyCallFilter(CaseIndex& index, int lines, const CallFilter& call,
                     const PassesCallFilter& passes);
 
 }  // namespace zq

@@ -15,6 +15,7 @@
 #include "pattern/listing.h"
 #include "pattern/range.h"
 #include "pattern/screen.h"
+#include "pattern/store.h"
 #include "report/input.h"
 #include "report/report.h"
 #include "analyses/ranking/ranking.h"
@@ -43,17 +44,17 @@ struct Entry {
 };
 
 /// What an analysis reads, taken from the run before the call.
-[[maybe_unused]] AnalysisInput InputOf(Run& r) {
+AnalysisInput InputOf(Run& r) {
   PatternState& ps = r.pat;
   return {CurrentRange(ps), r.data, PatternDisplay(r.penv), ps.syn.RangeMark,
           static_cast<int>(Scratch(ps).size()), r.data.AnzVar > 30};
 }
 
 /// Where an analysis writes: the channel bound before the call.
-[[maybe_unused]] Report ReportOf(Run& r) { return Report(r.io, r.pat.page_lines, r.pat.cp); }
+Report ReportOf(Run& r) { return Report(r.io, r.pat.page_lines, r.pat.cp); }
 
 AnalysisEnd RunCaseListing(Run& r, const AnalysisCall& call) {
-  CaseListing(r.penv, call.target == Target::kFile);
+  CaseListing(r.penv, call.target);
   return {AnalysisEnd::kReturn};
 }
 AnalysisEnd RunFrequencies(Run& r, const AnalysisCall& c) {
@@ -83,7 +84,12 @@ AnalysisEnd RunSubgroups(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);
   return Subgroups(InputOf(r), out, r.sub, c);
 }
-AnalysisEnd RunPatternList(Run& r, const AnalysisCall& c) { return PatternList(r.penv, r.plist, c); }
+AnalysisEnd RunPatternList(Run& r, const AnalysisCall& c) {
+  Report out = ReportOf(r);
+  // The cases are identified only once the sort prompt lets the list follow.
+  auto identify = [&r](int sort) { return IdentifyCases(r.penv, sort); };
+  return PatternList(InputOf(r), out, r.plist, c, identify);
+}
 AnalysisEnd RunCrosstab(Run& r, const AnalysisCall& c) {
   Report out = ReportOf(r);
   return Crosstab(InputOf(r), out, r.xtab, c);
@@ -163,6 +169,11 @@ void SetAnalysisDefaults(Run& r) {
   if (r.cs.key_hint.empty()) r.cs.key_hint = KeyHint(r.io);
   // The stepping keys (app/step); a step remembers the analysis.
   r.ana.stepping = true;
+}
+
+void ListCases(Run& r, Target target) {
+  CaseListing(r.penv, target);
+  LeaveKey(r.io, kKeyReturn);
 }
 
 void Dispatch(Run& r) {

@@ -39,8 +39,6 @@ constexpr int kF1Code = -kScanF1;
 
 /// The variable overview pages and re-sorts at the pattern prompt.
 constexpr bool kOverviewInteractive = true;
-/// The case listing before a collection stays on the screen.
-constexpr bool kListingToFile = false;
 
 /// The stepping's page-down step right after a collection, as the
 /// collection's own step (the preset key reads "Q" meanwhile, as it did);
@@ -202,12 +200,12 @@ class Loop {
       }
       if (cp().TrfVgl == 0) continue;
       RouteToConsole(r_.io);
-      CaseListing(r_.penv, kListingToFile);
+      ListCases(r_, Target::kScreen);
       return State::kCollect;
     }
     if (cp().VarAkt > 0) return State::kDisplay;
     r_.con.Write(" ## VarAkt=0 und da Cr nach WahlAuswertung ## ?? ?? ");
-    r_.con.Write(std::string(1, Disp(r_.io, 21)));
+    r_.con.Write(std::string(1, Disp(r_.io, DisplayChar::kPromptMark)));
     GetKey(r_.io);
     return key().last == kKeyReturn ? State::kAnalysis : State::kAction;
   }

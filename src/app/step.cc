@@ -6,10 +6,20 @@
 #include "analysis/state.h"
 #include "app/run.h"
 #include "console/keys.h"
-#include "analyses/patternlist/patternlist.h"
 #include "pattern/stepping.h"
 
 namespace zq {
+
+namespace {
+
+/// True when a stepping key (scan code) after the pattern list must collect
+/// again: a page key with a third-variable group while the copy for
+/// stepping is gone.
+bool ListStepCollects(const PatternState& ps, int scan) {
+  return ps.cp.DriVarCount > 0 && ps.MusTop >= MusMax && (scan == kScanPgDn || scan == kScanPgUp);
+}
+
+}  // namespace
 
 int StepThirdVariable(Run& r, int scan, StepBy by) {
   if (r.step_hook) return r.step_hook(scan);

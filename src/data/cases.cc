@@ -36,6 +36,9 @@ constexpr int64_t kReadAhead = 64 * 1024;
 
 namespace {
 
+/// How a counted line ends.
+enum class LineEnd { kTerminated, kMissing };
+
 /// One pass of the line index over the data file: the lines counted so far
 /// and where the scan stands.
 class LineIndexer {
@@ -58,7 +61,7 @@ class LineIndexer {
  private:
   /// Counts the line that ends before position end; false on overflow. The
   /// overflow check comes first: the index never holds more than MusMax lines.
-  bool EndLine(int64_t end, bool terminated);
+  bool EndLine(int64_t end, LineEnd how);
 
   DataState& d_;           ///< the data file's state, whose index is built
   const long last_wanted_; ///< the last line the call asks for
@@ -70,9 +73,9 @@ class LineIndexer {
   int lines_ = 0;          ///< lines counted
 };
 
-bool LineIndexer::EndLine(int64_t end, bool terminated) {
-  d_.index.push_back(static_cast<int32_t>(line_start_));
-  d_.line_end.push_back(static_cast<int32_t>(terminated ? end : -end));
+bool LineIndexer::EndLine(int64_t end, LineEnd how) {
+  d_.index.Add(static_cast<int32_t>(line_start_));
+  d_.line_end.push_back(static_cast<int32_t>(how == LineEnd::kTerminated ? end : -end));
   ++lines_;
   d_.longest = std::max<int>(d_.longest, static_cast<int>(end - line_start_));
   if (lines_ > MusMax) {
@@ -110,7 +113,7 @@ LineIndexer::Step LineIndexer::Feed(const char* block, long got) {
     }
     if (b == kCR || b == kLF) {
       // A carriage return ends a line; so does a line feed on its own.
-      if (!EndLine(pos_, true)) return Step::kOverflow;
+      if (!EndLine(pos_, LineEnd::kTerminated)) return Step::kOverflow;
       line_start_ = pos_ + 1;
       ctrlz_ = 0;
       after_cr_ = b == kCR;
@@ -129,7 +132,7 @@ bool LineIndexer::Finish(bool done) {
   const int64_t end = ctrlz_ > 0 ? ctrlz_ : pos_ + 1;
   d_.text_end = end;
   if (end > line_start_) {
-    if (!EndLine(end, false)) return false;
+    if (!EndLine(end, LineEnd::kMissing)) return false;
     line_start_ = end;
   }
   return true;
@@ -154,7 +157,7 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   const long last_wanted = static_cast<long>(start_line) + line_count - 1;
   // A count that ends before the first line takes none.
   if (last_wanted < 1) {
-    d.index.push_back(1);
+    d.index.Add(1);
     return {};
   }
   std::vector<char> block(PufMax);
@@ -168,7 +171,7 @@ IndexResult IndexLines(DataState& d, int start_line, int line_count) {
   }
   if (step == LineIndexer::Step::kOverflow || !scan.Finish(step == LineIndexer::Step::kDone))
     return {0, true};
-  d.index.push_back(static_cast<int32_t>(scan.line_start()));
+  d.index.Add(static_cast<int32_t>(scan.line_start()));
   d.EliMax = scan.lines();
   d.record_len = d.longest + 2;
   return {scan.lines(), false};
@@ -179,8 +182,7 @@ std::string_view CaseTextRead(DataState& d, int i) {
   // before the last one read starts a new pass, which reads the file anew.
   if (i <= d.current) d.ahead_len = 0;
   d.current = i;
-  int64_t pos = 0;
-  if (i >= 0 && static_cast<size_t>(i) < d.index.size()) pos = std::llabs(int64_t{d.index[i]});
+  const int64_t pos = d.index.Offset(i);
   if (pos == 0 || !d.file) return {};
   // One buffer for every record: a case needs at most the case line and its line end.
   if (d.record.size() < static_cast<size_t>(CaseLen) + 1) d.record.resize(CaseLen + 1);
@@ -303,10 +305,10 @@ int ShowCaseMap(Io& io, const DataState& d) {
       s.ClrEol();
     }
     if (i % 25 == 1) io.con.Write(IntStr(i, 4) + ": ");
-    int32_t e = static_cast<size_t>(i - 1) < d.index.size() ? d.index[i - 1] : 0;
-    if (e == 0) {
+    const CaseState e = d.index.State(i - 1);
+    if (e == CaseState::kExcluded) {
       io.con.Write(".");
-    } else if (e < 0) {
+    } else if (e == CaseState::kSetAside) {
       io.con.Write("-");
     } else {
       io.con.Write("*");
@@ -317,7 +319,7 @@ int ShowCaseMap(Io& io, const DataState& d) {
   }
   io.con.WriteLn();
   io.con.Write(IntStr(n) + " Eingabezeilen: ");
-  if (avail == 0) s.TextColor(kWhite, true);
+  if (avail == 0) s.TextColor(kWhite, Screen::Blink::kOn);
   io.con.Write(IntStr(avail) + " Vorgaenge verfuegbar ");
   s.TextColor(kLightGray);
   return avail;

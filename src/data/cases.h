@@ -1,6 +1,7 @@
 // Line index of the data file, reading one case, values and the case map.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ struct IndexResult {
 /// count - 1 (no line when that is 0); sets EliMax, longest line and record
 /// length.
 IndexResult IndexLines(DataState& d, int start_line, int line_count);
+/// The last entry of the line index that is a line (0-based): EliMax - 1,
+/// clipped to the index (-1 for none).
+inline int LastLine(const DataState& d) {
+  return std::min<int>(d.EliMax, static_cast<int>(d.index.size())) - 1;
+}
 /// Makes case i (0-based) the current case line, statements applied.
 void ReadCase(DataState& d, int i);
 /// CaseText for every case the bytes read ahead do not hold ready: reads,
@@ -45,9 +51,8 @@ inline std::string_view CaseText(DataState& d, int i) {
   // than the case line, held by the bytes read ahead and still ended where
   // it was indexed.
   const auto k = static_cast<size_t>(i);
-  if (i > d.current && k < d.line_end.size() && k < d.index.size()) {
-    const int64_t x = d.index[k];
-    const int64_t pos = x < 0 ? -x : x;
+  if (i > d.current && k < d.line_end.size()) {
+    const int64_t pos = d.index.Offset(i);
     const int64_t end = d.line_end[k];
     // As unsigned numbers, so that one comparison also refuses a negative one.
     const auto text = static_cast<uint64_t>(end - pos);

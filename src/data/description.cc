@@ -417,7 +417,7 @@ DescriptionResult ReadDescription(Io& io, DataState& d, const std::string& name,
                      (old_format ? ": keine Variable; Zeile 1 ist Kopfzeile, neues Format: \"* 0\""
                                  : ": keine Variable (je Variable eine Zeile Position:Name)"));
     }
-    io.con.screen().TextColor(kWhite, true);
+    io.con.screen().TextColor(kWhite, Screen::Blink::kOn);
     io.con.screen().TextBackground(kBlack);
     io.con.WriteLn("Benutzen Sie Spaltenpositionen statt Variablennamen !");
     io.con.screen().TextColor(kLightGray);

@@ -62,7 +62,8 @@ std::string FormatListIndex(const DataState& d) {
   std::string out;
   out.reserve(4 * (static_cast<size_t>(d.EliMax) + 1));
   for (int i = 0; i <= d.EliMax; ++i) {
-    int32_t v = static_cast<size_t>(i) < d.index.size() ? d.index[static_cast<size_t>(i)] : 0;
+    const std::vector<int32_t>& index = d.index.Signed();
+    int32_t v = static_cast<size_t>(i) < index.size() ? index[static_cast<size_t>(i)] : 0;
     if (i == 0) v = 1;
     if (i == d.EliMax) v = -1;
     PutLE32(out, v);

@@ -122,10 +122,9 @@ std::string ListName(std::string_view argument) {
 
 std::string SelectionStates(const DataState& d) {
   std::string m(static_cast<size_t>(std::max(d.EliMax, 0)), '0');
-  for (int i = 0; i < d.EliMax && static_cast<size_t>(i) < d.index.size(); ++i) {
-    int32_t e = d.index[static_cast<size_t>(i)];
-    m[static_cast<size_t>(i)] = e > 0 ? '+' : e < 0 ? '-' : '0';
-  }
+  d.index.ForEachCase(0, d.EliMax - 1, [&m](int i, CaseState e) {
+    m[static_cast<size_t>(i)] = e == CaseState::kSelected ? '+' : '-';
+  });
   return m;
 }
 
@@ -161,9 +160,12 @@ bool ListSizeDiffers(const ListState& s, const DataState& d) { return s.elimax !
 
 namespace {
 
-// Rewrites the count in the header and syncs it; with only_changed a whole
-// header that already holds the count (and was synced so) is left alone.
-bool RewriteListCount(ListState& s, bool only_changed) {
+// Whether a header that already holds the count is written again.
+enum class CountWrite { kAlways, kOnlyChanged };
+
+// Rewrites the count in the header and syncs it; kOnlyChanged leaves a whole
+// header that already holds the count (and was synced so) alone.
+bool RewriteListCount(ListState& s, CountWrite when) {
   if (!s.file) return false;
   std::string head(kListHeaderSize, ' ');
   long got = s.file->ReadAt(head.data(), head.size(), 0);
@@ -176,7 +178,9 @@ bool RewriteListCount(ListState& s, bool only_changed) {
   }
   const std::string before = head;
   SetListCount(head, s.count);
-  if (only_changed && got == kListHeaderSize && head == before && s.disk_count == s.count) return true;
+  if (when == CountWrite::kOnlyChanged && got == kListHeaderSize && head == before &&
+      s.disk_count == s.count)
+    return true;
   if (!WriteAt(*s.file, 0, head) || !s.file->Sync()) return false;
   s.disk_count = s.count;
   return true;
@@ -186,7 +190,7 @@ bool RewriteListCount(ListState& s, bool only_changed) {
 
 // At the end of a run the count has mostly not changed: no write, and no
 // wait for the medium then.
-bool WriteListCount(ListState& s) { return RewriteListCount(s, true); }
+bool WriteListCount(ListState& s) { return RewriteListCount(s, CountWrite::kOnlyChanged); }
 
 namespace {
 
@@ -425,7 +429,7 @@ ListSaved SaveList(ListState& s, const DataState& d, std::string_view argument,
       // counting it before the record is written over.
       int keep = s.count;
       s.count = k - 1;
-      ok = RewriteListCount(s, false);
+      ok = RewriteListCount(s, CountWrite::kAlways);
       s.count = keep;
     }
     ok = ok && WriteAt(f, pos, rec) && f.Sync();
@@ -437,38 +441,42 @@ ListSaved SaveList(ListState& s, const DataState& d, std::string_view argument,
   s.count = std::max(s.count, k);
   s.next = s.count + 1;
   r.number = k;
-  if (!RewriteListCount(s, false)) r.fault = ListFault::kIo;
+  if (!RewriteListCount(s, CountWrite::kAlways)) r.fault = ListFault::kIo;
   return r;
 }
 
-ListCounts CombineStates(std::vector<int32_t>& index, int n, std::string_view m, ListOp op) {
+ListCounts CombineStates(CaseIndex& index, int n, std::string_view m, ListOp op) {
   ListCounts c;
   n = std::min({n, static_cast<int>(index.size()), static_cast<int>(m.size())});
-  for (int i = 0; i < n; ++i) {
-    int32_t& e = index[static_cast<size_t>(i)];
-    if (e == 0) continue;  // absent for good: no list brings it back
-    const int32_t a = std::abs(e);
-    const bool plus = m[static_cast<size_t>(i)] == '+';
+  // An absent case stays absent for good: no list brings it back.
+  index.Restate(n, [&](int i, CaseState e) {
+    const char in_list = m[static_cast<size_t>(i)];
+    const bool plus = in_list == '+';
+    CaseState s = e;
     switch (op) {
       case ListOp::kLoad:
-        e = m[static_cast<size_t>(i)] == '0' ? 0 : m[static_cast<size_t>(i)] == '-' ? -a : a;
+        s = in_list == '0' ? CaseState::kExcluded
+            : in_list == '-' ? CaseState::kSetAside
+                             : CaseState::kSelected;
         break;
       case ListOp::kAnd:
-        if (e < 0 || !plus) e = -a;
+        if (e == CaseState::kSetAside || !plus) s = CaseState::kSetAside;
         break;
       case ListOp::kOr:
-        if (plus) e = a;
+        if (plus) s = CaseState::kSelected;
         break;
       case ListOp::kAndNot:
-        if (plus) e = -a;
+        if (plus) s = CaseState::kSetAside;
         break;
       case ListOp::kListNotCurrent:
-        e = e > 0 ? -a : plus ? a : e;
+        if (e == CaseState::kSelected) s = CaseState::kSetAside;
+        else if (plus) s = CaseState::kSelected;
         break;
     }
-    if (e != 0) ++c.available;
-    if (e > 0) ++c.selected;
-  }
+    if (s != CaseState::kExcluded) ++c.available;
+    if (s == CaseState::kSelected) ++c.selected;
+    return s;
+  });
   return c;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/case_index.h"
 #include "platform/files.h"
 
 namespace zq {
@@ -159,7 +160,7 @@ struct ListCounts {
 
 /// Combines the states m (one per case) with the line index entries
 /// 0..n-1: an absent case stays absent; counts are taken from the entries.
-ListCounts CombineStates(std::vector<int32_t>& index, int n, std::string_view m, ListOp op);
+ListCounts CombineStates(CaseIndex& index, int n, std::string_view m, ListOp op);
 
 /// Result of combining a list with the selection.
 struct ListCombined {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/limits.h"
+#include "data/case_index.h"
 #include "platform/files.h"
 
 namespace zq {
@@ -26,7 +27,7 @@ struct DataState {
   std::array<Variable, VarMax + 1> var;  ///< slots 1..VarMax
   int16_t AnzVar = 0;                    ///< described variables
   std::unique_ptr<File> file;            ///< the data file, open for the run
-  std::vector<int32_t> index;            ///< line index, entries 0..EliMax
+  CaseIndex index;                       ///< line index, entries 0..EliMax
   /// For each indexed line: the position (1-based) of the byte after its
   /// text, where its line end stands; negative when no line end follows.
   std::vector<int32_t> line_end;

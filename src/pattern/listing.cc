@@ -62,9 +62,9 @@ void WritePatternHeader(Io& io) {
   OutLn(io);
 }
 
-void CaseListing(PatternEnv& env, bool to_file) {
+void CaseListing(PatternEnv& env, Target target) {
   const int kind = env.pat.cp.TrfVgl;
-  bool file_mode = to_file;
+  bool file_mode = target == Target::kFile;
   // The dispatcher has normally bound the channel already; when the file
   // could not be opened the listing stays on the screen.
   if (file_mode && OutputOnScreen(env.io)) {
@@ -83,9 +83,9 @@ void CaseListing(PatternEnv& env, bool to_file) {
     ruler = Ruler(env, &window);
   }
   int first = std::max(0, env.call.start_line - 1);
-  int last = std::min<int>(env.data.EliMax, static_cast<int>(env.data.index.size())) - 1;
+  int last = LastLine(env.data);
   for (int i = first; i <= last; ++i) {
-    if (env.data.index[i] <= 0) continue;
+    if (!env.data.index.IsSelected(i)) continue;
     ReadCase(env.data, i);
     std::string text = CaseText(env);
     if (text.empty()) continue;
@@ -146,9 +146,6 @@ void CaseListing(PatternEnv& env, bool to_file) {
   FreshLine(env);
   env.io.con.Write(IntStr(count) + " Vorgaenge nachgewiesen ");
   env.io.con.WriteLn();
-  KeyState& k = env.io.cs.key;
-  k.last = k.preset = kKeyReturn;
-  k.last_code = k.preset_code = kKeyReturn;
 }
 
 }  // namespace zq

@@ -2,14 +2,16 @@
 // line of a pattern.
 #pragma once
 
+#include "console/route.h"
+
 namespace zq {
 
 struct Io;
 struct PatternEnv;
 
 /// Analysis A: lists and counts the cases matching the pattern's comparison;
-/// to_file (an upper-case routing key) writes them to the output file.
-void CaseListing(PatternEnv& env, bool to_file);
+/// Target::kFile (an upper-case routing key) writes them to the output file.
+void CaseListing(PatternEnv& env, Target target);
 /// Writes " ===> Protokollieren: <" + pattern line + "> " to the channel.
 void WritePatternHeader(Io& io);
 

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "data/case_index.h"
 #include "pattern/state.h"
 
 namespace zq {
@@ -24,5 +25,12 @@ std::span<const StoreEntry> EntriesOf(const std::vector<StoreEntry>& st, int fro
 std::span<StoreEntry> Scratch(PatternState& ps);
 /// The number of cases an entry stands for, whatever mark its count carries.
 inline int CountOf(const StoreEntry& e) { return e.count < 0 ? -e.count : e.count; }
+/// The cases the selection lets a walk take: every case while it is off.
+inline CaseScope SelectionScope(const PatternState& ps) {
+  return ps.EliSta == 0 ? CaseScope::kAll : CaseScope::kSelected;
+}
+/// The case number (counted from the start line) an entry of the
+/// identification collection carries in its count.
+inline int CaseNumberOf(const StoreEntry& e) { return -e.count; }
 
 }  // namespace zq

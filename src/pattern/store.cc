@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <optional>
 
 #include "console/output.h"
 #include "base/strings.h"
 #include "pattern/env.h"
 #include "data/cases.h"
 #include "pattern/compiler.h"
+#include "pattern/range.h"
 #include "pattern/screen.h"
 #include "pattern/store_sort.h"
 
@@ -439,7 +441,7 @@ void CollectPlain(PatternEnv& env) {
   const PatternField* const fields_begin = fields.data();
   const PatternField* const fields_end = fields_begin + fields.size();
   const int first = std::max(0, env.call.start_line - 1);
-  const int last = std::min<int>(d.EliMax, static_cast<int>(d.index.size())) - 1;
+  const int last = LastLine(d);
   const bool one_column = len == 1 && low >= 1;
   // The words of each collected string, in case order (one column needs
   // only its counts).
@@ -451,12 +453,11 @@ void CollectPlain(PatternEnv& env) {
   int n = 0, read = 0;
   // Walks the cases to collect and hands each one's text and number (from
   // 0) to store; past MusMax every case gets the overflow message instead.
-  const bool all_cases = ps.EliSta == 0;
+  const CaseScope scope = SelectionScope(ps);
   const int von_at = ps.MusVon;
   auto walk = [&](auto&& store) {
     for (int i = first; i <= last; ++i) {
-      const int32_t slot = d.index[static_cast<size_t>(i)];
-      if (slot == 0 || (slot < 0 && !all_cases)) continue;
+      if (!d.index.Takes(i, scope)) continue;
       ++read;
       const std::string_view text = CaseText(d, i);
       if (n >= MusMax) {
@@ -553,9 +554,13 @@ std::string PatternString(const DataState& d, const CompiledPattern& cp) {
 
 namespace {
 
-// The case loop over st. Identification mode (identify) writes behind entry
-// start and gives each entry its case number.
-int Loop(PatternEnv& env, std::vector<StoreEntry>& st, int start, bool identify) {
+// What the case loop does with the cases' patterns.
+enum class LoopMode { kCollect, kIdentify };
+
+// The case loop over st. Identification mode writes behind entry start and
+// gives each entry its case number.
+int Loop(PatternEnv& env, std::vector<StoreEntry>& st, int start, LoopMode mode) {
+  const bool identify = mode == LoopMode::kIdentify;
   PatternState& ps = env.pat;
   TraceLoop(env);
   int n = start;
@@ -564,12 +569,13 @@ int Loop(PatternEnv& env, std::vector<StoreEntry>& st, int start, bool identify)
   const bool plain = pcp.RepeatCount[0] + pcp.RepeatCount[1] + pcp.RepeatCount[2] < 1 &&
                      !CasesTransformed(env.data);
   int first = std::max(0, env.call.start_line - 1);
-  int last = std::min<int>(env.data.EliMax, static_cast<int>(env.data.index.size())) - 1;
+  int last = LastLine(env.data);
+  CaseIndex& index = env.data.index;
+  const CaseScope scope = SelectionScope(ps);
   for (int i = first; i <= last; ++i) {
-    int32_t& slot = env.data.index[i];
-    if (slot == 0) continue;
+    if (!index.IsCase(i)) continue;
     if (ps.EliSit == 0) {
-      if (slot < 0 && ps.EliSta != 0) continue;
+      if (!index.Takes(i, scope)) continue;
       ++read;
       const int before = n;
       if (plain) {
@@ -600,11 +606,10 @@ int Loop(PatternEnv& env, std::vector<StoreEntry>& st, int start, bool identify)
       if (EmptyCase(env.data.line)) continue;
       std::string p = PatternString(env.data, env.pat.cp);
       bool hit = Match(env.pat.cp, p, ps.EliSit);
-      int32_t mag = slot < 0 ? -slot : slot;
-      if (hit && ps.EliMod == 1) slot = mag;
-      else if (hit && ps.EliMod == -1) slot = -mag;
-      else if (!hit && ps.EliMod == 0) slot = -mag;
-      if (slot > 0) Put(env, st, p, &n, 3);
+      if (hit && ps.EliMod == 1) index.Select(i);
+      else if (hit && ps.EliMod == -1) index.SetAside(i);
+      else if (!hit && ps.EliMod == 0) index.SetAside(i);
+      if (index.IsSelected(i)) Put(env, st, p, &n, 3);
     }
     if (!identify) ps.AnzVgge = static_cast<int16_t>(n);
   }
@@ -617,10 +622,42 @@ int Loop(PatternEnv& env, std::vector<StoreEntry>& st, int start, bool identify)
 
 }  // namespace
 
-int CaseLoop(PatternEnv& env, int start) { return Loop(env, env.pat.store, start, start > 0); }
+int CaseLoop(PatternEnv& env, int start) {
+  return Loop(env, env.pat.store, start, start > 0 ? LoopMode::kIdentify : LoopMode::kCollect);
+}
 
-int IdentifyCases(PatternEnv& env, std::vector<StoreEntry>& list) {
-  return Loop(env, list, 0, true);
+int ExpectedEntries(const CompiledPattern& cp, const DataState& d, int start_line,
+                    CaseScope scope) {
+  int per_case = 1;
+  if (cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] >= 1) {
+    const int counts[3] = {cp.DriVarCount, cp.FirstCount, cp.SecondCount};
+    per_case = 0;
+    for (int g = 0; g < 3; ++g)
+      if (counts[g] > 0 && cp.RepeatCount[static_cast<size_t>(g)] > 0)
+        per_case += cp.RepeatCount[static_cast<size_t>(g)];
+  }
+  int cases = 0;
+  d.index.ForEachCase(std::max(0, start_line - 1), LastLine(d), [&](int i, CaseState) {
+    cases += d.index.Takes(i, scope) ? 1 : 0;
+  });
+  return cases * per_case;
+}
+
+std::optional<IdentifiedCases> IdentifyCases(PatternEnv& env, int sort) {
+  PatternState& ps = env.pat;
+  if (ps.MusZae < 1 || ps.cp.VarAkt == 0) return std::nullopt;
+  // The cases are listed in working space of their own, sized by the cases:
+  // the merged store and its end mark stay as they are. The copy for
+  // stepping is given up all the same, so that a page key collects again.
+  ps.MusTop = MusMax;
+  ps.EliSit = 0;
+  const CaseScope scope = SelectionScope(ps);
+  const int expected = ExpectedEntries(ps.cp, env.data, env.call.start_line, scope);
+  IdentifiedCases ids;
+  ids.list.resize(static_cast<size_t>(std::max(expected, 0) + 2));
+  ids.last = Loop(env, ids.list, 0, LoopMode::kIdentify);
+  if (sort != 0) SortStore(ids.list, 1, ids.last, sort);
+  return ids;
 }
 
 int CollectStore(PatternEnv& env) {

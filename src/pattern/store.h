@@ -2,10 +2,13 @@
 // top for third-variable stepping.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "data/state.h"
+#include "pattern/range.h"
 #include "pattern/state.h"
 
 namespace zq {
@@ -21,11 +24,24 @@ void PatternStringInto(const DataState& d, const CompiledPattern& cp, std::strin
 /// start > 0: identification mode, returns the index of the last entry
 /// written.
 int CaseLoop(PatternEnv& env, int start);
-/// Identification mode into list, not the store: one entry per eligible
-/// case (per repetition) from entry 1 on, each count the negated case
-/// number; returns the last entry written. The last entry of list is left
-/// for an end mark.
-int IdentifyCases(PatternEnv& env, std::vector<StoreEntry>& list);
+/// The number of entries the case loop writes for the pattern's cases from
+/// the start line on: one per case taken, or one per repetition with
+/// repetition prefixes.
+int ExpectedEntries(const CompiledPattern& cp, const DataState& d, int start_line,
+                    CaseScope scope);
+/// The cases of the pattern list: one entry per case (per repetition),
+/// each carrying its case number (CaseNumberOf).
+struct IdentifiedCases {
+  std::vector<StoreEntry> list;  ///< entry 0 unused, entries 1..last, then room for an end mark
+  int last = 0;                  ///< the last entry written
+  /// The identified entries, in list order.
+  std::span<const StoreEntry> entries() const { return EntriesOf(list, 1, last); }
+};
+/// The identification collection into working space of its own, in case
+/// order or (sort != 0) sorted by SortStore's key; the store and its range
+/// stay as they are, the copy on top for stepping counts as gone. Nothing
+/// while the store holds no collection or the pattern no item.
+std::optional<IdentifiedCases> IdentifyCases(PatternEnv& env, int sort);
 /// The collection of the compiled pattern: the case loop over the selected
 /// cases, then (when a case was collected) the sort and the merge. Returns
 /// AnzVgge, the cases collected.

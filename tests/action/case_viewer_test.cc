@@ -133,8 +133,9 @@ TEST(CaseViewer, KeysWalkTheSelectedCases) {
     Harness h(c.keys);
     Prepare(h, Numbered(25));
     if (!c.selected.empty()) {
-      for (int32_t& e : h.run.data.index) e = -std::abs(e);
-      for (int k : c.selected) h.run.data.index[static_cast<size_t>(k - 1)] *= -1;
+      for (int i = 0; i < static_cast<int>(h.run.data.index.size()); ++i)
+        h.run.data.index.SetAside(i);
+      for (int k : c.selected) h.run.data.index.Select(k - 1);
     }
     std::vector<int> read;
     h.run.data.transform = [&read](std::string& line) {
@@ -150,8 +151,8 @@ TEST(CaseViewer, KeysWalkTheSelectedCases) {
 TEST(CaseViewer, SelectionOffShowsEveryAvailableCase) {
   Harness h("{Down}{Down}{Esc}");
   Prepare(h, Numbered(4));
-  h.run.data.index[1] = -h.run.data.index[1];
-  h.run.data.index[2] = 0;  // absent
+  h.run.data.index.SetAside(1);
+  h.run.data.index.Exclude(2);  // absent
   std::vector<int> read;
   h.run.data.transform = [&read](std::string& line) {
     read.push_back(std::stoi(line.substr(0, 3)));
@@ -165,7 +166,7 @@ TEST(CaseViewer, SelectionOffShowsEveryAvailableCase) {
 TEST(CaseViewer, NoSelectedCaseShowsOnlyTheRange) {
   Harness h;  // no keys: one read would end the input
   Prepare(h, Numbered(3));
-  for (int32_t& e : h.run.data.index) e = -std::abs(e);
+  for (int i = 0; i < static_cast<int>(h.run.data.index.size()); ++i) h.run.data.index.SetAside(i);
   EXPECT_EQ(ShowCaseLines(h.run.penv, "2-9"), ScreenCode::kRedraw);
   EXPECT_EQ(h.Row(19), std::string(60, ' ') + " 2-9");
   EXPECT_EQ(h.Row(20), "");
@@ -202,7 +203,8 @@ TEST(CaseViewer, NumbersFromTheStartLine) {
   Harness h("{Esc}");
   Prepare(h, Numbered(5));
   h.run.core.call.start_line = 3;
-  h.run.data.index[0] = h.run.data.index[1] = 0;
+  h.run.data.index.Exclude(0);
+  h.run.data.index.Exclude(1);
   EXPECT_EQ(ShowCaseLines(h.run.penv, "1 4"), ScreenCode::kRedraw);
   EXPECT_EQ(h.Row(22), "   1=   3-");
 }

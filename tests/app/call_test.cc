@@ -149,14 +149,15 @@ TEST(ApplyCallFilter, Cases) {
       {5, 7, 7, "+++++", "-----++", 0, {}},
   };
   for (const Case& c : cases) {
-    std::vector<int32_t> index(7);
-    for (size_t i = 0; i < index.size(); ++i) index[i] = static_cast<int32_t>(10 * (i + 1));
+    std::vector<int32_t> offsets(7);
+    for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = static_cast<int32_t>(10 * (i + 1));
+    CaseIndex lines_index = CaseIndex::FromSigned(offsets);
     CallFilter call;
     call.start_line = static_cast<uint8_t>(c.start);
     call.filter_col = static_cast<int16_t>(c.col);
     call.filter_value = "1";
     std::vector<int> asked;
-    const int available = ApplyCallFilter(index, c.lines, call, [&](int i) {
+    const int available = ApplyCallFilter(lines_index, c.lines, call, [&](int i) {
       asked.push_back(i);
       return c.passes.at(static_cast<size_t>(i)) == '+';
     });
@@ -164,6 +165,7 @@ TEST(ApplyCallFilter, Cases) {
                              " col " + std::to_string(c.col);
     EXPECT_EQ(available, c.available) << what;
     EXPECT_EQ(asked, c.asked) << what;
+    const std::vector<int32_t>& index = lines_index.Signed();
     std::string kept;
     for (size_t i = 0; i < index.size(); ++i) {
       kept += index[i] != 0 ? '+' : '-';

@@ -255,8 +255,8 @@ TEST(StartUp, DefaultCallWithEmptyAnswerIsUsedUnchanged) {
   EXPECT_EQ(h.Row(6), " Auswerten ab Zeile 2 wenn ab Spalte 1=2");
   EXPECT_EQ(h.run.cs.out.KodArt, 1);
   EXPECT_EQ(h.run.pat.AnzVgge, 2);  // lines 2 and 4 start with 2
-  EXPECT_EQ(h.run.data.index[0], 0);
-  EXPECT_EQ(h.run.data.index[2], 0);  // line 3 fails the filter
+  EXPECT_EQ(h.run.data.index.Signed()[0], 0);
+  EXPECT_EQ(h.run.data.index.Signed()[2], 0);  // line 3 fails the filter
 }
 
 TEST(StartUp, DefaultCallAnsweredWithAnotherFile) {

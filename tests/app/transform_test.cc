@@ -353,7 +353,7 @@ TEST(StatementOffer, CopyFollowsTheCall) {
 std::vector<std::string> AvailableCases(Harness& h) {
   std::vector<std::string> cases;
   for (int i = 0; i < h.run.data.EliMax; ++i) {
-    if (h.run.data.index[static_cast<size_t>(i)] <= 0) continue;
+    if (!h.run.data.index.IsSelected(i)) continue;
     ReadCase(h.run.data, i);
     cases.push_back(h.run.data.line.substr(0, 3));
   }

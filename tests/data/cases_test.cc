@@ -79,7 +79,7 @@ TEST(IndexLines, LineEnds) {
     Open(h, f.bytes);
     EXPECT_EQ(IndexLines(h.run.data, 1, 65000).lines, static_cast<int>(f.cases.size()));
     EXPECT_EQ(h.run.data.EliMax, static_cast<int>(f.cases.size()));
-    EXPECT_EQ(h.run.data.index, f.index);
+    EXPECT_EQ(h.run.data.index.Signed(), f.index);
     for (size_t i = 0; i < f.cases.size(); ++i) EXPECT_EQ(Case(h, static_cast<int>(i)), f.cases[i]);
   }
 }
@@ -104,7 +104,7 @@ TEST(IndexLines, LineEndsAtAnyPlaceInLongText) {
       EXPECT_EQ(IndexLines(h.run.data, 1, 65000).lines, lines);
       std::vector<int32_t> want{1, second_start, last_start};
       if (k > 0) want.push_back(last_start + k);
-      EXPECT_EQ(h.run.data.index, want);
+      EXPECT_EQ(h.run.data.index.Signed(), want);
       EXPECT_EQ(Case(h, 0), TrimmedCopy(first));
       EXPECT_EQ(Case(h, 1), second);
       if (k > 0) {
@@ -137,7 +137,8 @@ TEST(IndexLines, LinesAcrossScanBlocks) {
   const int32_t second_start = static_cast<int32_t>(a.size()) + 3;
   const int32_t third_start = second_start + static_cast<int32_t>(b.size()) + 2;
   EXPECT_EQ(third_start - 2, 2 * PufMax);  // the CR closes the second block
-  EXPECT_EQ(h.run.data.index, (std::vector<int32_t>{1, second_start, third_start, third_start + 3}));
+  EXPECT_EQ(h.run.data.index.Signed(),
+            (std::vector<int32_t>{1, second_start, third_start, third_start + 3}));
   EXPECT_EQ(h.run.data.longest, static_cast<int>(a.size()));
   EXPECT_EQ(Case(h, 0), a.substr(0, CaseLen));
   EXPECT_EQ(Case(h, 1), b.substr(0, CaseLen));
@@ -188,9 +189,9 @@ TEST(ReadCase, StateSignDoesNotChangeTheText) {
   Harness h;
   Open(h, "eins\r\nzwei\r\ndrei\r\n");
   IndexLines(h.run.data, 1, 65000);
-  h.run.data.index[1] = -h.run.data.index[1];
+  h.run.data.index.SetAside(1);
   EXPECT_EQ(Case(h, 1), "zwei");
-  h.run.data.index[2] = 0;  // excluded: no position, an empty line
+  h.run.data.index.Exclude(2);  // excluded: no position, an empty line
   EXPECT_EQ(Case(h, 2), "");
 }
 
@@ -234,7 +235,7 @@ TEST(IndexLines, StartLineAndCountStopTheScan) {
   EXPECT_EQ(IndexLines(h.run.data, 3, 2).lines, 4);
   EXPECT_EQ(h.run.data.EliMax, 4);
   // Entry 4 is the position after the fourth line, where line 5 begins.
-  EXPECT_EQ(h.run.data.index, (std::vector<int32_t>{1, 9, 17, 25, 33}));
+  EXPECT_EQ(h.run.data.index.Signed(), (std::vector<int32_t>{1, 9, 17, 25, 33}));
   EXPECT_EQ(Case(h, 3), "Zeile4");
   // The same on LF-only ends, where the stop comes at the LF itself.
   Harness u;
@@ -242,7 +243,7 @@ TEST(IndexLines, StartLineAndCountStopTheScan) {
   for (int i = 1; i <= 10; ++i) lf += "Zeile" + std::to_string(i) + "\n";
   Open(u, lf);
   EXPECT_EQ(IndexLines(u.run.data, 3, 2).lines, 4);
-  EXPECT_EQ(u.run.data.index.back(), 29);
+  EXPECT_EQ(u.run.data.index.Signed().back(), 29);
 }
 
 TEST(IndexLines, MoreLinesThanCasesAllowed) {
@@ -323,8 +324,8 @@ TEST(Value, ColumnFilter) {
 TEST(ShowCaseMap, TwelveAvailableCases) {
   Harness h;
   h.run.data.EliMax = 12;
-  for (int i = 0; i < 12; ++i) h.run.data.index.push_back(1 + 5 * i);
-  h.run.data.index.push_back(61);
+  for (int i = 0; i < 12; ++i) h.run.data.index.Add(1 + 5 * i);
+  h.run.data.index.Add(61);
   const int avail = ShowCaseMap(h.run.io, h.run.data);
   EXPECT_EQ(h.Row(24), "   1: ***** *****  **");
   EXPECT_EQ(h.Row(25), "12 Eingabezeilen: 12 Vorgaenge verfuegbar");
@@ -335,8 +336,10 @@ TEST(ShowCaseMap, TwelveAvailableCases) {
 TEST(ShowCaseMap, StatesOverSeveralLines) {
   Harness h;
   h.run.data.EliMax = 60;
-  for (int i = 0; i < 60; ++i) h.run.data.index.push_back(i < 3 ? 0 : (i % 2 ? -(1 + i) : 1 + i));
-  h.run.data.index.push_back(100);
+  std::vector<int32_t> index;
+  for (int i = 0; i < 60; ++i) index.push_back(i < 3 ? 0 : (i % 2 ? -(1 + i) : 1 + i));
+  index.push_back(100);
+  h.run.data.index = CaseIndex::FromSigned(std::move(index));
   const int avail = ShowCaseMap(h.run.io, h.run.data);
   EXPECT_EQ(h.Row(22), "");
   EXPECT_EQ(h.Row(23), "   1: ...-* -*-*-  *-*-* -*-*-  *-*-*   26: -*-*-  *-*-* -*-*-  *-*-* -*-*-");
@@ -348,7 +351,7 @@ TEST(ShowCaseMap, StatesOverSeveralLines) {
 TEST(ShowCaseMap, NoAvailableCaseBlinks) {
   Harness h;
   h.run.data.EliMax = 3;
-  h.run.data.index = {0, -5, 0, 9};
+  h.run.data.index = CaseIndex::FromSigned({0, -5, 0, 9});
   const int avail = ShowCaseMap(h.run.io, h.run.data);
   EXPECT_EQ(h.Row(24), "   1: .-.");
   EXPECT_EQ(h.Row(25), "3 Eingabezeilen: 0 Vorgaenge verfuegbar");

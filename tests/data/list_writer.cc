@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   DataState d;
   d.EliMax = test::kWriterCases;
-  d.index.assign(static_cast<size_t>(d.EliMax) + 1, 1);
+  d.index = CaseIndex::FromSigned(std::vector<int32_t>(static_cast<size_t>(d.EliMax) + 1, 1));
   DiskFileSystem disk;
   int io = 0;
   std::unique_ptr<File> f = disk.Open(argv[1], OpenMode::kReadWrite, &io);
@@ -29,8 +29,12 @@ int main(int argc, char** argv) {
     if (s.count >= 12) GoBackLists(s, "3");
     std::string name = std::to_string(getpid() % 100000) + "." + std::to_string(serial);
     std::string m = test::WriterStates(name);
+    std::vector<int32_t> index = d.index.Signed();
     for (int i = 0; i < d.EliMax; ++i)
-      d.index[static_cast<size_t>(i)] = m[static_cast<size_t>(i)] == '+' ? 1 + i : m[static_cast<size_t>(i)] == '-' ? -1 - i : 0;
+      index[static_cast<size_t>(i)] = m[static_cast<size_t>(i)] == '+'   ? 1 + i
+                                      : m[static_cast<size_t>(i)] == '-' ? -1 - i
+                                                                         : 0;
+    d.index = CaseIndex::FromSigned(std::move(index));
     ListSaved r = SaveList(s, d, name, "Liste " + name);
     if (r.fault != ListFault::kOk) return 5;
   }

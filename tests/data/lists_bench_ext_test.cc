@@ -26,9 +26,10 @@ namespace {
 double Rounds(FileSystem& fs, const std::string& name) {
   DataState d;
   d.EliMax = MusMax;
-  d.index.assign(MusMax + 1, 0);
+  std::vector<int32_t> index(MusMax + 1, 0);
   std::mt19937 rng(7);
-  for (int i = 0; i <= MusMax; ++i) d.index[static_cast<size_t>(i)] = 1 + 20 * i;
+  for (int i = 0; i <= MusMax; ++i) index[static_cast<size_t>(i)] = 1 + 20 * i;
+  d.index = CaseIndex::FromSigned(std::move(index));
   d.file_size = 20 * int64_t{MusMax};
   int io = 0;
   {
@@ -40,8 +41,8 @@ double Rounds(FileSystem& fs, const std::string& name) {
   EXPECT_EQ(OpenLists(s, fs.Open(name, OpenMode::kReadWrite, &io), name, d).damage, kListWhole);
   for (const char* list : {"A", "B"}) {
     for (int i = 0; i < MusMax; ++i) {
-      int32_t a = std::abs(d.index[static_cast<size_t>(i)]);
-      d.index[static_cast<size_t>(i)] = rng() % 2 ? a : -a;
+      if (rng() % 2) d.index.Select(i);
+      else d.index.SetAside(i);
     }
     EXPECT_EQ(SaveList(s, d, list, "Grundliste").fault, ListFault::kOk);
   }

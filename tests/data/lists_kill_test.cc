@@ -31,7 +31,7 @@ TEST(ListCrash, KilledWritersLeaveEveryCountedListWhole) {
 
   DataState d;
   d.EliMax = test::kWriterCases;
-  d.index.assign(static_cast<size_t>(d.EliMax) + 1, 1);
+  d.index = CaseIndex::FromSigned(std::vector<int32_t>(static_cast<size_t>(d.EliMax) + 1, 1));
   DiskFileSystem disk;
   int io = 0;
   {

@@ -51,12 +51,13 @@ class JournalFile : public File {
 /// Sets the line index to the states ("+" selected, "-" deselected, "0" absent).
 void SetStates(DataState& d, std::string_view states) {
   d.EliMax = static_cast<int>(states.size());
-  d.index.assign(states.size() + 1, 0);
+  std::vector<int32_t> index(states.size() + 1, 0);
   for (size_t i = 0; i < states.size(); ++i) {
     int32_t pos = 1 + 5 * static_cast<int32_t>(i);
-    d.index[i] = states[i] == '+' ? pos : states[i] == '-' ? -pos : 0;
+    index[i] = states[i] == '+' ? pos : states[i] == '-' ? -pos : 0;
   }
-  d.index[states.size()] = 1 + 5 * static_cast<int32_t>(states.size());
+  index[states.size()] = 1 + 5 * static_cast<int32_t>(states.size());
+  d.index = CaseIndex::FromSigned(std::move(index));
   d.file_size = 5 * static_cast<int64_t>(states.size());
 }
 
@@ -221,8 +222,8 @@ TEST(ListCombine, FullSizeSelectionsAgainstTheModel) {
       EXPECT_EQ(got.available, MusMax - std::count(want.begin(), want.end(), '0'));
       // Positions survive: a case keeps its place in the data file.
       for (int i = 0; i < d.EliMax; ++i)
-        if (d.index[i] != 0) {
-          ASSERT_EQ(std::abs(d.index[i]), 1 + 5 * i);
+        if (d.index.IsCase(i)) {
+          ASSERT_EQ(d.index.Offset(i), 1 + 5 * i);
         }
     }
   }
@@ -401,8 +402,8 @@ TEST(ListRuns, SavedInOneRunLoadedInTheNext) {
   test::Install(first);
   test::Start(first, {"UMF.DAT"});
   ASSERT_EQ(first.run.data.EliMax, 4);
-  first.run.data.index[1] = -first.run.data.index[1];
-  first.run.data.index[2] = 0;
+  first.run.data.index.SetAside(1);
+  first.run.data.index.Exclude(2);
   ListSaved saved = SaveList(first.run.core.lists, first.run.data, "7", "ohne 2 und 3");
   ASSERT_EQ(saved.fault, ListFault::kOk);
   EXPECT_EQ(saved.selected, 2);

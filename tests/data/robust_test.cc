@@ -267,18 +267,18 @@ void CasesRound(uint64_t seed) {
   ASSERT_EQ(r.data.index.size(), expect_n + 1) << where;
   int longest = 0;
   for (size_t i = 0; i < expect_n; ++i) {
-    EXPECT_EQ(r.data.index[i], model[i].start) << where << " line " << i;
+    EXPECT_EQ(r.data.index.Signed()[i], model[i].start) << where << " line " << i;
     longest = std::max(longest, static_cast<int>(model[i].text.size()));
   }
   EXPECT_EQ(r.data.longest, longest) << where;
   EXPECT_EQ(r.data.record_len, longest + 2) << where;
   if (expect_n == model.size() && expect_n > 0) {
-    EXPECT_LE(r.data.index[expect_n], after) << where;
+    EXPECT_LE(r.data.index.Signed()[expect_n], after) << where;
   }
 
   // Every case, some of them set aside, and indexes beside the table.
   for (size_t i = 0; i < expect_n; ++i)
-    if (g.OneIn(4)) r.data.index[i] = -r.data.index[i];
+    if (g.OneIn(4)) r.data.index.Invert(static_cast<int>(i));
   for (int i = -2; i <= lines + 2; ++i) {
     ReadCase(r.data, i);
     ASSERT_EQ(r.data.line.size(), static_cast<size_t>(CaseLen)) << where;
@@ -297,7 +297,7 @@ void CasesRound(uint64_t seed) {
   r.data.io_error = false;
   const int shown = ShowCaseMap(r.io, r.data);
   int avail = 0;
-  for (int i = 0; i < lines; ++i) avail += r.data.index[static_cast<size_t>(i)] > 0;
+  for (int i = 0; i < lines; ++i) avail += r.data.index.IsSelected(i);
   EXPECT_EQ(shown, avail) << where;
 }
 

@@ -31,7 +31,7 @@ TEST(SampleDataExtended, LargeDataSetIsDescribedAndIndexed) {
   EXPECT_EQ(h.run.data.longest, 17);
   // Every case line has the same length: 17 characters and CR LF.
   for (int i = 0; i < 3000; ++i)
-    ASSERT_EQ(h.run.data.index[i + 1] - h.run.data.index[i], 19) << "line " << i + 1;
+    ASSERT_EQ(h.run.data.index.Offset(i + 1) - h.run.data.index.Offset(i), 19) << "line " << i + 1;
 }
 
 TEST(SampleDataExtended, InstallationStartsOnTheLargeDataSet) {

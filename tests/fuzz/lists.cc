@@ -18,12 +18,13 @@ namespace {
 void SetStates(zq::DataState& d, uint8_t bits) {
   constexpr int kCases = 8;
   d.EliMax = kCases;
-  d.index.assign(kCases + 1, 0);
+  std::vector<int32_t> index(kCases + 1, 0);
   for (int i = 0; i < kCases; ++i) {
     int32_t pos = 1 + 5 * i;
-    d.index[static_cast<size_t>(i)] = i == 3 ? 0 : (bits >> i) & 1 ? pos : -pos;
+    index[static_cast<size_t>(i)] = i == 3 ? 0 : (bits >> i) & 1 ? pos : -pos;
   }
-  d.index[kCases] = 1 + 5 * kCases;
+  index[kCases] = 1 + 5 * kCases;
+  d.index = zq::CaseIndex::FromSigned(std::move(index));
   d.file_size = 5 * kCases;
 }
 

@@ -60,7 +60,11 @@ Trial RandomTrial(std::mt19937& rng) {
 bool Prepare(Harness& h, const Trial& s) {
   test::SetVariables(h.run, s.vars);
   test::SetData(h, s.lines);
-  for (size_t i = 0; i < s.states.size(); ++i) h.run.data.index[i] *= s.states[i];
+  for (size_t i = 0; i < s.states.size(); ++i) {
+    const int k = static_cast<int>(i);
+    if (s.states[i] == 0) h.run.data.index.Exclude(k);
+    else if (s.states[i] < 0) h.run.data.index.SetAside(k);
+  }
   h.run.core.call.start_line = s.start_line;
   h.run.pat.EliSta = s.sta;
   h.run.pat.MusVon = s.von;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/dispatch.h"
 #include "console/output.h"
 #include "pattern/fixture.h"
 
@@ -21,7 +22,7 @@ const std::string kHeader = " ===> Protokollieren: <ALTER=01> \r\n";
 void Fill(Harness& h, const std::string& line = "ALTER=01") {
   test::SetVariables(h.run, test::kVars);
   test::SetData(h, {"101 A", "102 B", "201 C", "", "301 E", "401 D"});
-  h.run.data.index[4] = -h.run.data.index[4];
+  h.run.data.index.SetAside(4);
   ASSERT_EQ(test::CompileWithComparison(h.run, line), 0);
 }
 
@@ -30,7 +31,7 @@ void Fill(Harness& h, const std::string& line = "ALTER=01") {
 void RunListing(Harness& h, char key) {
   h.run.cs.key.preset = static_cast<uint8_t>(key);
   SetOutput(h.run.io);
-  CaseListing(h.run.penv, IsFileRouting(h.run.cs.key.preset));
+  ListCases(h.run, IsFileRouting(h.run.cs.key.preset) ? Target::kFile : Target::kScreen);
   RouteToConsole(h.run.io);
 }
 
@@ -42,7 +43,7 @@ TEST(CaseListing, FileModeWritesEveryMatchingCase) {
     if (routed) {
       RunListing(h, 'A');
     } else {
-      CaseListing(h.run.penv, true);
+      ListCases(h.run, Target::kFile);
     }
     EXPECT_EQ(h.fs.Get("D.ZDP"), kHeader + "   1= 101 A\r\n   3= 201 C\r\n   6= 401 D\r\n" +
                                      "    3 Vorgaenge insges \r\n" + kHeader + "<$>\r\n");

@@ -234,7 +234,7 @@ test::Entries ExpectedStore(const Run& r, const std::vector<std::string>& lines)
   const bool repeated = cp.RepeatCount[0] + cp.RepeatCount[1] + cp.RepeatCount[2] >= 1;
   std::map<std::string, int> counts;
   for (int i = std::max(0, r.core.call.start_line - 1); i < r.data.EliMax; ++i) {
-    int32_t slot = r.data.index[static_cast<size_t>(i)];
+    int32_t slot = r.data.index.Signed()[static_cast<size_t>(i)];
     if (slot == 0 || (slot < 0 && r.pat.EliSta != 0)) continue;
     const std::string& text = lines[static_cast<size_t>(i)];
     std::vector<std::string> parts;
@@ -286,7 +286,7 @@ bool HasMissingItem(const Run& r, const std::string& s, char code) {
 // aside in mode 0, empty cases and excluded ones untouched.
 std::vector<int32_t> ExpectedSelection(const Run& r, const std::vector<std::string>& lines) {
   const CompiledPattern& cp = r.pat.cp;
-  std::vector<int32_t> index = r.data.index;
+  std::vector<int32_t> index = r.data.index.Signed();
   for (int i = std::max(0, r.core.call.start_line - 1); i < r.data.EliMax; ++i) {
     int32_t& slot = index[static_cast<size_t>(i)];
     std::string text = lines[static_cast<size_t>(i)].substr(0, CaseLen);
@@ -364,9 +364,10 @@ void OneRound(uint64_t seed) {
   // Collect as the main loop does, some cases set aside or excluded.
   r.core.call.start_line = g.OneIn(4) ? g.Range(1, 5) : 1;
   r.pat.EliSta = static_cast<int8_t>(g.Range(-1, 0));
-  for (int32_t& slot : r.data.index)
+  std::vector<int32_t> before = r.data.index.Signed();
+  for (int32_t& slot : before)
     if (g.OneIn(6)) slot = g.OneIn(2) ? -slot : 0;
-  std::vector<int32_t> before = r.data.index;
+  r.data.index = CaseIndex::FromSigned(before);
   test::Collect(r);
   ExpectSoundStore(r, r.pat.AnzVgge, where);
   const CompiledPattern& cp = r.pat.cp;
@@ -442,11 +443,12 @@ void OneRound(uint64_t seed) {
     CaseLoop(r.penv, 0);
     r.pat.EliSit = 0;
     if (r.pat.cp.TrfVgl > 0) {
-      EXPECT_EQ(r.data.index, want) << where << " selection, mode " << int{r.pat.EliMod};
+      EXPECT_EQ(r.data.index.Signed(), want) << where << " selection, mode " << int{r.pat.EliMod};
     }
     ASSERT_EQ(r.data.index.size(), before.size()) << where;
     for (size_t i = 0; i < before.size(); ++i)
-      EXPECT_EQ(std::abs(r.data.index[i]), std::abs(before[i])) << where << " slot " << i;
+      EXPECT_EQ(r.data.index.Offset(static_cast<int>(i)), std::abs(before[i]))
+          << where << " slot " << i;
     EXPECT_LE(r.pat.AnzVgge, MusMax) << where;
   }
 
@@ -460,7 +462,7 @@ void OneRound(uint64_t seed) {
     r.cs.key.preset = g.OneIn(3) ? 'A' : 'a';
     r.cs.hist.kept = line.substr(0, KeptLen);
     try {
-      CaseListing(r.penv, IsFileRouting(r.cs.key.preset));
+      CaseListing(r.penv, IsFileRouting(r.cs.key.preset) ? Target::kFile : Target::kScreen);
     } catch (const InputEnded&) {
     }
     RouteToConsole(r.io);

@@ -58,8 +58,8 @@ TEST(Collection, SetAsideCasesOnlyWhenAllCasesAreUsed) {
   for (int8_t sta : {0, -1}) {
     Harness h;
     Describe(h, {"1", "2", "3", "4"});
-    h.run.data.index[1] = -h.run.data.index[1];
-    h.run.data.index[3] = 0;  // excluded for the run
+    h.run.data.index.SetAside(1);
+    h.run.data.index.Exclude(3);  // excluded for the run
     h.run.pat.EliSta = sta;
     ASSERT_EQ(test::Compile(h.run, "GESCHLECHT"), 0);
     test::Collect(h.run);
@@ -138,7 +138,7 @@ TEST(Collection, IdentificationModeWritesCaseNumbersBehindTheStore) {
   Harness h;
   Describe(h, {"1", "2", "3", "1"});
   h.run.core.call.start_line = 2;
-  h.run.data.index[0] = 0;  // the line before the start line
+  h.run.data.index.Exclude(0);  // the line before the start line
   ASSERT_EQ(test::Compile(h.run, "GESCHLECHT"), 0);
   test::PutStore(h.run, {{"1", 2}, {"2", 1}});
   h.run.pat.AnzVgge = 3;
@@ -187,16 +187,16 @@ TEST(Selection, ModesFlipTheCaseStates) {
     Harness h;
     Describe(h, {"1", "2", "1", "2", ""});
     auto& index = h.run.data.index;
-    for (int i : {2, 3, 4}) index[i] = -index[i];
-    const std::vector<int32_t> before(index.begin(), index.end());
+    for (int i : {2, 3, 4}) index.SetAside(i);
+    const CaseIndex before = index;
     ASSERT_EQ(test::CompileWithComparison(h.run, "GESCHLECHT=1"), 0);
     h.run.pat.EliSit = h.run.pat.cp.TrfVgl;
     h.run.pat.EliMod = c.mod;
     h.run.pat.AnzVgge = 0;
     CaseLoop(h.run.penv, 0);
     for (int i = 0; i < 5; ++i) {
-      EXPECT_EQ(index[i] > 0, c.positive[i]) << i;
-      EXPECT_EQ(std::abs(index[i]), std::abs(before[i])) << i;
+      EXPECT_EQ(index.IsSelected(i), c.positive[i]) << i;
+      EXPECT_EQ(index.Offset(i), before.Offset(i)) << i;
     }
     EXPECT_EQ(h.run.pat.AnzVgge, c.selected);
   }

@@ -2,6 +2,9 @@
 // case number, in case order or sorted from a chosen position on.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,13 +12,15 @@
 #include "analyses/patternlist/state.h"
 #include "data/state.h"
 #include "pattern/state.h"
+#include "pattern/store.h"
 
 namespace zq {
 
 struct Io;
-struct PatternEnv;
 struct AnalysisCall;
 struct AnalysisEnd;
+struct AnalysisInput;
+class Report;
 
 /// One listed case.
 struct ListRow {
@@ -23,12 +28,11 @@ struct ListRow {
   std::string text;  ///< the pattern, each item closed by the bar character
 };
 
-/// The rows of the listed entries from..to: the case number from each
-/// entry's count, the pattern as the bar character and then each item's
-/// stored characters followed by the bar (an item past the stored string
-/// is short or empty).
-std::vector<ListRow> ListRows(const std::vector<StoreEntry>& st, int from, int to,
-                              const DataState& d, const CompiledPattern& cp, char bar);
+/// The rows of the listed entries: the case number each carries, the
+/// pattern as the bar character and then each item's stored characters
+/// followed by the bar (an item past the stored string is short or empty).
+std::vector<ListRow> ListRows(std::span<const StoreEntry> entries, const DataState& d,
+                              const CompiledPattern& cp, char bar);
 
 /// The width of one screen column of the list: the pattern, its bars and
 /// the case number with ". ".
@@ -50,25 +54,20 @@ struct ListLayout {
 /// The heading of the list for a sort setting (without its line end).
 std::string ListHeading(int sort);
 
-/// The number of entries the case loop writes for the pattern's cases: one
-/// per eligible case, or one per repetition with repetition prefixes.
-int ExpectedEntries(const PatternEnv& env);
-
 /// The sort prompt: u, s, f, P and Backspace change the setting. Returns 0
 /// when the list is to follow, else the key that left the prompt (Esc or
 /// Return). width: the pattern width a position is lowered to.
 int SortPrompt(Io& io, PatternListState& pl, int width, bool page_keys);
 
-/// Runs the pattern list: a call with the options first shows the sort
-/// prompt first, any other reduces the setting to its direction. The list has working space
-/// of its own, sized by the cases, so that every case is listed; the store,
-/// its range and its end mark stay as they were, the copy for third-variable
-/// stepping counts as gone.
-AnalysisEnd PatternList(PatternEnv& env, PatternListState& pl, const AnalysisCall& call);
+/// The identified cases of the list for a sort setting, in list order;
+/// nothing while the store holds no collection to list.
+using IdentifyFn = std::function<std::optional<IdentifiedCases>(int sort)>;
 
-/// True when a stepping key (scan code) after the list must collect again:
-/// a page key with a third-variable group while the copy for stepping is
-/// gone.
-bool ListStepCollects(const PatternState& ps, int scan);
+/// Runs the pattern list: a call with the options first shows the sort
+/// prompt first, any other reduces the setting to its direction. Then (Esc
+/// or Return at the prompt collect nothing) identify gives the cases, each
+/// listed once with its case number.
+AnalysisEnd PatternList(const AnalysisInput& in, Report& out, PatternListState& pl,
+                        const AnalysisCall& call, const IdentifyFn& identify);
 
 }  // namespace zq

@@ -13,6 +13,7 @@
 #include "app/fixture.h"
 #include "console/keys.h"
 #include "pattern/fixture.h"
+#include "pattern/range.h"
 #include "pattern/store.h"
 #include "base/strings.h"
 #include "platform/console.h"
@@ -67,7 +68,7 @@ TEST(PatternListRows, CaseNumbersAndBarsAroundEachItem) {
   st[2] = {"12xyz", -7};
   st[3] = {"12x", -3};  // the string ends inside B: B is short
   st[4] = {"1", -1};    // it ends inside A: B is empty
-  const std::vector<ListRow> rows = ListRows(st, 2, 4, h.run.data, h.run.pat.cp, '|');
+  const std::vector<ListRow> rows = ListRows(EntriesOf(st, 2, 4), h.run.data, h.run.pat.cp, '|');
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].case_no, 7);
   EXPECT_EQ(rows[0].text, "|12|xyz|");
@@ -118,7 +119,7 @@ TEST(PatternListScreen, CaseNumbersCountFromTheStartLineAndSkipSetAsideCases) {
   Harness h;
   h.run.core.call.start_line = 2;
   Prepare(h, kCode, {"AAA", "BBB", "CCC", "DDD"}, "CODE");
-  h.run.data.index[2] = -h.run.data.index[2];  // CCC is set aside
+  h.run.data.index.SetAside(2);  // CCC is set aside
   h.run.pat.EliSta = -1;
   RunM(h, 'm');
   EXPECT_EQ(h.Row(3), "   1. " + kBar + "BBB" + kBar);
@@ -406,6 +407,30 @@ TEST(PatternListStepping, PageKeyAfterTheListCollectsAgain) {
   EXPECT_EQ(StepThirdVariable(h.run, kScanPgDn), kEndRunAgain);
   EXPECT_EQ(p.MusVon, 2);
   EXPECT_EQ(p.MusBis, 3);
+}
+
+// Leaving the sort prompt collects nothing: the copy for stepping stays,
+// so a page key still steps on it; a list that follows gives it up.
+TEST(PatternListStepping, LeavingTheSortPromptKeepsTheCopyForStepping) {
+  struct Case {
+    const char* keys;
+    bool listed;
+  };
+  for (const Case& c : {Case{"{Esc}", false}, Case{"{Enter}", false}, Case{"s", true}}) {
+    SCOPED_TRACE(c.keys);
+    Harness h(c.keys);
+    Prepare(h, {{"A", 1, 1}, {"B", 2, 1}}, {"1x", "2y", "2z"}, "A:B");
+    SetAnalysisDefaults(h.run);
+    ASSERT_TRUE(KeepCopyOnTop(h.run.io, h.run.pat));
+    const int top = h.run.pat.MusTop;
+    ASSERT_LT(top, MusMax);
+    h.run.pat.EliSit = 2;
+    RunMUntilKeysEnd(h, kEndRerun);
+    EXPECT_EQ(h.run.pat.MusTop, c.listed ? MusMax : top);
+    EXPECT_EQ(h.run.pat.EliSit, c.listed ? 0 : 2);
+    h.run.ana.current = 'M';
+    EXPECT_EQ(StepThirdVariable(h.run, kScanPgDn), c.listed ? kEndCollectAgain : kEndRunAgain);
+  }
 }
 
 
