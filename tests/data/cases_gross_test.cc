@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "support/harness.h"
 
 namespace zq {
@@ -13,8 +16,10 @@ TEST(ShowCaseMapGross, NineThousandNineHundredNinetyNineLines) {
   test::Harness h;
   h.run.data.EliMax = 9999;
   // Every case available but the last one, which is set aside.
-  for (int i = 0; i < 9999; ++i) h.run.data.index.push_back(i < 9998 ? 1 + 5 * i : -(1 + 5 * i));
-  h.run.data.index.push_back(5 * 9999 + 1);
+  std::vector<int32_t> index;
+  for (int i = 0; i < 9999; ++i) index.push_back(i < 9998 ? 1 + 5 * i : -(1 + 5 * i));
+  index.push_back(5 * 9999 + 1);
+  h.run.data.index = CaseIndex::FromSigned(std::move(index));
   EXPECT_EQ(ShowCaseMap(h.run.io, h.run.data), 9998);
   // A blank after every fifth mark, two after every tenth, counted from case 1.
   EXPECT_EQ(h.Row(23), "9901: ***** *****  ***** *****  ***** 9926: *****  ***** *****  ***** *****");

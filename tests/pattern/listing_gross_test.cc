@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "console/output.h"
+#include "app/dispatch.h"
 #include "pattern/fixture.h"
 
 namespace zq {
@@ -32,10 +32,7 @@ TEST(CaseListingGross, FourDigitCaseNumbersOnTheScreen) {
   test::SetData(h, lines);
   ASSERT_EQ(h.run.data.EliMax, 9999);
   ASSERT_EQ(test::CompileWithComparison(h.run, "ALTER=01"), 0);
-  h.run.cs.key.preset = 'a';
-  SetOutput(h.run.io);
-  CaseListing(h.run.penv, IsFileRouting(h.run.cs.key.preset));
-  RouteToConsole(h.run.io);
+  ListCases(h.run, Target::kScreen);
   // The window: columns 1 to 74 of each case.
   const std::string shown = ("101" + text).substr(0, 74);
   EXPECT_EQ(h.Screen(), "     -|" + std::string(72, '-') + "\n" +
