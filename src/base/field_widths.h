@@ -64,6 +64,10 @@ inline constexpr int kPairsModalWidth = kWideFields ? 5 : 4;
 /// difference down to -49985001).
 inline constexpr int kRankPairWidth = kWideFields ? 9 : 6;
 
+/// S: a cell and a column's value of the frequency matrix in a file (a count
+/// of four digits beside another one); the screen keeps three.
+inline constexpr int kMatrixFileCellWidth = kWideFields ? 5 : 3;
+
 /// Y tiles: a cell, a column total and a column heading (four-digit counts
 /// and per-mille values of 1000 side by side).
 inline constexpr int kTileCellWidth = kWideFields ? 5 : 4;
