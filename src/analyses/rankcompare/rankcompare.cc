@@ -38,7 +38,30 @@ std::vector<int> Ranks(const std::vector<std::string_view>& field) {
   return rank;
 }
 
-int Compare(int a, int b) { return (a > b) - (a < b); }
+/// Pairs of cases from two different entries of a group, the group holding
+/// `sum` cases in all and `squares` the sum of its entries' squared counts.
+int64_t PairsAcross(int64_t sum, int64_t squares) { return (sum * sum - squares) / 2; }
+
+/// Cases counted by rank, summed over the ranks below a given one (a
+/// Fenwick tree: slot i holds the cases of a run of ranks ending at i - 1).
+class CasesByRank {
+ public:
+  /// Room for the ranks 0..ranks-1.
+  explicit CasesByRank(size_t ranks) : slot_(ranks + 1, 0) {}
+  /// Adds c cases of rank r.
+  void Add(int r, int64_t c) {
+    for (size_t i = static_cast<size_t>(r) + 1; i < slot_.size(); i += i & (0 - i)) slot_[i] += c;
+  }
+  /// The cases of the ranks below r.
+  int64_t Below(int r) const {
+    int64_t sum = 0;
+    for (size_t i = static_cast<size_t>(r); i > 0; i -= i & (0 - i)) sum += slot_[i];
+    return sum;
+  }
+
+ private:
+  std::vector<int64_t> slot_;  ///< the tree's slots; slot 0 unused
+};
 
 }  // namespace
 
@@ -55,22 +78,55 @@ RankComparison CompareRanks(std::span<const StoreEntry> entries, const CompiledP
     rc.N += c;
   }
   const std::vector<int> xr = Ranks(xs), yr = Ranks(ys);
-  // Pair sums by the signs of the X and the Y comparison: index
-  // 3 * (sign X + 1) + sign Y + 1.
-  int64_t sums[9] = {};
   const size_t n = count.size();
-  for (size_t i = 0; i < n; ++i) {
-    const int64_t ci = count[i];
-    rc.TB += ci * (ci - 1) / 2;
-    const int xi = xr[i], yi = yr[i];
-    for (size_t j = i + 1; j < n; ++j)
-      sums[3 * (Compare(xr[j], xi) + 1) + Compare(yr[j], yi) + 1] += ci * count[j];
+  // The entries in the order of X, then Y: runs of equal X and of equal
+  // codes give the tied pairs; in one pass over the runs of X, every pair
+  // with a smaller X before is concordant when its Y is smaller, discordant
+  // when it is larger (in time n log n instead of a loop over all pairs).
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    return xr[a] != xr[b] ? xr[a] < xr[b] : yr[a] < yr[b];
+  });
+  int ranks_y = 0;
+  for (int r : yr) ranks_y = std::max(ranks_y, r + 1);
+  std::vector<int64_t> y_sum(static_cast<size_t>(ranks_y)), y_squares(y_sum.size());
+  CasesByRank before(y_sum.size());
+  int64_t tied_x = 0, tied_y = 0, tied_both = 0, seen = 0;
+  for (size_t run = 0; run < n;) {
+    size_t end = run;
+    int64_t x_sum = 0, x_squares = 0;
+    while (end < n && xr[order[end]] == xr[order[run]]) ++end;
+    for (size_t k = run; k < end;) {
+      // Entries of the same codes (an unmerged store).
+      size_t same = k;
+      int64_t sum = 0, squares = 0;
+      for (; same < end && yr[order[same]] == yr[order[k]]; ++same) {
+        const int64_t c = count[order[same]];
+        sum += c;
+        squares += c * c;
+      }
+      tied_both += PairsAcross(sum, squares);
+      x_sum += sum;
+      x_squares += squares;
+      const int y = yr[order[k]];
+      y_sum[y] += sum;
+      y_squares[y] += squares;
+      const int64_t below = before.Below(y), above = seen - before.Below(y + 1);
+      rc.K += sum * below;
+      rc.D += sum * above;
+      k = same;
+    }
+    tied_x += PairsAcross(x_sum, x_squares);
+    for (size_t k = run; k < end; ++k) before.Add(yr[order[k]], count[order[k]]);
+    seen += x_sum;
+    run = end;
   }
-  rc.K = sums[8] + sums[0];
-  rc.D = sums[6] + sums[2];
-  rc.TX = sums[3] + sums[5];
-  rc.TY = sums[7] + sums[1];
-  rc.TB += sums[4];  // two entries of the same codes: an unmerged store
+  for (size_t y = 0; y < y_sum.size(); ++y) tied_y += PairsAcross(y_sum[y], y_squares[y]);
+  for (const int64_t c : count) rc.TB += c * (c - 1) / 2;  // within an entry
+  rc.TX = tied_x - tied_both;
+  rc.TY = tied_y - tied_both;
+  rc.TB += tied_both;
   rc.P = rc.N * (rc.N - 1) / 2;
   const int64_t decided = rc.K + rc.D, diff = rc.K - rc.D;
   if (decided > 0) rc.gamma = static_cast<double>(diff) / static_cast<double>(decided);

@@ -46,8 +46,11 @@ class ScreenSurface : public Surface {
       io_.con.Write(text.substr(i, 1));
     }
   }
-  /// Shows the screen and waits (the headless console only counts).
-  void Pause(int units) override { io_.con.Delay(units * kPauseUnitMs); }
+  /// Shows the screen and waits (the headless console only counts); with
+  /// no pause unit, nothing: the screen is shown once it is drawn.
+  void Pause(int units) override {
+    if constexpr (kPauseUnitMs > 0) io_.con.Delay(units * kPauseUnitMs);
+  }
   /// The prompt mark and a key at trace level 111.
   void TraceWait() override {
     if (io_.cs.trace == 111) WaitKeyWithMark(io_);

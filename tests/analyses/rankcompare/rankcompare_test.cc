@@ -106,6 +106,41 @@ TEST(CompareRanksTest, SeededStoreAgainstSingleCases) {
   EXPECT_DOUBLE_EQ(rc.tau_a, static_cast<double>(K - D) / rc.P);
 }
 
+TEST(CompareRanksTest, UnmergedStoresAgainstSingleCases) {
+  // Entries in no order, the same codes in more than one entry, few codes
+  // or many on each side: every kind of tie, against every pair of cases.
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    std::mt19937 gen(seed);
+    const int x_codes = 1 + static_cast<int>(seed % 6) * 3, y_codes = 1 + static_cast<int>(seed % 5) * 4;
+    std::uniform_int_distribution<int> x(0, x_codes - 1), y(0, y_codes - 1), cnt(1, 9);
+    Rows rows;
+    for (int i = 0; i < 40; ++i) {
+      char s[8];
+      std::snprintf(s, sizeof s, "%02d%02d", x(gen), y(gen));
+      rows.push_back({s, cnt(gen)});
+    }
+    std::vector<std::string> cases;
+    for (const auto& [s, c] : rows) cases.insert(cases.end(), c, s);
+    int64_t K = 0, D = 0, TX = 0, TY = 0, TB = 0;
+    for (size_t i = 0; i < cases.size(); ++i)
+      for (size_t j = i + 1; j < cases.size(); ++j) {
+        const int dx = cases[i].compare(0, 2, cases[j], 0, 2), dy = cases[i].compare(2, 2, cases[j], 2, 2);
+        if (dx == 0 && dy == 0) ++TB;
+        else if (dx == 0) ++TX;
+        else if (dy == 0) ++TY;
+        else if ((dx < 0) == (dy < 0)) ++K;
+        else ++D;
+      }
+    const RankComparison rc = Compare(rows, 2, 2);
+    EXPECT_EQ(rc.N, static_cast<int64_t>(cases.size())) << seed;
+    EXPECT_EQ(rc.K, K) << seed;
+    EXPECT_EQ(rc.D, D) << seed;
+    EXPECT_EQ(rc.TX, TX) << seed;
+    EXPECT_EQ(rc.TY, TY) << seed;
+    EXPECT_EQ(rc.TB, TB) << seed;
+  }
+}
+
 TEST(CompareRanksTest, CountsOfTheRangeOnly) {
   // Entries 2..3 of the store; the counts are taken by their magnitude.
   Harness h;

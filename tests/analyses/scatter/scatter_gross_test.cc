@@ -1,50 +1,75 @@
-// Analysis S at the large edition's 9999 cases: in a file the frequency
-// matrix gives four-digit counts room beside each other.
-#include "analyses/scatter/scatter.h"
-
+// Analysis S in the large edition, whose 9999 points would take ten seconds
+// with a pause after each: the diagram is drawn without the pauses, in one
+// frame, and shows what the other editions show once they have drawn it.
 #include <gtest/gtest.h>
 
-#include "analyses/scatter/matrix.h"
-#include "analysis/fixture.h"
-#include "app/dispatch.h"
-#include "base/strings.h"
-#include "support/harness.h"
+#include <string>
+#include <vector>
+
+#include "app/fixture.h"
+#include "app/mainloop.h"
+#include "platform/headless_terminal.h"
+#include "support/memory_files.h"
 
 namespace zq {
 namespace {
 
-void RunS(test::Harness& h, uint8_t key) {
-  test::SetStore(h.run, 1, 1, {{"11", 5000}, {"22", 4999}});
-  h.run.cs.out.protocol_name = "DATA.ZDP";
-  h.run.ana.current = 'S';
-  h.run.scatter.mode = -1;  // the matrix of counts
-  h.run.cs.key.preset = key;
-  h.run.cs.key.preset_code = 0;
-  Dispatch(h.run);
-}
-
-// The row of y in the window x = -8..12 with the counts at (1, 1) and
-// (2, 2), each cell `cell` wide; the marks of Y' at y = -8 and y = 12.
-std::string Row(int y, int cell) {
-  std::string line = "  " + IntStr(y, 3) + (y == -8 ? "*" : " ");
-  for (int x = -8; x <= 12; ++x) {
-    const int c = x == 1 && y == 1 ? 5000 : x == 2 && y == 2 ? 4999 : 0;
-    line += c ? IntStr(c, cell) : RightAligned(".", cell);
+// A scripted terminal that counts the frames shown before each key read.
+class FrameCounter : public HeadlessTerminal {
+ public:
+  using HeadlessTerminal::HeadlessTerminal;
+  void Show(const Screen& screen) override {
+    ++frames_;
+    last = screen;
   }
-  return line + (y == 12 ? "*" : " ") + IntStr(y, 3);
-}
+  int ReadByte() override {
+    frames.push_back(frames_);
+    frames_ = 0;
+    seen.push_back(last);
+    return HeadlessTerminal::ReadByte();
+  }
+  std::vector<int> frames;   ///< frames shown before key byte i was read
+  std::vector<Screen> seen;  ///< the screen shown when key byte i was read
+  Screen last;               ///< the screen shown last
 
-TEST(ScatterMatrixGross, FourDigitCountsIntoTheFile) {
-  test::Harness h;
-  RunS(h, 'S');
-  std::string head = "      ";
-  for (int x = -8; x <= 12; ++x) head += IntStr(x, 5);
-  const std::string f = h.fs.Get("DATA.ZDP");
-  EXPECT_NE(f.find("V -> W abs Haeufigkeiten fuer 9999 MT (r= 1.00)\r\n" + head + "\r\n"),
-            std::string::npos)
-      << f;
-  EXPECT_NE(f.find("\r\n" + Row(2, 5) + "\r\n" + Row(1, 5) + "\r\n"), std::string::npos) << f;
-  EXPECT_NE(f.find("\r\n" + Row(-8, 5) + "\r\n" + head + "\r\n"), std::string::npos) << f;
+ private:
+  int frames_ = 0;
+};
+
+TEST(ScatterGross, DiagramComesInOneFrameWithoutPauses) {
+  // The banner's key, the start's key, the pattern, then S.
+  FrameCounter term("xxT:X/Y{Enter}s");
+  MemoryFileSystem fs;
+  zq::Run run(term, fs);
+  fs.Put(test::kZsy, test::SmallZsy());
+  fs.Put(test::kZsx, "XY.DAT\r\n#HILFE\r\n");
+  // T in column 1, X in columns 2-3, Y in column 4.
+  fs.Put("XY.DAT", "1 11\r\n1 11\r\n1 32\r\n1 53\r\n2 23\r\n2 41\r\n2 41\r\n");
+  fs.Put("XY.ZDB", "* 0 Test\r\n1:T\r\n2-3:X\r\n4:Y\r\n");
+  run.core.program_path = "ZQ";
+  EXPECT_EQ(MainProgram(run, {"XY.DAT"}), 0);
+
+  EXPECT_EQ(term.delayed_ms(), 0);
+  // After the key s the diagram is drawn once, before the end of the keys.
+  ASSERT_FALSE(term.frames.empty());
+  EXPECT_EQ(term.frames.back(), 1);
+  // The diagram of all values, as the other editions leave it (their
+  // dialogue test shows its first row and its points the same way).
+  const std::string blank = "   \xB3" + std::string(27, ' ') + "\xB3" + std::string(46, ' ') + "\xB3";
+  std::vector<std::string> want(25, blank);
+  want[0] = "T() => X -> Y" + std::string(31, ' ') + "Y'= 0.18 * X[i] + 1.19 (r= 0.30)";
+  want[7] = "  3\xB3" + std::string(14, ' ') + "\xFE" + std::string(12, ' ') + "\xB3" +
+            std::string(31, ' ') + "\xFE" + std::string(14, ' ') + "\xB3";
+  want[14] = "   \xB3" + std::string(27, ' ') + "\xB3 \xFE" + std::string(29, ' ') + "*" +
+             std::string(14, ' ') + "\xB3";
+  want[17] = "1.7 " + std::string(27, '\xC4') + "\xC5" + std::string(47, '\xC4');
+  want[19] = "   \xB3*" + std::string(26, ' ') + "\xB3" + std::string(46, ' ') + "\xB3";
+  want[21] = "  1\xB3\xFE" + std::string(26, ' ') + "\xB3" + std::string(16, ' ') + "\xFE" +
+             std::string(29, ' ') + "\xB3";
+  want[22] = "   \xC0" + std::string(27, '\xC4') + "\xB3" + std::string(46, '\xC4');
+  want[23] = "    1" + std::string(25, ' ') + "2.9" + std::string(44, ' ') + "5";
+  want[24] = "Hilfe/Info: (F1) (Esc) (Ret) (<\xC4\xC4)  Analyseart(MHVZIXRSKY): (S)";
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(term.seen.back().RowTrimmed(r), want[r - 1]) << "row " << r;
 }
 
 }  // namespace
