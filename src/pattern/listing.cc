@@ -7,6 +7,7 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "console/route.h"
+#include "base/field_widths.h"
 #include "base/strings.h"
 #include "pattern/env.h"
 #include "data/cases.h"
@@ -23,8 +24,12 @@ std::string CaseText(const PatternEnv& env) {
   return e == std::string::npos ? std::string() : env.data.line.substr(0, e + 1);
 }
 
+// Width of the window of a case line on the screen: the row keeps within 79
+// columns behind the case number.
+constexpr int kWindowWidth = 79 - kListingCaseWidth - 1;
+
 // The ruler of the screen listing: "|" at every item's start column, and the
-// first column of its 75-column window.
+// first column of its window.
 std::string Ruler(const PatternEnv& env, int* window) {
   std::string ruler(255, '-');
   int lo = 255, hi = 1;
@@ -47,7 +52,7 @@ void FreshLine(PatternEnv& env) {
 
 std::string Window(const std::string& s, int window) {
   if (window > static_cast<int>(s.size())) return {};
-  return s.substr(window - 1, 75);
+  return s.substr(window - 1, kWindowWidth);
 }
 
 }  // namespace
@@ -97,9 +102,9 @@ void CaseListing(PatternEnv& env, Target target) {
     }
     if (count == 1) {
       FreshLine(env);
-      OutLn(env.io, "    " + Window(ruler, window));
+      OutLn(env.io, Blanks(kListingCaseWidth + 1) + Window(ruler, window));
     }
-    OutLn(env.io, IntStr(i + 1, 3) + "=" + Window(env.data.line, window));
+    OutLn(env.io, IntStr(i + 1, kListingCaseWidth) + "=" + Window(env.data.line, window));
     int key = 0;
     for (;;) {
       env.io.con.Write(std::string("  Esc / Ret / in Datei: (D)iese Zeile nur, ") +

@@ -51,7 +51,8 @@ made() {
 # The frequencies of SEX in the protocol, after the actions: the keys that
 # get there, and the rows of the table.
 table='\033SEX\rH'
-rows() { grep -a '^  [12]:' "$tmp/d/L.ZDP" | cut -c1-19; }
+# The large edition writes the row number in four places, the others in three.
+rows() { grep -a '^ *[12]:' "$tmp/d/L.ZDP" | sed 's/^ *\([12]\):/  \1:/' | cut -c1-19; }
 
 # The same 500 lines: one file, byte for byte, whichever edition made it.
 for e in std ext gross; do made $e 500; done

@@ -185,7 +185,7 @@ std::vector<Step> Session() {
        {{"X views", "{Esc}d{Esc}a{Esc}s{Esc}z{Esc}g{Esc}e{Esc}r{Esc}i{Esc}",
          "Cramers V (-Quadrat)= 0.0840"},
         {"", "{Esc}", ""},
-        {"V 72 groups", "v", "ges: 9999 100.0"},
+        {"V 72 groups", "v", "ges:  9999 100.0"},
         {"", "{Esc}", ""},
         {"K table", "k", "49.5560 18.2168"},
         {"", "{Esc}", ""},

@@ -36,7 +36,7 @@ type_text "WOHNORT/FAMST"
 keys Enter
 wait_for "9999 Vgge gelesen, 9999 verfuegbar: WOHNORT -> FAMST" || fail "no collection of WOHNORT/FAMST"
 keys h
-wait_for "Su: 9999 100.0" || fail "no frequencies of all 9999 cases after 'h'"
+wait_for "Su:  9999 100.0" || fail "no frequencies of all 9999 cases after 'h'"
 keys C-c
 rc=$(wait_rc) || fail "no end after Ctrl-C"
 [ "$rc" = 0 ] || flaw "exit code $rc after Ctrl-C"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analyses/crosstab/stats.h"
+#include "base/field_widths.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "numeric/realout.h"
@@ -12,17 +13,45 @@ namespace zq {
 
 namespace {
 
-constexpr const char* kListHeading =
-    "      Muster  Ss <-rel beob   rel-> Zs relGes  erwart   Diff     quadr  .../erw";
+/// Widths of the cell list's columns that the large edition widens.
+struct ListWidths {
+  int number = 3;   ///< the running cell number
+  int sum = 4;      ///< the column sum
+  int diff = 7;     ///< observed minus expected
+  int square = 10;  ///< its square
+  int term = 9;     ///< the cell's chi-square term
+};
+
+/// The large edition's wider columns in a file; a screen row has no free
+/// column for them and keeps the other editions' widths.
+ListWidths ListWidthsFor(bool screen) {
+  if (screen) return {};
+  return {kCellNumberWidth, kCellColumnSumWidth, kCellDiffWidth, kCellSquareWidth, kCellTermWidth};
+}
+
+/// The heading of the cell list over columns of the widths w.
+std::string ListHeading(const ListWidths& w) {
+  return Blanks(w.number + 3) + "Muster" + RightAligned("Ss", w.sum) +
+         " <-rel beob   rel-> Zs relGes  erwart" + RightAligned("Diff", w.diff) +
+         RightAligned("quadr", w.square) + RightAligned(".../erw", w.term);
+}
+
+// The heading of the rank comparison over its figures, which are wider in
+// the large edition.
+constexpr const char* kRankHeading =
+    kWideFields ? "Rangvergleich: konkord  diskord      Diff    Summe     Gamma N*(N-1)/2   Tau-a "
+                : "Rangvergleich: konkord  diskord    Diff   Summe     Gamma   N*(N-1)/2   Tau-a ";
 
 }  // namespace
 
 void WriteChiSquare(Report& out, const CrosstabTable& t, WithList with_list) {
   const CellList list = CellTerms(t);
   bool listing = with_list == WithList::kYes;
-  if (listing) out.Line(kListHeading);
-  out.RestartPage();
   const bool screen = out.OnScreen();
+  const ListWidths w = ListWidthsFor(screen);
+  const std::string heading = ListHeading(w);
+  if (listing) out.Line(heading);
+  out.RestartPage();
   int k = 0;
   size_t at = 0;
   for (int j = 0; j < t.cols; ++j) {
@@ -33,21 +62,23 @@ void WriteChiSquare(Report& out, const CrosstabTable& t, WithList with_list) {
       if (j > 0) out.KeepTogether(t.rows);
     }
     for (int i = 0; i < t.rows; ++i, ++at) {
-      if (listing && screen && out.Pause(kListHeading).Stops()) listing = false;
+      if (listing && screen && out.Pause(heading).Stops()) listing = false;
       if (!listing) continue;
       const CellTerm& c = list.cells[at];
       const int s = t.col_totals[j], z = t.row_totals[i], o = c.observed;
       const double share = o;
-      out.Line(IntStr(++k, 3) + "." + RightAligned(t.row_keys[i].substr(0, 8), 8) + IntStr(s, 4) +
-               RealStr(share / s * 100.0, 6, 1) + IntStr(o, 5) + RealStr(share / z * 100.0, 6, 1) +
-               IntStr(z, 5) + RealStr(share / t.N * 100.0, 7, 1) + RealStr(c.expected, 8, 2) +
-               RealStr(c.diff, 7, 2) + RealStr(c.square, 10, 4) + RealStr(c.term, 9, 4));
+      out.Line(IntStr(++k, w.number) + "." + RightAligned(t.row_keys[i].substr(0, 8), 8) +
+               IntStr(s, w.sum) + RealStr(share / s * 100.0, 6, 1) + IntStr(o, 5) +
+               RealStr(share / z * 100.0, 6, 1) + IntStr(z, 5) +
+               RealStr(share / t.N * 100.0, 7, 1) + RealStr(c.expected, 8, 2) +
+               RealStr(c.diff, w.diff, 2) + RealStr(c.square, w.square, 4) +
+               RealStr(c.term, w.term, 4));
     }
   }
   if (listing)
-    out.Line(RightAligned("Summen:", 13) + std::string(8, ' ') + IntStr(t.N, 6) +
-                  RightAligned("100.0", 18) + RealStr(t.N, 8, 2) + RightAligned("0.00", 7) +
-                  std::string(7, ' ') + RealStr(list.chi, 12, 4));
+    out.Line(RightAligned("Summen:", w.number + 10) + Blanks(w.sum + 4) + IntStr(t.N, 6) +
+             RightAligned("100.0", 18) + RealStr(t.N, 8, 2) + RightAligned("0.00", w.diff) +
+             Blanks(w.square + w.term - 12) + RealStr(list.chi, 12, 4));
 
   const ChiSquareNorm n = NormChiSquare(t, list.chi);
   if (!n.defined) return;
@@ -78,11 +109,11 @@ void WriteColumnErrors(Report& out, const CrosstabTable& t, int shown) {
 void WriteRankComparison(Report& out, const CrosstabTable& t) {
   const RankComparison r = CompareColumns(t);
   out.Line();
-  out.Line("Rangvergleich: konkord  diskord    Diff   Summe     Gamma   N*(N-1)/2   Tau-a ");
-  std::string line = std::string(13, ' ') + IntStr(r.K, 9) + IntStr(r.D, 9) + IntStr(r.K - r.D, 8) +
-                     IntStr(r.K + r.D, 8);
+  out.Line(kRankHeading);
+  std::string line = std::string(13, ' ') + IntStr(r.K, 9) + IntStr(r.D, 9) +
+                     IntStr(r.K - r.D, kConcordDiffWidth) + IntStr(r.K + r.D, kConcordSumWidth);
   line += r.has_gamma ? RealStr(r.gamma, 10, 4) : RightAligned("  ---  ", 10);
-  if (r.has_tau) line += IntStr(r.P, 10) + RealStr(r.tau, 10, 4);
+  if (r.has_tau) line += IntStr(r.P, kConcordPairsWidth) + RealStr(r.tau, 10, 4);
   out.Text(line);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "analyses/crosstab/stats.h"
+#include "base/field_widths.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "pattern/range.h"
@@ -90,12 +91,12 @@ std::vector<std::string> Content(const std::string& title, const std::string& he
   lines.push_back(RightIn(title.substr(0, std::min<size_t>(title.size(), 6)), 6) + heading);
   for (int i = 1; i <= rows; ++i) {
     std::string l = Label(labels, i);
-    for (int j = 1; j <= cols; ++j) l += NumIn(m[i][j], 4, zero_cell);
+    for (int j = 1; j <= cols; ++j) l += NumIn(m[i][j], kTileCellWidth, zero_cell);
     l += NumIn(m[i][0], 5, "-");
     lines.push_back(l);
   }
   std::string foot = "    Ss";
-  for (int j = 1; j <= cols; ++j) foot += NumIn(m[0][j], 4, "-");
+  for (int j = 1; j <= cols; ++j) foot += NumIn(m[0][j], kTileCellWidth, "-");
   foot += IntStr(m[0][0], 5);
   lines.push_back(foot);
   return lines;
@@ -252,7 +253,8 @@ std::string ScreenStatsLine(const ScreenStats& s, char sep) {
 std::string ColumnHeading(const CrosstabTable& t, int key_width) {
   std::string h;
   const size_t kw = static_cast<size_t>(std::clamp(key_width, 0, 4));
-  for (const std::string& k : t.col_keys) h += RightIn(k.substr(0, std::min(k.size(), kw)), 4);
+  for (const std::string& k : t.col_keys)
+    h += RightIn(k.substr(0, std::min(k.size(), kw)), kTileCellWidth);
   return h + "   Zs";
 }
 
@@ -303,12 +305,12 @@ TileLayout MakeLayout(int rows, int cols, int direction, int H) {
   if (l.frame == TileFrame::kFramed) {
     l.x0 = 0;
     l.y0 = 2;
-    l.w = 4 * cols + 13;
+    l.w = kTileCellWidth * cols + 13;
     l.h = rows + 4;
   } else {
     l.x0 = 1;
     l.y0 = 3;
-    l.w = 4 * cols + 12;
+    l.w = kTileCellWidth * cols + 12;
     l.h = rows + 3;
   }
   l.w = std::max(l.w, 20);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/field_widths.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "platform/ascii.h"
@@ -24,6 +25,10 @@ namespace {
 
 constexpr const char* kTooWide = "Messwert zu gross";
 constexpr const char* kNoValid = "Keine gueltigen Messwerte";
+
+// Room of a bar and its label behind the row's counts: the row keeps
+// within 79 columns.
+constexpr int kBarRoom = 43 - kFrequencyRowWidth;
 
 double Percent(double part, int total) { return total != 0 ? part / total * 100.0 : 0.0; }
 
@@ -133,7 +138,7 @@ FrequencyTable CountFrequencies(const StoreRange& range) {
 
 std::string FrequencyHeading(int label_width, FrequencyView view) {
   const bool chart = view == FrequencyView::kChart;
-  std::string heading = "     Anz    % ";
+  std::string heading = Blanks(kFrequencyRowWidth + 2) + "Anz    % ";
   if (chart) heading += "  inc  dec  inc%  dec%";
   heading += Blanks(label_width) + "MW ";
   if (!chart) heading += "    MW-AM       DifQu    Anz*Dif     Anz*DifQu   z-norm";
@@ -146,7 +151,8 @@ std::string FrequencyRowText(const FrequencyTable& t, const FrequencyRow& row, i
   const UnivariateBlock& u = t.u;
   const int count = row.count;
   const bool chart = mode != 0;
-  std::string line = IntStr(row_no, 3) + ":" + IntStr(count, 4) + RealStr(row.pct, 6, 1);
+  std::string line =
+      IntStr(row_no, kFrequencyRowWidth) + ":" + IntStr(count, 4) + RealStr(row.pct, 6, 1);
   if (chart)
     line += IntStr(row.cum, 5) + IntStr(row.rest, 5) + RealStr(Percent(row.cum, t.N), 6, 1) +
             RealStr(Percent(row.rest, t.N), 6, 1);
@@ -164,7 +170,7 @@ std::string FrequencyRowText(const FrequencyTable& t, const FrequencyRow& row, i
   } else {
     const int k = std::abs(mode);
     int symbols = BarLength(mode > 0 ? static_cast<double>(count) / k : row.pct / k);
-    const int room = 40 - static_cast<int>(row.label.size());
+    const int room = kBarRoom - static_cast<int>(row.label.size());
     bool cut = false;
     if (symbols > room) {
       cut = room > 0;
@@ -182,7 +188,7 @@ std::vector<std::string> FrequencyFoot(const FrequencyTable& t, FrequencyView vi
   const UnivariateBlock& u = t.u;
   const int lw = t.label_width;
   std::vector<std::string> lines;
-  std::string foot = "Su:" + IntStr(t.N, 5);
+  std::string foot = "Su:" + IntStr(t.N, kFrequencyRowWidth + 2);
   if (!chart) {
     if (!t.numeric) {
       foot += std::string(" +++ ") + kTooWide;
@@ -193,11 +199,12 @@ std::vector<std::string> FrequencyFoot(const FrequencyTable& t, FrequencyView vi
               RightAligned(" ----", 12) + RightAligned("     0.00", 11) + BoundedReal(u.ss, 14, 3) +
               RightAligned(" ----", 9);
       lines.push_back(foot);
-      lines.push_back("mW:" + IntStr(u.n, 5) + RealStr(Percent(u.n, t.N), 6, 1) + Blanks(lw) +
-                      "AM=" + RealStr(u.mean, 9, 2) + Blanks(6) + "Varianz und StdAbw: " +
+      lines.push_back("mW:" + IntStr(u.n, kFrequencyRowWidth + 2) +
+                      RealStr(Percent(u.n, t.N), 6, 1) + Blanks(lw) + "AM=" +
+                      RealStr(u.mean, 9, 2) + Blanks(6) + "Varianz und StdAbw: " +
                       BoundedReal(u.variance, 11, 3) + BoundedReal(u.sd, 9, 3));
-      foot = Blanks(11 + lw) + "   StPFeh= " + BoundedReal(u.se, 0, 3) + "   Mom3= " +
-             BoundedReal(u.m3, 0, 3) + "   Mom4= " + BoundedReal(u.m4, 0, 3);
+      foot = Blanks(8 + kFrequencyRowWidth + lw) + "   StPFeh= " + BoundedReal(u.se, 0, 3) +
+             "   Mom3= " + BoundedReal(u.m3, 0, 3) + "   Mom4= " + BoundedReal(u.m4, 0, 3);
     }
   } else if (t.valid) {
     foot += " 100.0" + Blanks(lw + 14) + RealStr(u.sum, 10, 0) + " AriMi= " +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_widths.h"
 #include "base/strings.h"
 #include "console/analysis_call.h"
 #include "console/io.h"
@@ -24,11 +25,11 @@ namespace {
 constexpr const char* kNoValid = " +++ Keine gueltigen Messwerte";
 constexpr const char* kConstant = " +++ Variable konstant";
 
-// An integer of the measures block, 10 wide.
-std::string Int10(long v) { return IntStr(v, 10); }
+// An integer of the measures block.
+std::string MeasureInt(long v) { return IntStr(v, kPairsValueWidth); }
 
-// A real of the measures block, 10 wide with 2 decimals.
-std::string Real10(double v) { return BoundedReal(v, 10, 2); }
+// A real of the measures block, with 2 decimals.
+std::string MeasureReal(double v) { return BoundedReal(v, kPairsValueWidth, 2); }
 
 // A point of the corner diagram: "[", x 3 wide, ",", y 3 wide, "]".
 std::string Point(long x, long y) { return "[" + IntStr(x, 3) + "," + IntStr(y, 3) + "]"; }
@@ -67,29 +68,34 @@ void WriteMeasures(Report& out, const PairMeasures& m, const std::string& x_name
   const std::string middle = Blanks(3) + out.Glyph(DisplayChar::kSeparator) + Blanks(3);
   const std::string rule(11, out.Glyph(DisplayChar::kHorizontal));
   const std::string edge = Blanks(7) + rule + Blanks(3) + rule;
-  out.Line("gueltige Messwertpaare:" + IntStr(p.n, 5) + ", Modalhaeufigkeit:" + IntStr(p.modal, 4));
-  out.Line(Blanks(6) + RightAligned(x_name, 10) + " (X) " + RightAligned(y_name, 10) + " (Y) ");
-  out.Line("Min:     " + Int10(p.min_x) + gap + Int10(p.min_y) + Blanks(4) + "Eck-Koordinaten: ");
-  out.Line("Max:     " + Int10(p.max_x) + gap + Int10(p.max_y));
+  out.Line("gueltige Messwertpaare:" + IntStr(p.n, 5) + ", Modalhaeufigkeit:" +
+           IntStr(p.modal, kPairsModalWidth));
+  out.Line(Blanks(kPairsValueWidth - 4) + RightAligned(x_name, 10) + " (X) " +
+           RightAligned(y_name, kPairsValueWidth) + " (Y) ");
+  out.Line("Min:     " + MeasureInt(p.min_x) + gap + MeasureInt(p.min_y) + Blanks(4) +
+           "Eck-Koordinaten: ");
+  out.Line("Max:     " + MeasureInt(p.max_x) + gap + MeasureInt(p.max_y));
   // The rectangle of the extremes: top corners at the largest y, bottom
   // corners at the smallest, the regression line's ends between them.
-  out.Line("Range:   " + Int10(p.range_x) + gap + Int10(p.range_y) + Blanks(7) +
+  out.Line("Range:   " + MeasureInt(p.range_x) + gap + MeasureInt(p.range_y) + Blanks(7) +
                 Point(p.min_x, p.max_y) + middle + Point(p.max_x, p.max_y) + " ");
-  out.Line("Summe:   " + Int10(p.sum_x) + gap + Int10(p.sum_y) + edge);
-  out.Line(Blanks(41) + Point(p.min_x, m.yhat_min) + Blanks(3) + out.Glyph(DisplayChar::kRegression) + Blanks(3) +
-                Point(p.max_x, m.yhat_max) + " " + " Regg ");
-  out.Line("Arimi:   " + Real10(p.mean_x) + gap + Real10(p.mean_y) + edge);
-  out.Line("Va'tion: " + Real10(p.sxx) + gap + Real10(p.syy) + Blanks(7) + Point(p.min_x, p.min_y) +
-                middle + Point(p.max_x, p.min_y) + " ");
-  out.Line("Varianz: " + Real10(p.var_x) + gap + Real10(p.var_y) + Blanks(4));
-  out.Line("StdAbw:  " + Real10(p.sd_x) + gap + Real10(p.sd_y) + Blanks(4));
+  out.Line("Summe:   " + MeasureInt(p.sum_x) + gap + MeasureInt(p.sum_y) + edge);
+  // The regression line's ends stand under the corners: behind both columns.
+  out.Line(Blanks(2 * kPairsValueWidth + 21) + Point(p.min_x, m.yhat_min) + Blanks(3) +
+           out.Glyph(DisplayChar::kRegression) + Blanks(3) + Point(p.max_x, m.yhat_max) + " " +
+           " Regg ");
+  out.Line("Arimi:   " + MeasureReal(p.mean_x) + gap + MeasureReal(p.mean_y) + edge);
+  out.Line("Va'tion: " + MeasureReal(p.sxx) + gap + MeasureReal(p.syy) + Blanks(7) +
+           Point(p.min_x, p.min_y) + middle + Point(p.max_x, p.min_y) + " ");
+  out.Line("Varianz: " + MeasureReal(p.var_x) + gap + MeasureReal(p.var_y) + Blanks(4));
+  out.Line("StdAbw:  " + MeasureReal(p.sd_x) + gap + MeasureReal(p.sd_y) + Blanks(4));
   out.Line();
-  out.Line("Steigung:" + Real10(p.slope_yx) + gap + Real10(p.slope_xy) + Blanks(4) + "Y'= " +
-                BoundedReal(p.slope_yx, 10, 4) + " * X[i] " + Constant(p.icpt_yx));
-  out.Line("Versatz: " + Real10(p.icpt_xy) + gap + Real10(p.icpt_yx) + Blanks(4) + "X'= " +
-                BoundedReal(p.slope_xy, 10, 4) + " * Y[i] " + Constant(p.icpt_xy));
-  out.Line("Ko'tion: " + Real10(p.sxy));
-  out.Line("Ko'rianz:" + Real10(p.cov));
+  out.Line("Steigung:" + MeasureReal(p.slope_yx) + gap + MeasureReal(p.slope_xy) + Blanks(4) +
+           "Y'= " + BoundedReal(p.slope_yx, 10, 4) + " * X[i] " + Constant(p.icpt_yx));
+  out.Line("Versatz: " + MeasureReal(p.icpt_xy) + gap + MeasureReal(p.icpt_yx) + Blanks(4) +
+           "X'= " + BoundedReal(p.slope_xy, 10, 4) + " * Y[i] " + Constant(p.icpt_xy));
+  out.Line("Ko'tion: " + MeasureReal(p.sxy));
+  out.Line("Ko'rianz:" + MeasureReal(p.cov));
   out.Line();
   out.Line("Sum Zx*Zy:" + BoundedReal(p.zsum, 9, 2) + " / " + IntStr(p.n) + " MW-Paare -> " +
                 "PPMKK:" + BoundedReal(p.r, 8, 4) + "   r-Qu: " + BoundedReal(p.r * p.r, 6, 4));

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "base/field_widths.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/analysis_call.h"
@@ -142,13 +143,14 @@ std::vector<std::string> RankLines(const RankComparison& rc, const std::string& 
                                    const std::string& y_name) {
   const std::string gap(5, ' ');
   const int64_t decided = rc.K + rc.D;
+  const auto pairs = [](int64_t n) { return IntStr(n, kRankPairWidth); };
   return {
-      IntStr(rc.P, 6) + " Rangvergleiche bezueglich " + x_name + "(X) und " + y_name + "(Y): ",
-      "davon konkordant: " + IntStr(rc.K, 6) + gap + "gebunden bezueglich Var X:" + IntStr(rc.TX, 9),
-      "      diskordant: " + IntStr(rc.D, 6) + gap + "         bezueglich Var Y:" + IntStr(rc.TY, 9),
-      "Unterschied:      " + IntStr(rc.K - rc.D, 6) + gap + "         bezueglich beide:" +
+      pairs(rc.P) + " Rangvergleiche bezueglich " + x_name + "(X) und " + y_name + "(Y): ",
+      "davon konkordant: " + pairs(rc.K) + gap + "gebunden bezueglich Var X:" + IntStr(rc.TX, 9),
+      "      diskordant: " + pairs(rc.D) + gap + "         bezueglich Var Y:" + IntStr(rc.TY, 9),
+      "Unterschied:      " + pairs(rc.K - rc.D) + gap + "         bezueglich beide:" +
           IntStr(rc.TB, 9),
-      RealStr(rc.share, 3, 0) + "% entscheidbar:" + IntStr(decided, 6) + gap + "Gamma= " +
+      RealStr(rc.share, 3, 0) + "% entscheidbar:" + pairs(decided) + gap + "Gamma= " +
           (decided > 0 ? RealStr(rc.gamma, 7, 4) : std::string(" -.----")) + gap + "Tau-a= " +
           RealStr(rc.tau_a, 10, 4),
   };

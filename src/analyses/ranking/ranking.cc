@@ -5,6 +5,7 @@
 
 #include "analyses/ranking/count.h"
 #include "analyses/ranking/options.h"
+#include "base/field_widths.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/analysis_call.h"
@@ -40,8 +41,8 @@ std::string Average(double x) { return TrimmedCopy(RealStr(x, 8, 2)); }
 /// blanks of the table).
 std::string Half(const Report& out, int number, const Element& e, int N, RankingView view) {
   const double pct = Percent(static_cast<double>(e.count), N);
-  std::string s = IntStr(number, 2) + "." + RightAligned(e.label, 6) + ":" + IntStr(e.count, 3) +
-                  RealStr(pct, 5, 1);
+  std::string s = IntStr(number, 2) + "." + RightAligned(e.label, kRankingLabelWidth) + ":" +
+                  IntStr(e.count, kRankingCountWidth) + RealStr(pct, 5, 1);
   if (view == RankingView::kTable) return s + Blanks(1 + kBarWidth);
   s += out.Glyph(DisplayChar::kSeparator);
   const int symbols = BarLength(pct) / 4;

@@ -16,9 +16,9 @@ namespace {
 // The text of v right-aligned in a field of width w (wider when it must be).
 std::string Code(long v, int w) { return IntStr(v, w); }
 
-std::string HeaderLine(long xf) {
+std::string HeaderLine(long xf, int cell) {
   std::string t(6, ' ');
-  for (long x = xf; x < xf + kMatrixSide; ++x) t += IntStr(x, 3);
+  for (long x = xf; x < xf + kMatrixSide; ++x) t += IntStr(x, cell);
   return t;
 }
 
@@ -31,7 +31,7 @@ std::string MatrixTitle(int mode, const PairBlock& p) {
 }
 
 MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPattern& cp,
-                        const PairBlock& p, int mode) {
+                        const PairBlock& p, int mode, int cell) {
   MatrixTable m;
   m.XF = p.min_x;
   if (p.range_x < kMatrixSide - 1) m.XF -= (kMatrixSide - 1 - p.range_x) / 2;
@@ -47,7 +47,7 @@ MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPatte
   std::unordered_map<std::string_view, const StoreEntry*> where;
   for (const StoreEntry& e : entries) where.emplace(FieldOf(e.s, cp.FirstStart, w1 + w2), &e);
 
-  m.lines.push_back(HeaderLine(m.XF));
+  m.lines.push_back(HeaderLine(m.XF, cell));
   for (long y = m.YF + kMatrixSide - 1; y >= m.YF; --y) {
     std::string line = "  " + IntStr(y, 3) + (y == m.ML ? "*" : " ");
     const std::string ytext = Code(y, w2);
@@ -55,16 +55,16 @@ MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPatte
       const std::string key = Code(x, w1) + ytext;
       const auto it = where.find(std::string_view(key));
       if (it == where.end()) {
-        line += "  .";
+        line += RightAligned(".", cell);
         continue;
       }
       const int c = CountOf(*it->second);
       if (mode == -3)
-        line += "  X";
+        line += RightAligned("X", cell);
       else if (mode == -2)
-        line += IntStr(p.n != 0 ? RoundEven(100.0 * c / p.n) : 0, 3);
+        line += IntStr(p.n != 0 ? RoundEven(100.0 * c / p.n) : 0, cell);
       else
-        line += IntStr(c, 3);
+        line += IntStr(c, cell);
     }
     line += (y == m.MR ? "*" : " ") + IntStr(y, 3);
     m.lines.push_back(line);

@@ -14,6 +14,9 @@ namespace zq {
 
 /// Side of the matrix window in values.
 inline constexpr int kMatrixSide = 21;
+/// Width of a cell and of a column's value on the screen, where the row of
+/// 21 cells fills the 79 columns.
+inline constexpr int kMatrixCellWidth = 3;
 
 /// The window of a matrix and its lines.
 struct MatrixTable {
@@ -27,9 +30,9 @@ struct MatrixTable {
 std::string MatrixTitle(int mode, const PairBlock& p);
 /// The matrix of mode -1 (counts), -2 (percent of N) or -3 (marks) over the
 /// entries. A cell is found by the pair's codes written right-aligned in the
-/// widths of the two groups. Without lines when the
-/// window would start at 32748 or later.
+/// widths of the two groups; a cell and a column's value are `cell` wide.
+/// Without lines when the window would start at 32748 or later.
 MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPattern& cp,
-                        const PairBlock& p, int mode);
+                        const PairBlock& p, int mode, int cell = kMatrixCellWidth);
 
 }  // namespace zq

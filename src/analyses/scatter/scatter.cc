@@ -9,6 +9,7 @@
 #include "analyses/scatter/geometry.h"
 #include "analyses/scatter/matrix.h"
 #include "analyses/scatter/options.h"
+#include "base/field_widths.h"
 #include "base/numbers.h"
 #include "console/analysis_call.h"
 #include "console/io.h"
@@ -82,7 +83,9 @@ void WriteMatrix(const AnalysisInput& in, Report& out, const ScatterFigures& f, 
   out.Text(" ");
   if (place == MatrixPlace::kScreen) out.console().con.screen().GotoXY(40, 1);
   out.Line(MatrixTitle(mode, f.p));
-  for (const std::string& line : BuildMatrix(in.range.entries, in.range.cp, f.p, mode).lines)
+  // A file has room for the large edition's wider cells.
+  const int cell = place == MatrixPlace::kScreen ? kMatrixCellWidth : kMatrixFileCellWidth;
+  for (const std::string& line : BuildMatrix(in.range.entries, in.range.cp, f.p, mode, cell).lines)
     out.Line(line);
 }
 

@@ -1,5 +1,6 @@
 #include "analyses/subgroups/subgroups.h"
 
+#include "base/field_widths.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/analysis_call.h"
@@ -26,6 +27,23 @@ double Percent(int part, int total) { return total != 0 ? 100.0 * part / total :
 /// n and its share of the N cases: the start of every statistics column.
 std::string Share(int n, int N) { return IntStr(n, 4) + RealStr(Percent(n, N), 6, 1); }
 
+/// Widths of a descriptive line's count, variation and sum, and the blank
+/// kept before the variation's figure.
+struct LineWidths {
+  int count = 4;      ///< the count
+  int variation = 11; ///< the variation's field
+  int gap = 0;        ///< blanks before the variation's figure
+  int sum = 6;        ///< the sum
+};
+
+/// The large edition's wider fields, except on the screen's and the
+/// printer's line of the moments, which has no free column: it keeps the
+/// other editions' widths.
+LineWidths WidthsFor(const SubgroupState& ss, LineColumns columns) {
+  if (columns == LineColumns::kChosen && ss.moments) return {};
+  return {kShareCountWidth, kVariationWidth, kVariationGap, kValueSumWidth};
+}
+
 /// What a table's rows are labelled with.
 enum class RowLabel {
   kField,    ///< a value field (no second group)
@@ -35,11 +53,15 @@ enum class RowLabel {
 /// Heading of the polytomous mode and of the modes without a second group.
 std::string Heading(RowLabel label, const SubgroupState& ss, LineColumns columns) {
   const bool all = columns == LineColumns::kAll;
+  const LineWidths w = WidthsFor(ss, columns);
   std::string h = label == RowLabel::kPattern ? "      Muster " : Blanks(12);
-  h += "Anz   rel  Variation Summe  Min   AriMi  Max  StPFeh  ";
+  h += Blanks(w.count - 4) + "Anz   rel" + Blanks(w.variation - 9) + "Variation" +
+       Blanks(w.sum - 5) + "Summe  Min   AriMi  Max  StPFeh  ";
   if (all || !ss.moments) h += "Varianz  ";
   if (all) h += "StdAbw  ";
   if (all || ss.moments) h += " Mom3   Mom4";
+  // A screen row holds 79 columns: trailing blanks beyond them go.
+  while (h.size() > 79 && h.back() == ' ') h.pop_back();
   return h;
 }
 
@@ -183,12 +205,14 @@ AnalysisEnd CutLines(const AnalysisInput& in, Report& out, const SubgroupState& 
 
 std::string DescriptiveLine(const UnivariateBlock& u, int N, ValueWidth width,
                             const SubgroupState& ss, LineColumns columns) {
-  std::string s = Share(u.n, N);
+  const LineWidths w = WidthsFor(ss, columns);
+  std::string s = IntStr(u.n, w.count) + RealStr(Percent(u.n, N), 6, 1);
   if (u.n == 0) return s + " --- keine gueltigen Messwerte --- ";
   if (width == ValueWidth::kTooWide)
     return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
-  s += u.n == 1 ? RightAligned("-.--", 11) : BoundedReal(u.ss, 11, 2);
-  s += BoundedReal(u.sum, 6, 0) + RealStr(u.min, 5, 0) + RealStr(u.mean, 8, 2) +
+  s += u.n == 1 ? RightAligned("-.--", w.variation)
+                 : RightAligned(BoundedReal(u.ss, w.variation - w.gap, 2), w.variation);
+  s += BoundedReal(u.sum, w.sum, 0) + RealStr(u.min, 5, 0) + RealStr(u.mean, 8, 2) +
        RealStr(u.max, 5, 0);
   if (u.n == 1) return s;
   s += RealStr(u.se, 8, 2);
