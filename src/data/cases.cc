@@ -61,7 +61,8 @@ class LineIndexer {
  private:
   /// Counts the line that ends before position end; false on overflow. The
   /// overflow check comes first: the index never holds more than MusMax lines.
-  bool EndLine(int64_t end, LineEnd how);
+  /// Inlined into the scan: it runs once a line of the file.
+  [[gnu::always_inline]] inline bool EndLine(int64_t end, LineEnd how);
 
   DataState& d_;           ///< the data file's state, whose index is built
   const long last_wanted_; ///< the last line the call asks for
@@ -73,7 +74,7 @@ class LineIndexer {
   int lines_ = 0;          ///< lines counted
 };
 
-bool LineIndexer::EndLine(int64_t end, LineEnd how) {
+inline bool LineIndexer::EndLine(int64_t end, LineEnd how) {
   d_.index.Add(static_cast<int32_t>(line_start_));
   d_.line_end.push_back(static_cast<int32_t>(how == LineEnd::kTerminated ? end : -end));
   ++lines_;

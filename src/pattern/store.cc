@@ -573,9 +573,11 @@ int Loop(PatternEnv& env, std::vector<StoreEntry>& st, int start, LoopMode mode)
   CaseIndex& index = env.data.index;
   const CaseScope scope = SelectionScope(ps);
   for (int i = first; i <= last; ++i) {
-    if (!index.IsCase(i)) continue;
+    // One look at the entry serves both checks: this loop runs once a line.
+    const CaseState state = index.State(i);
+    if (state == CaseState::kExcluded) continue;
     if (ps.EliSit == 0) {
-      if (!index.Takes(i, scope)) continue;
+      if (state == CaseState::kSetAside && scope != CaseScope::kAll) continue;
       ++read;
       const int before = n;
       if (plain) {
