@@ -55,6 +55,12 @@ class CaseIndex {
     const int32_t e = At(i);
     return e > 0 ? CaseState::kSelected : e < 0 ? CaseState::kSetAside : CaseState::kExcluded;
   }
+  /// The state of entry i, which must lie inside the index (0 <= i <
+  /// size()): the form for a loop that clipped its range to the index.
+  CaseState StateIn(size_t i) const {
+    const int32_t e = e_[i];
+    return e > 0 ? CaseState::kSelected : e < 0 ? CaseState::kSetAside : CaseState::kExcluded;
+  }
   /// True when entry i is a selected case.
   bool IsSelected(int i) const { return At(i) > 0; }
   /// True when entry i is a case, selected or set aside.

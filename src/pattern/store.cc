@@ -573,8 +573,9 @@ int Loop(PatternEnv& env, std::vector<StoreEntry>& st, int start, LoopMode mode)
   CaseIndex& index = env.data.index;
   const CaseScope scope = SelectionScope(ps);
   for (int i = first; i <= last; ++i) {
-    // One look at the entry serves both checks: this loop runs once a line.
-    const CaseState state = index.State(i);
+    // One look at the entry serves both checks: this loop runs once a line,
+    // over lines that LastLine clipped to the index.
+    const CaseState state = index.StateIn(static_cast<size_t>(i));
     if (state == CaseState::kExcluded) continue;
     if (ps.EliSit == 0) {
       if (state == CaseState::kSetAside && scope != CaseScope::kAll) continue;
