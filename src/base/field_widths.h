@@ -65,7 +65,8 @@ inline constexpr int kPairsModalWidth = kWideFields ? 5 : 4;
 inline constexpr int kRankPairWidth = kWideFields ? 9 : 6;
 
 /// S: a cell and a column's value of the frequency matrix in a file (a count
-/// of four digits beside another one); the screen keeps three.
+/// of four digits beside another one); the screen shows cells of this
+/// width in a narrower window.
 inline constexpr int kMatrixFileCellWidth = kWideFields ? 5 : 3;
 
 /// Y tiles: a cell, a column total and a column heading (four-digit counts

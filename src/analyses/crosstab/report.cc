@@ -18,22 +18,25 @@ struct ListWidths {
   int number = 3;   ///< the running cell number
   int sum = 4;      ///< the column sum
   int diff = 7;     ///< observed minus expected
-  int square = 10;  ///< its square
+  int square = 10;  ///< its square; 0 leaves it off the list
   int term = 9;     ///< the cell's chi-square term
 };
 
-/// The large edition's wider columns in a file; a screen row has no free
-/// column for them and keeps the other editions' widths.
+/// The large edition's wider columns. A screen row has no free column for
+/// them: there the large edition leaves off the square of the difference
+/// (the file keeps it), the other editions keep their widths.
 ListWidths ListWidthsFor(bool screen) {
-  if (screen) return {};
-  return {kCellNumberWidth, kCellColumnSumWidth, kCellDiffWidth, kCellSquareWidth, kCellTermWidth};
+  if (screen && !kWideFields) return {};
+  return {kCellNumberWidth, kCellColumnSumWidth, kCellDiffWidth, screen ? 0 : kCellSquareWidth,
+          kCellTermWidth};
 }
 
 /// The heading of the cell list over columns of the widths w.
 std::string ListHeading(const ListWidths& w) {
-  return Blanks(w.number + 3) + "Muster" + RightAligned("Ss", w.sum) +
-         " <-rel beob   rel-> Zs relGes  erwart" + RightAligned("Diff", w.diff) +
-         RightAligned("quadr", w.square) + RightAligned(".../erw", w.term);
+  std::string h = Blanks(w.number + 3) + "Muster" + RightAligned("Ss", w.sum) +
+                  " <-rel beob   rel-> Zs relGes  erwart" + RightAligned("Diff", w.diff);
+  if (w.square > 0) h += RightAligned("quadr", w.square);
+  return h + RightAligned(".../erw", w.term);
 }
 
 // The heading of the rank comparison over its figures, which are wider in
@@ -71,14 +74,23 @@ void WriteChiSquare(Report& out, const CrosstabTable& t, WithList with_list) {
                IntStr(s, w.sum) + RealStr(share / s * 100.0, 6, 1) + IntStr(o, 5) +
                RealStr(share / z * 100.0, 6, 1) + IntStr(z, 5) +
                RealStr(share / t.N * 100.0, 7, 1) + RealStr(c.expected, 8, 2) +
-               RealStr(c.diff, w.diff, 2) + RealStr(c.square, w.square, 4) +
+               RealStr(c.diff, w.diff, 2) +
+               (w.square > 0 ? RealStr(c.square, w.square, 4) : std::string()) +
                RealStr(c.term, w.term, 4));
     }
   }
-  if (listing)
-    out.Line(RightAligned("Summen:", w.number + 10) + Blanks(w.sum + 4) + IntStr(t.N, 6) +
-             RightAligned("100.0", 18) + RealStr(t.N, 8, 2) + RightAligned("0.00", w.diff) +
-             Blanks(w.square + w.term - 12) + RealStr(list.chi, 12, 4));
+  if (listing) {
+    std::string sums = RightAligned("Summen:", w.number + 10) + Blanks(w.sum + 4) +
+                       IntStr(t.N, 6) + RightAligned("100.0", 18) + RealStr(t.N, 8, 2);
+    sums += RightAligned("0.00", w.diff);
+    // Without the squares the chi-square stands in the column of its terms
+    // and gives up decimals rather than its blank.
+    if (w.square > 0)
+      sums += Blanks(w.square + w.term - 12) + RealStr(list.chi, 12, 4);
+    else
+      sums += RightAligned(BoundedReal(list.chi, w.term - 1, 4), w.term);
+    out.Line(sums);
+  }
 
   const ChiSquareNorm n = NormChiSquare(t, list.chi);
   if (!n.defined) return;

@@ -16,9 +16,9 @@ namespace {
 // The text of v right-aligned in a field of width w (wider when it must be).
 std::string Code(long v, int w) { return IntStr(v, w); }
 
-std::string HeaderLine(long xf, int cell) {
+std::string HeaderLine(long xf, int cell, int columns) {
   std::string t(6, ' ');
-  for (long x = xf; x < xf + kMatrixSide; ++x) t += IntStr(x, cell);
+  for (long x = xf; x < xf + columns; ++x) t += IntStr(x, cell);
   return t;
 }
 
@@ -31,14 +31,14 @@ std::string MatrixTitle(int mode, const PairBlock& p) {
 }
 
 MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPattern& cp,
-                        const PairBlock& p, int mode, int cell) {
+                        const PairBlock& p, int mode, int cell, int columns) {
   MatrixTable m;
   m.XF = p.min_x;
-  if (p.range_x < kMatrixSide - 1) m.XF -= (kMatrixSide - 1 - p.range_x) / 2;
+  if (p.range_x < columns - 1) m.XF -= (columns - 1 - p.range_x) / 2;
   m.YF = p.min_y;
   if (p.range_y < kMatrixSide - 1) m.YF -= (kMatrixSide - 1 - p.range_y) / 2;
   m.ML = RoundEven(Fitted(p, static_cast<double>(m.XF)));
-  m.MR = RoundEven(Fitted(p, static_cast<double>(m.XF + kMatrixSide - 1)));
+  m.MR = RoundEven(Fitted(p, static_cast<double>(m.XF + columns - 1)));
   if (m.XF >= 32748) return m;
 
   // The entries of the range by the text of both groups; the first one of a
@@ -47,11 +47,11 @@ MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPatte
   std::unordered_map<std::string_view, const StoreEntry*> where;
   for (const StoreEntry& e : entries) where.emplace(FieldOf(e.s, cp.FirstStart, w1 + w2), &e);
 
-  m.lines.push_back(HeaderLine(m.XF, cell));
+  m.lines.push_back(HeaderLine(m.XF, cell, columns));
   for (long y = m.YF + kMatrixSide - 1; y >= m.YF; --y) {
     std::string line = "  " + IntStr(y, 3) + (y == m.ML ? "*" : " ");
     const std::string ytext = Code(y, w2);
-    for (long x = m.XF; x < m.XF + kMatrixSide; ++x) {
+    for (long x = m.XF; x < m.XF + columns; ++x) {
       const std::string key = Code(x, w1) + ytext;
       const auto it = where.find(std::string_view(key));
       if (it == where.end()) {

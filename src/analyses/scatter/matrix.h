@@ -17,6 +17,9 @@ inline constexpr int kMatrixSide = 21;
 /// Width of a cell and of a column's value on the screen, where the row of
 /// 21 cells fills the 79 columns.
 inline constexpr int kMatrixCellWidth = 3;
+/// The large edition's screen: a four-digit count needs a cell of five, so
+/// the screen's window is 13 values wide (the file keeps 21 of them).
+inline constexpr int kMatrixWideScreenSide = 13;
 
 /// The window of a matrix and its lines.
 struct MatrixTable {
@@ -30,9 +33,11 @@ struct MatrixTable {
 std::string MatrixTitle(int mode, const PairBlock& p);
 /// The matrix of mode -1 (counts), -2 (percent of N) or -3 (marks) over the
 /// entries. A cell is found by the pair's codes written right-aligned in the
-/// widths of the two groups; a cell and a column's value are `cell` wide.
+/// widths of the two groups; a cell and a column's value are `cell` wide,
+/// and the window is `columns` X values wide.
 /// Without lines when the window would start at 32748 or later.
 MatrixTable BuildMatrix(std::span<const StoreEntry> entries, const CompiledPattern& cp,
-                        const PairBlock& p, int mode, int cell = kMatrixCellWidth);
+                        const PairBlock& p, int mode, int cell = kMatrixCellWidth,
+                        int columns = kMatrixSide);
 
 }  // namespace zq

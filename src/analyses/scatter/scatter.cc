@@ -83,9 +83,13 @@ void WriteMatrix(const AnalysisInput& in, Report& out, const ScatterFigures& f, 
   out.Text(" ");
   if (place == MatrixPlace::kScreen) out.console().con.screen().GotoXY(40, 1);
   out.Line(MatrixTitle(mode, f.p));
-  // A file has room for the large edition's wider cells.
-  const int cell = place == MatrixPlace::kScreen ? kMatrixCellWidth : kMatrixFileCellWidth;
-  for (const std::string& line : BuildMatrix(in.range.entries, in.range.cp, f.p, mode, cell).lines)
+  // A file has room for the large edition's wider cells; its screen shows
+  // them in a narrower window.
+  const bool screen = place == MatrixPlace::kScreen;
+  const int cell = screen && !kWideFields ? kMatrixCellWidth : kMatrixFileCellWidth;
+  const int columns = screen && kWideFields ? kMatrixWideScreenSide : kMatrixSide;
+  for (const std::string& line :
+       BuildMatrix(in.range.entries, in.range.cp, f.p, mode, cell, columns).lines)
     out.Line(line);
 }
 

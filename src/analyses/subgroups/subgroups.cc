@@ -33,14 +33,18 @@ struct LineWidths {
   int count = 4;      ///< the count
   int variation = 11; ///< the variation's field
   int gap = 0;        ///< blanks before the variation's figure
-  int sum = 6;        ///< the sum
+  int sum = 6;        ///< the sum; 0 leaves the sum off the line
 };
 
-/// The large edition's wider fields, except on the screen's and the
-/// printer's line of the moments, which has no free column: it keeps the
-/// other editions' widths.
+/// The large edition's wider fields. The screen's and the printer's line of
+/// the moments has no free column for them: there the large edition leaves
+/// off the sum (the protocol file keeps it, and it is the count times the
+/// mean), the other editions keep their widths.
 LineWidths WidthsFor(const SubgroupState& ss, LineColumns columns) {
-  if (columns == LineColumns::kChosen && ss.moments) return {};
+  if (columns == LineColumns::kChosen && ss.moments) {
+    if (!kWideFields) return {};
+    return {kShareCountWidth, kVariationWidth, kVariationGap, 0};
+  }
   return {kShareCountWidth, kVariationWidth, kVariationGap, kValueSumWidth};
 }
 
@@ -55,11 +59,12 @@ std::string Heading(RowLabel label, const SubgroupState& ss, LineColumns columns
   const bool all = columns == LineColumns::kAll;
   const LineWidths w = WidthsFor(ss, columns);
   std::string h = label == RowLabel::kPattern ? "      Muster " : Blanks(12);
-  h += Blanks(w.count - 4) + "Anz   rel" + Blanks(w.variation - 9) + "Variation" +
-       Blanks(w.sum - 5) + "Summe  Min   AriMi  Max  StPFeh  ";
+  h += Blanks(w.count - 4) + "Anz   rel" + Blanks(w.variation - 9) + "Variation";
+  if (w.sum > 0) h += Blanks(w.sum - 5) + "Summe";
+  h += "  Min   AriMi  Max  StPFeh  ";
   if (all || !ss.moments) h += "Varianz  ";
   if (all) h += "StdAbw  ";
-  if (all || ss.moments) h += " Mom3   Mom4";
+  if (all || ss.moments) h += w.sum == 0 ? "  Mom3    Mom4" : " Mom3   Mom4";
   // A screen row holds 79 columns: trailing blanks beyond them go.
   while (h.size() > 79 && h.back() == ' ') h.pop_back();
   return h;
@@ -186,7 +191,9 @@ AnalysisEnd CutLines(const AnalysisInput& in, Report& out, const SubgroupState& 
   const int N = in.range.cases;
   const std::string sep(1, out.Glyph(DisplayChar::kSeparator));
   const std::string columns =
-      ss.moments ? " Anz   rel    AriMi    Var'ion " : " Anz   rel    AriMi    Varianz ";
+      !ss.moments ? " Anz   rel    AriMi    Varianz "
+      : kWideFields ? " Anz   rel   AriMi     Var'ion "
+                    : " Anz   rel    AriMi    Var'ion ";
   Rows rows(out);
   rows.Line(columns + sep + " Muster " + sep + columns + "  EtaQu");
   rows.Start();
@@ -212,13 +219,16 @@ std::string DescriptiveLine(const UnivariateBlock& u, int N, ValueWidth width,
     return s + " --- Variablen-Feldlaenge > " + IntStr(kValueFieldLimit);
   s += u.n == 1 ? RightAligned("-.--", w.variation)
                  : RightAligned(BoundedReal(u.ss, w.variation - w.gap, 2), w.variation);
-  s += BoundedReal(u.sum, w.sum, 0) + RealStr(u.min, 5, 0) + RealStr(u.mean, 8, 2) +
+  if (w.sum > 0) s += BoundedReal(u.sum, w.sum, 0);
+  s += RealStr(u.min, 5, 0) + RealStr(u.mean, 8, 2) +
        RealStr(u.max, 5, 0);
   if (u.n == 1) return s;
   s += RealStr(u.se, 8, 2);
   if (columns == LineColumns::kAll)
     s += RealStr(u.variance, 9, 2) + RealStr(u.sd, 8, 2) + BoundedReal(u.m3, 7, 2) +
          BoundedReal(u.m4, 7, 2);
+  else if (ss.moments && w.sum == 0)  // room left by the sum: a blank before each
+    s += RightAligned(BoundedReal(u.m3, 7, 2), 8) + RightAligned(BoundedReal(u.m4, 7, 2), 8);
   else if (ss.moments)
     s += BoundedReal(u.m3, 7, 2) + BoundedReal(u.m4, 7, 2);
   else
@@ -230,7 +240,11 @@ std::string PartLine(const PartStats& p, int N, ValueWidth width, const Subgroup
   std::string s = Share(p.n, N);
   if (p.n == 0) return s + RightAligned("    ----- ", 20);
   if (width == ValueWidth::kTooWide) return s + " --- Var-Feldlge > " + IntStr(kValueFieldLimit);
-  return s + RealStr(p.mean, 9, 2) + RealStr(ss.moments ? p.ss : p.variance, 11, 2);
+  if (!ss.moments) return s + RealStr(p.mean, 9, 2) + RealStr(p.variance, 11, 2);
+  // The large edition's variation of 9999 cases takes a column of the mean,
+  // which is wider than its figure, and keeps a blank before its figure.
+  if (kWideFields) return s + RealStr(p.mean, 8, 2) + RightAligned(BoundedReal(p.ss, 11, 2), 12);
+  return s + RealStr(p.mean, 9, 2) + RealStr(p.ss, 11, 2);
 }
 
 bool SubgroupOptions(Io& io, SubgroupState& ss) {

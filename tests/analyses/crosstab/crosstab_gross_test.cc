@@ -53,15 +53,22 @@ TEST(CrosstabGrossTest, CellListOfLargeDeviationsIntoTheFile) {
       << f;
 }
 
-TEST(CrosstabGrossTest, CellListOnTheScreenKeepsItsColumns) {
-  // The screen row has no free column: the list keeps the widths of the
-  // other editions there.
+TEST(CrosstabGrossTest, CellListOfLargeDeviationsOnTheScreen) {
+  // The screen row has no free column for the wider figures: the square of
+  // the difference stays in the file.
   test::Harness h("i{Esc}");
-  test::SetStore(h.run, 1, 1, {{"1a", 50}, {"2b", 49}});
+  test::SetStore(h.run, 1, 1, {{"1a", 5000}, {"2b", 4999}});
   test::RunX(h);
-  EXPECT_NE(h.Screen().find("\n      Muster  Ss <-rel beob   rel-> Zs relGes  erwart   Diff     quadr  .../erw\n"
-                            "Spa-Sg: 1\n"
-                            "  1.       a  50 100.0   50 100.0   50   50.5   25.25  24.75  612.4375  24.2525\n"),
+  EXPECT_NE(h.Screen().find(
+                "\n       Muster   Ss <-rel beob   rel-> Zs relGes  erwart     Diff   .../erw\n"
+                "Spa-Sg: 1\n"
+                "   1.       a 5000 100.0 5000 100.0 5000   50.0 2500.25  2499.75 2499.2500\n"
+                "   2.       b 5000   0.0    0   0.0 4999    0.0 2499.75 -2499.75 2499.7500\n"
+                "Spa-Sg: 2\n"
+                "   3.       a 4999   0.0    0   0.0 5000    0.0 2499.75 -2499.75 2499.7500\n"
+                "   4.       b 4999 100.0 4999 100.0 4999   50.0 2499.25  2499.75 2500.2500\n"
+                "       Summen:           9999             100.0 9999.00     0.00 9999.0000\n"
+                "ChiQu= 9999.00 "),
             std::string::npos)
       << h.Screen();
 }

@@ -47,5 +47,38 @@ TEST(ScatterMatrixGross, FourDigitCountsIntoTheFile) {
   EXPECT_NE(f.find("\r\n" + Row(-8, 5) + "\r\n" + head + "\r\n"), std::string::npos) << f;
 }
 
+// On the screen 21 cells of five would not fit: the window there is 13
+// values wide, Y' marked at its ends.
+TEST(ScatterMatrixGross, FourDigitCountsOnTheScreen) {
+  test::Harness h;
+  RunS(h, 's');
+  const std::string head =
+      "         -4   -3   -2   -1    0    1    2    3    4    5    6    7    8\n";
+  const std::string& s = h.Screen();
+  EXPECT_EQ(s.find("V -> W                                 abs Haeufigkeiten fuer 9999 MT "
+                   "(r= 1.00)\n" + head +
+                   "   12     .    .    .    .    .    .    .    .    .    .    .    .    .  12\n"),
+            0u)
+      << s;
+  EXPECT_NE(s.find(
+                "\n    8     .    .    .    .    .    .    .    .    .    .    .    .    .*  8\n"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find(
+                "\n    2     .    .    .    .    .    . 4999    .    .    .    .    .    .   2\n"
+                "    1     .    .    .    .    . 5000    .    .    .    .    .    .    .   1\n"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find(
+                "\n   -4*    .    .    .    .    .    .    .    .    .    .    .    .    .  -4\n"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find(
+                "\n   -8     .    .    .    .    .    .    .    .    .    .    .    .    .  -8\n" +
+                head),
+            std::string::npos)
+      << s;
+}
+
 }  // namespace
 }  // namespace zq

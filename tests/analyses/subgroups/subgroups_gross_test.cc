@@ -41,6 +41,44 @@ TEST(SubgroupsGrossTest, TwoGroupsOnTheScreen) {
             "MiWe-Diff fuer 2 Subgruppen:\n");
 }
 
+// The moments on the screen: no free column for the wider fields, so the
+// sum stays in the file and the counts and the variation keep apart.
+TEST(SubgroupsGrossTest, MomentsOnTheScreen) {
+  Harness h;
+  h.run.sub.moments = true;
+  RunV(h, 'v');
+  EXPECT_EQ(h.Screen(),
+            "\n"
+            "V -> W\n"
+            "      Muster  Anz   rel   Variation  Min   AriMi  Max  StPFeh    Mom3    Mom4\n"
+            "   ges:  9999 100.0 12601239.62   18   53.50   89    0.36    8.95 999999#\n"
+            "  1.       1 5000  50.0        0.00   18   18.00   18    0.00    0.00    0.00\n"
+            "  2.       2 4999  50.0        0.00   89   89.00   89    0.00    0.00    0.00\n"
+            "Summe SgVariationen:         0.00\n"
+            "Diff GesVar-SgVar:    12601239.62     EtaQu: 1.0000 <-- (rPbis:  1.0000)\xFD\n"
+            "MiWe-Diff fuer 2 Subgruppen:\n");
+}
+
+// Two-digit codes at both ends of each part: a variation of 11 characters
+// beside four-digit counts, lower and upper part.
+TEST(SubgroupsGrossTest, DichotomousMomentsOnTheScreen) {
+  Harness h;
+  test::SetStore(h.run, 1, 2, {{"100", 2500}, {"199", 2500}, {"200", 2500}, {"299", 2499}});
+  h.run.sub.moments = true;
+  h.run.sub.dichotomous = true;
+  h.run.ana.current = 'V';
+  h.run.cs.key.preset = 'v';
+  h.run.cs.key.preset_code = 0;
+  Dispatch(h.run);
+  EXPECT_EQ(h.Screen(),
+            "\n"
+            "V -> W\n"
+            " Anz   rel   AriMi     Var'ion \xB3 Muster \xB3 Anz   rel   AriMi     Var'ion   EtaQu\n"
+            "5000  50.0   49.50 12251250.00 \xB3  1     \xB3"
+            "4999  50.0   49.49 12248799.26  0.0000\n"
+            "9999 100.0   49.50 24500049.50 \xB3  2     \xB3   0   0.0\n");
+}
+
 TEST(SubgroupsGrossTest, MomentsIntoTheProtocolFile) {
   Harness h;
   h.run.sub.moments = true;
