@@ -159,7 +159,7 @@ class Loop {
       KeyState before = key();
       Screen& scr = r_.con.screen();
       const int x = scr.WhereX(), y = scr.WhereY();
-      LineEdit(r_.io, k, line, PageKeys());
+      LineEdit(r_.io, k, line, PagingOf(PageKeys()));
       key().preset = before.preset;
       key().preset_code = before.preset_code;
       key().last = k;

@@ -16,10 +16,6 @@ struct Run;
 enum class StepBy { kKey, kCollection };
 /// A step as above; by a key unless said otherwise.
 int StepThirdVariable(Run& r, int scan, StepBy by = StepBy::kKey);
-/// The same for callers that pass the collection's own step as a flag.
-inline int StepThirdVariable(Run& r, int scan, bool own_step) {
-  return StepThirdVariable(r, scan, own_step ? StepBy::kCollection : StepBy::kKey);
-}
 /// The analysis prompt with the stepping: an end key of a step is left in
 /// the key state (and echoed when printable), as any end key of the prompt.
 void AnalysisPromptStepping(Run& r, std::string_view offered);

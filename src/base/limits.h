@@ -88,4 +88,11 @@ inline constexpr bool kBannerWaits = kEdition != Edition::kStandard;
 /// Length of the current case line.
 inline constexpr int CaseLen = 254;
 
+/// True in the edition whose figures need wider result fields than the
+/// layouts cut for 500 and 3113 cases: at 9999 cases pair counts reach
+/// 49985001, sums of codes run over all cases, counts of four digits stand
+/// beside a text and running numbers reach 9999. Each analysis names the
+/// widths it widens; every screen row still keeps within 79 columns.
+inline constexpr bool kWideFields = kEdition == Edition::kGross;
+
 }  // namespace zq

@@ -89,30 +89,17 @@ inline EditPaging PagingOf(bool page_keys) {
 /// the action line) and appends a non-empty answer, after a blank, to the line.
 void AskSpecification(Io& io, int input_row, std::string& action_line, std::string& argument,
                       EditPaging paging);
-/// The same for callers that pass the paging as a flag.
-inline void AskSpecification(Io& io, int input_row, std::string& action_line,
-                             std::string& argument, bool page_keys) {
-  AskSpecification(io, input_row, action_line, argument, PagingOf(page_keys));
-}
 /// The single-line editor. key in: kEditFromHistory, else the text is
 /// edited as given (kEditText); key out: an EditEnd. The paging says whether
 /// PgUp and PgDn end the edit. The text takes up to kEditMax characters;
 /// one longer than the row scrolls sideways.
 void LineEdit(Io& io, uint8_t& key, std::string& text, EditPaging paging);
-/// The same for callers that pass the paging as a flag.
-inline void LineEdit(Io& io, uint8_t& key, std::string& text, bool page_keys) {
-  LineEdit(io, key, text, PagingOf(page_keys));
-}
 /// The kind of a history entry: an action line or a statement line.
 enum class HistoryKind { kAction, kStatement };
 /// Stores the kept text as the newest history entry; a statement line is
 /// also logged on the output file, behind the statement separator. The
 /// text is kept whole as the typed line and then cut to KeptLen.
 void AddToHistory(Io& io, HistoryKind kind, char separator);
-/// The same for callers that pass the kind as a flag: true for a statement.
-inline void AddToHistory(Io& io, bool is_statement, char separator) {
-  AddToHistory(io, is_statement ? HistoryKind::kStatement : HistoryKind::kAction, separator);
-}
 /// Steps the history cursor by -1, 0 or +1 and loads the entry's text into
 /// the shared work line.
 void HistoryStep(Io& io, int step);

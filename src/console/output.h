@@ -78,10 +78,6 @@ void SendPrinterSequence(Io& io, char kind);
 enum class DisplayFor { kScreen, kFile };
 /// Loads the display characters of the screen or the file representation.
 void SetDisplayChars(Io& io, DisplayFor use);
-/// The same for callers that still pass a flag: true for the file.
-inline void SetDisplayChars(Io& io, bool file) {
-  SetDisplayChars(io, file ? DisplayFor::kFile : DisplayFor::kScreen);
-}
 /// Flushes and closes the channel's file at the end of the run.
 void CloseChannel(Io& io);
 

@@ -7,7 +7,7 @@
 #include "console/keys.h"
 #include "console/output.h"
 #include "console/route.h"
-#include "base/field_widths.h"
+#include "base/limits.h"
 #include "base/strings.h"
 #include "pattern/env.h"
 #include "data/cases.h"
@@ -17,6 +17,9 @@
 namespace zq {
 
 namespace {
+
+/// A: the case number before the window of the case line on the screen.
+constexpr int kListingCaseWidth = kWideFields ? 4 : 3;
 
 // The case line without its padding blanks.
 std::string CaseText(const PatternEnv& env) {

@@ -74,8 +74,6 @@ class Screen {
   enum class Blink { kOff, kOn };
   /// Sets the foreground colour (0-15) and the blink bit.
   void TextColor(int fg, Blink blink = Blink::kOff);
-  /// The same for callers that still pass the blink bit as a flag.
-  void TextColor(int fg, bool blink) { TextColor(fg, blink ? Blink::kOn : Blink::kOff); }
   /// Sets the background colour (0-7).
   void TextBackground(int bg);
   /// The current attribute.

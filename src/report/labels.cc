@@ -2,7 +2,8 @@
 
 #include "base/strings.h"
 #include "pattern/compiler.h"
-#include "pattern/env.h"
+#include "data/state.h"
+#include "pattern/state.h"
 
 namespace zq {
 
@@ -14,10 +15,6 @@ std::string GroupLabel(const DataState& data, const CompiledPattern& cp, char ra
   std::string s = IntStr(v.start);
   if (v.len > 1) s += range_mark + IntStr(v.start + v.len - 1);
   return s;
-}
-
-std::string GroupLabel(const PatternEnv& env, int first, int count) {
-  return GroupLabel(env.data, env.pat.cp, env.pat.syn.RangeMark, first, count);
 }
 
 }  // namespace zq

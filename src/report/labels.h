@@ -5,7 +5,6 @@
 
 namespace zq {
 
-struct PatternEnv;
 struct DataState;
 struct CompiledPattern;
 
@@ -14,7 +13,5 @@ struct CompiledPattern;
 /// writes them, range_mark between them; empty when the group has no item.
 std::string GroupLabel(const DataState& data, const CompiledPattern& cp, char range_mark, int first,
                        int count);
-/// The same from the run's pattern state.
-std::string GroupLabel(const PatternEnv& env, int first, int count);
 
 }  // namespace zq

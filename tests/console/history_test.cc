@@ -10,7 +10,7 @@ using test::Harness;
 
 void Add(zq::Run& r, const std::string& text, bool statement = false) {
   r.cs.hist.kept = text;
-  AddToHistory(r.io, statement, r.st.separator);
+  AddToHistory(r.io, statement ? HistoryKind::kStatement : HistoryKind::kAction, r.st.separator);
 }
 
 TEST(History, EntriesCarryTheirKindAndSkipConsecutiveDuplicates) {

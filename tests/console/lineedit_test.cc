@@ -14,7 +14,7 @@ struct Edit {
       : h(keys), key(start), text(std::move(given)) {
     h.run.con.Write("Muster: ");
   }
-  void Run() { LineEdit(h.run.io, key, text, page_keys); }
+  void Run() { LineEdit(h.run.io, key, text, PagingOf(page_keys)); }
   Harness h;
   uint8_t key;
   std::string text;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analyses/crosstab/stats.h"
-#include "base/field_widths.h"
+#include "base/limits.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "numeric/realout.h"
@@ -12,6 +12,23 @@
 namespace zq {
 
 namespace {
+
+/// X cell list in a file: the running cell number.
+constexpr int kCellNumberWidth = kWideFields ? 4 : 3;
+/// X cell list in a file: the column sum (after a row key of 8).
+constexpr int kCellColumnSumWidth = kWideFields ? 5 : 4;
+/// X cell list in a file: observed minus expected (down to -2499.75).
+constexpr int kCellDiffWidth = kWideFields ? 9 : 7;
+/// X cell list in a file: the square of the difference (up to 6248750.0625).
+constexpr int kCellSquareWidth = kWideFields ? 13 : 10;
+/// X cell list in a file: the chi-square term of a cell (up to 9998).
+constexpr int kCellTermWidth = kWideFields ? 10 : 9;
+/// X rank comparison of two columns: K - D (down to -24995000).
+constexpr int kConcordDiffWidth = kWideFields ? 10 : 8;
+/// X rank comparison of two columns: K + D (up to 24995000).
+constexpr int kConcordSumWidth = kWideFields ? 9 : 8;
+/// X rank comparison of two columns: N * (N - 1) / 2 (up to 49985001).
+constexpr int kConcordPairsWidth = kWideFields ? 9 : 10;
 
 /// Widths of the cell list's columns that the large edition widens.
 struct ListWidths {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "analyses/crosstab/stats.h"
-#include "base/field_widths.h"
+#include "base/limits.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "pattern/range.h"
@@ -14,6 +14,10 @@
 namespace zq {
 
 namespace {
+
+/// Y tiles: a cell, a column total and a column heading (four-digit counts
+/// and per-mille values of 1000 side by side).
+constexpr int kTileCellWidth = kWideFields ? 5 : 4;
 
 /// Index of key k, or -1 when the table has no such key.
 int IndexOf(const std::vector<std::string>& keys, std::string_view k) {

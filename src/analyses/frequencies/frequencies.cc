@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "base/field_widths.h"
+#include "base/limits.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "platform/ascii.h"
@@ -22,6 +22,10 @@
 namespace zq {
 
 namespace {
+
+/// H: the row number (one row per distinct pattern, up to 9999). The count
+/// columns of the foot and the room of the bar follow it.
+constexpr int kFrequencyRowWidth = kWideFields ? 4 : 3;
 
 constexpr const char* kTooWide = "Messwert zu gross";
 constexpr const char* kNoValid = "Keine gueltigen Messwerte";
@@ -48,7 +52,7 @@ int ReadScale(Io& io, int8_t& mode, bool page_keys) {
                ": ");
   std::string text;
   uint8_t key = kEditText;
-  LineEdit(io, key, text, page_keys);
+  LineEdit(io, key, text, PagingOf(page_keys));
   if (text.empty()) return 0;
   if (key == kEditEscape) return kKeyEsc;
   if (key != kEditAccept) return 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/field_widths.h"
+#include "base/limits.h"
 #include "base/strings.h"
 #include "console/analysis_call.h"
 #include "console/io.h"
@@ -21,6 +21,12 @@
 namespace zq {
 
 namespace {
+
+/// K: an integer or real column of the measures block (the variation of
+/// three-digit codes over 9999 cases has ten digits).
+constexpr int kPairsValueWidth = kWideFields ? 12 : 10;
+/// K: the modal count.
+constexpr int kPairsModalWidth = kWideFields ? 5 : 4;
 
 constexpr const char* kNoValid = " +++ Keine gueltigen Messwerte";
 constexpr const char* kConstant = " +++ Variable konstant";

@@ -36,11 +36,6 @@ struct PairMeasures {
 
 /// Computes the pair measures of the entries for the compiled pattern.
 PairMeasures MeasurePairs(std::span<const StoreEntry> entries, const CompiledPattern& cp);
-/// The pair measures of store entries from..to, clipped to the store.
-inline PairMeasures MeasurePairs(const std::vector<StoreEntry>& st, int from, int to,
-                                 const CompiledPattern& cp) {
-  return MeasurePairs(EntriesOf(st, from, to), cp);
-}
 /// Writes the measures block (continuing the pattern display's line) for
 /// the variable names x_name and y_name.
 void WriteMeasures(Report& out, const PairMeasures& m, const std::string& x_name,

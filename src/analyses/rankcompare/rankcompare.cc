@@ -4,7 +4,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "base/field_widths.h"
+#include "base/limits.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/analysis_call.h"
@@ -19,6 +19,10 @@
 namespace zq {
 
 namespace {
+
+/// R: the pair counts P, K, D, K - D and K + D (up to 49985001 pairs, the
+/// difference down to -49985001).
+constexpr int kRankPairWidth = kWideFields ? 9 : 6;
 
 constexpr const char* kNoGroups = "+++ keine unabh ; abh Var ";
 constexpr const char* kTooFew = "+++ zum Vergleich braucht man 2 - Anz Vgge nur ";

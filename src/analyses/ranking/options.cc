@@ -17,7 +17,7 @@ void CriterionPrompt(Io& io, int8_t& sign, std::string& criterion, bool page_key
                  "    Neu: ");
     std::string text;
     uint8_t key = kEditText;
-    LineEdit(io, key, text, page_keys);
+    LineEdit(io, key, text, PagingOf(page_keys));
     if (key == kEditEscape) return;
     if (key != kEditAccept || text.empty()) continue;
     if (text[0] != '#' && text[0] != '=') continue;

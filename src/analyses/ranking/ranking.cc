@@ -5,7 +5,7 @@
 
 #include "analyses/ranking/count.h"
 #include "analyses/ranking/options.h"
-#include "base/field_widths.h"
+#include "base/limits.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/analysis_call.h"
@@ -19,6 +19,11 @@
 namespace zq {
 
 namespace {
+
+/// Z: the label of an element (at most five characters).
+constexpr int kRankingLabelWidth = kWideFields ? 5 : 6;
+/// Z: the count of an element (up to 9999 cases).
+constexpr int kRankingCountWidth = kWideFields ? 4 : 3;
 
 /// The heading block over each half of the table.
 constexpr const char* kBlock = "Rg  Var   Anz  rel";

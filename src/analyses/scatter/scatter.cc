@@ -9,7 +9,7 @@
 #include "analyses/scatter/geometry.h"
 #include "analyses/scatter/matrix.h"
 #include "analyses/scatter/options.h"
-#include "base/field_widths.h"
+#include "base/limits.h"
 #include "base/numbers.h"
 #include "console/analysis_call.h"
 #include "console/io.h"
@@ -23,6 +23,11 @@
 namespace zq {
 
 namespace {
+
+/// S: a cell and a column's value of the frequency matrix in a file (a count
+/// of four digits beside another one); the screen shows cells of this
+/// width in a narrower window.
+constexpr int kMatrixFileCellWidth = kWideFields ? 5 : 3;
 
 constexpr const char* kErrorMark = " +++ ";
 

@@ -1,6 +1,6 @@
 #include "analyses/subgroups/subgroups.h"
 
-#include "base/field_widths.h"
+#include "base/limits.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "console/analysis_call.h"
@@ -17,6 +17,16 @@
 namespace zq {
 
 namespace {
+
+/// V: the count of a descriptive line (four digits after a subgroup's text).
+constexpr int kShareCountWidth = kWideFields ? 5 : 4;
+/// V: the variation of a descriptive line; in the large edition its figure
+/// leaves the first column blank, so that it never runs into the percentage.
+constexpr int kVariationWidth = kWideFields ? 12 : 11;
+/// V: the blank kept before the variation's figure.
+constexpr int kVariationGap = kWideFields ? 1 : 0;
+/// V: the sum of a descriptive line (9999 cases times a four-digit code).
+constexpr int kValueSumWidth = kWideFields ? 9 : 6;
 
 /// The end of a table that ran to its end: the blank key.
 constexpr AnalysisEnd kBlank{AnalysisEnd::kKey, 0, kKeyBlank};

@@ -33,7 +33,7 @@ void ComparisonKindPrompt(Io& io, RankingState& rs, bool page_keys) {
     io.con.screen().ClrEol();
     std::string text;
     uint8_t key = kEditText;
-    LineEdit(io, key, text, page_keys);
+    LineEdit(io, key, text, PagingOf(page_keys));
     if (key != kEditAccept) return;
     if (!text.empty()) rs.criterion = text.substr(0, kCriterionMax);
     return;

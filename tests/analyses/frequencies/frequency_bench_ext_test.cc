@@ -52,7 +52,7 @@ TEST(FrequencyBench, DistinctPatternsToTheProtocolFile) {
   zq::Run r(term, fs);
   r.cs.out.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
   r.cs.out.KodArt = -1;
-  SetDisplayChars(r.io, false);
+  SetDisplayChars(r.io, DisplayFor::kScreen);
   r.cs.out.protocol_name = dir + "/BENCH.ZDP";
   r.data.var[1] = {"CODE", 1, 4, 1};
   r.data.AnzVar = 1;

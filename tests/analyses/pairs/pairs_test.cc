@@ -38,7 +38,7 @@ const Rows kLine = {{"11", 2}, {"35", 2}};
 TEST(MeasurePairsTest, TwoPointsOnALine) {
   Harness h;
   SetStore(h.run, 1, 1, kLine);
-  const PairMeasures m = MeasurePairs(h.run.pat.store, 1, 2, h.run.pat.cp);
+  const PairMeasures m = MeasurePairs(EntriesOf(h.run.pat.store, 1, 2), h.run.pat.cp);
   ASSERT_EQ(m.status, PairStatus::kOk);
   const PairBlock& p = m.p;
   EXPECT_EQ(p.n, 4);
@@ -68,7 +68,7 @@ TEST(MeasurePairsTest, SeededStoreAgainstPlainFormulas) {
   Harness h;
   SetStore(h.run, 2, 2, rows);
   std::vector<StoreEntry> before = h.run.pat.store;
-  const PairMeasures m = MeasurePairs(h.run.pat.store, 1, static_cast<int>(rows.size()), h.run.pat.cp);
+  const PairMeasures m = MeasurePairs(EntriesOf(h.run.pat.store, 1, static_cast<int>(rows.size())), h.run.pat.cp);
   ASSERT_EQ(m.status, PairStatus::kOk);
 
   double n = 0, sx = 0, sy = 0;
@@ -115,7 +115,7 @@ TEST(MeasurePairsTest, NoPairsOrNoVariation) {
   for (const Case& c : cases) {
     Harness h;
     SetStore(h.run, 1, 1, c.rows);
-    const PairMeasures m = MeasurePairs(h.run.pat.store, 1, h.run.pat.MusZae, h.run.pat.cp);
+    const PairMeasures m = MeasurePairs(EntriesOf(h.run.pat.store, 1, h.run.pat.MusZae), h.run.pat.cp);
     EXPECT_EQ(m.status, c.status) << c.rows.size();
   }
 }

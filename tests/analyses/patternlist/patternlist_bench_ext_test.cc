@@ -56,7 +56,7 @@ TEST(PatternListBench, FullIndexToTheProtocolAndOnTheScreen) {
   zq::Run r(term, fs);
   r.cs.out.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
   r.cs.out.KodArt = -1;
-  SetDisplayChars(r.io, false);
+  SetDisplayChars(r.io, DisplayFor::kScreen);
   r.cs.out.protocol_name = dir + "/BENCH.ZDP";
   r.data.var[1] = {"R", 1, 1, 1};
   r.data.var[2] = {"C", 2, 2, 2};

@@ -394,7 +394,7 @@ TEST(PatternListStepping, PageKeyAfterTheListCollectsAgain) {
   p.MusVon = 1;
   p.MusBis = p.MusZae;
   p.DriVar = 1;
-  EXPECT_EQ(StepThirdVariable(h.run, kScanPgDn, /*own_step=*/true), kEndRunAgain);
+  EXPECT_EQ(StepThirdVariable(h.run, kScanPgDn, StepBy::kCollection), kEndRunAgain);
   EXPECT_EQ(p.DriVar, -1);
   // Another analysis steps on the merged store as before.
   test::Collect(h.run);

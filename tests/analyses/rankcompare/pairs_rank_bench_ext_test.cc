@@ -59,7 +59,7 @@ class PairsBench : public ::testing::Test {
     data.close();
     r_.cs.out.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
     r_.cs.out.KodArt = -1;
-    SetDisplayChars(r_.io, false);
+    SetDisplayChars(r_.io, DisplayFor::kScreen);
     r_.cs.out.protocol_name = dir_ + "/BENCH.ZDP";
     r_.data.var[1] = {"X", 1, 2, 1};
     r_.data.var[2] = {"Y", 3, 2, 2};
@@ -128,7 +128,7 @@ TEST_F(PairsBench, PairCorrelation) {
   const double measures = RunToFile('K');
   r_.pairs.mode = 0;
   const double table = RunToFile('K');
-  const PairMeasures m = MeasurePairs(r_.pat.store, r_.pat.MusVon, r_.pat.MusBis, r_.pat.cp);
+  const PairMeasures m = MeasurePairs(CurrentRange(r_.pat).entries, r_.pat.cp);
   EXPECT_EQ(m.p.n, kCases);
   const std::string file = ReadAll(dir_ + "/BENCH.ZDP");
   EXPECT_NE(file.find("gueltige Messwertpaare: 3113, Modalhaeufigkeit:   2\r\n"), std::string::npos);

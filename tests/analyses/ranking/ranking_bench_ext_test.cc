@@ -56,7 +56,7 @@ TEST(RankingBench, ElevenColumnsOfAFullStore) {
   zq::Run r(term, fs);
   r.cs.out.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
   r.cs.out.KodArt = -1;
-  SetDisplayChars(r.io, false);
+  SetDisplayChars(r.io, DisplayFor::kScreen);
   r.cs.out.protocol_name = dir + "/BENCH.ZDP";
   int io = 0;
   r.data.file = fs.Open(dir + "/BENCH.DAT", OpenMode::kRead, &io);

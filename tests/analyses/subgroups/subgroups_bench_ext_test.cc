@@ -54,7 +54,7 @@ TEST(SubgroupBench, FullStoreToTheProtocolFile) {
   zq::Run r(term, fs);
   r.cs.out.repr = {test::kReprM1, test::kRepr0, test::kRepr1};
   r.cs.out.KodArt = -1;
-  SetDisplayChars(r.io, false);
+  SetDisplayChars(r.io, DisplayFor::kScreen);
   const std::string zdp = dir + "/BENCH.ZDP";
   r.cs.out.protocol_name = zdp;
   r.data.var[1] = {"CODE", 1, 4, 1};
